@@ -1,0 +1,33 @@
+#pragma once
+// The catalogue "list.txt": the names of the crosswords in the folder "Crs", one
+// field each, in file order, duplicates kept. It is made by hand, so it is read as
+// UTF-8 when it starts with a byte-order mark or is valid UTF-8 holding non-ASCII
+// bytes, and as Windows-1251 otherwise. A blank line gives no entry; a quoted
+// empty name "" is still an entry.
+
+#include "result.h"
+#include "sequentialreader.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace crossword {
+
+inline constexpr char CATALOGUE_FILE_NAME[] = "list.txt";
+
+// The encoding of a hand-made text, per the rule above.
+TextEncoding detectEncoding(const QByteArray &bytes);
+
+QStringList parseCatalogue(const QByteArray &bytes);
+
+Result<QStringList> readCatalogue(const QString &path);
+
+// A name that can only mean a file directly inside "Crs": not empty, no "/" or
+// "\", not "." or "..".
+bool isPlainFileName(const QString &name);
+
+// The reason a catalogue entry is refused, or an empty string when it is plain.
+QString plainNameProblem(const QString &name);
+
+} // namespace crossword

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace crossword {
+
+// A fault of a file, as a value for the caller to show: which file, what went
+// wrong (in Russian, for the user), and a kind for code that must tell them apart.
+struct FileError {
+    enum class Operation { Read, Write };
+    enum class Kind {
+        NotFound,      // the file, or the folder it should be in, does not exist
+        IsDirectory,   // a folder stands where the file should be
+        EmptyName,     // the path names a folder only: no file name was given
+        CannotOpen,    // exists but cannot be opened or created
+        CannotWrite,   // an error while writing or replacing the file
+        DiskFull,
+        TooShort,      // fewer than the 920 fields of the cell records
+        Unencodable,   // a character Windows-1251 cannot represent
+        QuoteInField,  // a double quote inside a letter or number
+        NotPlainName,  // a catalogue entry that would lead outside its folder
+    };
+
+    Operation operation;
+    Kind kind;
+    QString path;
+    QString reason; // a Russian phrase without a final full stop
+
+    // "Не удалось прочитать файл «…»: …." or "Не удалось записать файл «…»: …."
+    QString message() const;
+};
+
+} // namespace crossword

@@ -1,0 +1,89 @@
+#include "textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace crossword {
+
+namespace {
+
+using Kind = FileError::Kind;
+using Operation = FileError::Operation;
+
+bool namesFolderOnly(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) || path.endsWith(QDir::separator());
+}
+
+std::optional<FileError> missingOrFolder(Operation operation, const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return FileError{operation, Kind::IsDirectory, path, QStringLiteral("на этом месте папка, а не файл")};
+    const QString folder = info.path();
+    if (!QFileInfo(folder).isDir())
+        return FileError{operation, Kind::NotFound, path,
+                         QStringLiteral("нет папки «%1»").arg(QDir::toNativeSeparators(folder))};
+    if (operation == Operation::Read && !info.exists())
+        return FileError{operation, Kind::NotFound, path, QStringLiteral("такого файла нет")};
+    return std::nullopt;
+}
+
+QString withSystemReason(const QString &phrase, const QFileDevice &file)
+{
+    return QStringLiteral("%1 (%2)").arg(phrase, file.errorString());
+}
+
+FileError writeFailure(const QString &path, const QSaveFile &file)
+{
+    switch (file.error()) {
+    case QFileDevice::ResourceError:
+        return {Operation::Write, Kind::DiskFull, path, withSystemReason(QStringLiteral("на диске не хватает места"), file)};
+    case QFileDevice::OpenError:
+        return {Operation::Write, Kind::CannotOpen, path, withSystemReason(QStringLiteral("файл не удаётся создать"), file)};
+    default:
+        return {Operation::Write, Kind::CannotWrite, path, withSystemReason(QStringLiteral("ошибка при записи"), file)};
+    }
+}
+
+} // namespace
+
+Result<QByteArray> loadFile(const QString &path)
+{
+    if (namesFolderOnly(path))
+        return FileError{Operation::Read, Kind::EmptyName, path, QStringLiteral("не указано имя файла")};
+    if (auto error = missingOrFolder(Operation::Read, path))
+        return *error;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileError{Operation::Read, Kind::CannotOpen, path,
+                         withSystemReason(QStringLiteral("файл не удаётся открыть"), file)};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileError{Operation::Read, Kind::CannotOpen, path,
+                         withSystemReason(QStringLiteral("ошибка при чтении"), file)};
+    return bytes;
+}
+
+std::optional<FileError> saveFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    if (namesFolderOnly(path))
+        return FileError{Operation::Write, Kind::EmptyName, path, QStringLiteral("не указано имя файла")};
+    if (auto error = missingOrFolder(Operation::Write, path))
+        return error;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return writeFailure(path, file);
+    if (file.write(bytes) != bytes.size()) {
+        FileError error = writeFailure(path, file);
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return writeFailure(path, file);
+    return std::nullopt;
+}
+
+} // namespace crossword
