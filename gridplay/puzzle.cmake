@@ -1,0 +1,22 @@
+# The plain puzzle model of gridplay: the rules of solving without any window.
+# Qt Core only, so nothing here can reach for a widget.
+add_library(puzzlemodel STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/puzzle.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzle.h
+  ${CMAKE_CURRENT_LIST_DIR}/puzzleaccessibility.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzleaccessibility.h
+  ${CMAKE_CURRENT_LIST_DIR}/puzzlecluepane.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzlecluepane.h
+  ${CMAKE_CURRENT_LIST_DIR}/puzzlecolours.h
+  ${CMAKE_CURRENT_LIST_DIR}/puzzlegrid.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzlegrid.h
+  ${CMAKE_CURRENT_LIST_DIR}/puzzlepicker.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzlepicker.h
+  ${CMAKE_CURRENT_LIST_DIR}/puzzletexts.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzletexts.h
+)
+target_include_directories(puzzlemodel PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(puzzlemodel PUBLIC crosswordcore Qt6::Core)
+target_compile_definitions(puzzlemodel PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY)
+
+get_target_property(puzzle_links puzzlemodel LINK_LIBRARIES)
+foreach(lib IN LISTS puzzle_links)
+  if(lib MATCHES "Gui|Widgets")
+    message(FATAL_ERROR "puzzlemodel must link Qt Core only, not ${lib}")
+  endif()
+endforeach()
+

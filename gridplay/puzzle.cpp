@@ -1,0 +1,201 @@
+#include "puzzle.h"
+
+#include "puzzlepicker.h"
+#include "puzzletexts.h"
+
+#include <stdexcept>
+
+namespace gridplay {
+
+using crossword::CELL_COUNT;
+using crossword::CellIndex;
+using crossword::CellTable;
+
+CellDisplay revealCell(const crossword::Cell &cell)
+{
+    // Exact comparisons: a letter of one blank is a letter.
+    if (cell.letter.isEmpty())
+        return {};
+    if (cell.number.isEmpty())
+        return {true, false, {}};
+    return {true, true, cell.number};
+}
+
+Puzzle::Puzzle(QObject *parent) : QObject(parent)
+{
+    load({});
+}
+
+void Puzzle::load(const crossword::Crossword &crossword)
+{
+    cluePane_.presentation = CLUES_PRESENTATION;
+    log_.clear();
+    errorCount_ = 0;
+    attemptCount_ = 0;
+    state_ = PuzzleState::Solving;
+    pickerOpen_ = false;
+    cellTable_ = crossword.cells;
+    clueText_ = crossword.clueText;
+    cluePane_.text = clueText_;
+    entries_.fill({});
+    colours_.fill(CellColour::White);
+    colours_[0] = CellColour::SystemWindow;
+}
+
+void Puzzle::checkIndex(CellIndex i)
+{
+    if (i < 0 || i >= CELL_COUNT)
+        throw std::out_of_range("cell index outside 0..459");
+}
+
+CellDisplay Puzzle::display(CellIndex i) const
+{
+    return revealCell(cellTable_.cell(i));
+}
+
+bool Puzzle::isLetterCell(CellIndex i) const
+{
+    return display(i).letterShown;
+}
+
+QString Puzzle::entry(CellIndex i) const
+{
+    checkIndex(i);
+    return entries_[i];
+}
+
+CellColour Puzzle::colour(CellIndex i) const
+{
+    checkIndex(i);
+    return colours_[i];
+}
+
+void Puzzle::showPicker(CellIndex i)
+{
+    if (state_ == PuzzleState::Solved || !isLetterCell(i))
+        return;
+    selectedCell_ = i;
+    if (!finishEnabled()) {
+        setPaneText(editingHint());
+        return;
+    }
+    // Moved while open, never hidden in between.
+    pickerPosition_ = gridplay::pickerPosition(i);
+    pickerOpen_ = true;
+    emit pickerChanged();
+}
+
+void Puzzle::pickLetter(int k)
+{
+    if (!pickerOpen_ || k < 1 || k > PICKER_BUTTON_COUNT)
+        return;
+    if (k != CLOSE_BUTTON)
+        setEntry(selectedCell_, pickerButtonCaption(k));
+    setPickerOpen(false);
+}
+
+void Puzzle::hidePicker()
+{
+    setPickerOpen(false);
+}
+
+void Puzzle::checkAnswers()
+{
+    if (state_ != PuzzleState::Solving)
+        return;
+    hidePicker();
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        const auto cell = static_cast<CellIndex>(i);
+        if (!isLetterCell(cell))
+            continue;
+        if (entries_[i] == cellTable_(i, CellTable::LETTER)) {
+            setColour(cell, CellColour::White);
+        } else {
+            setColour(cell, CellColour::Yellow);
+            ++errorCount_;
+        }
+    }
+    setPanePresentation(RESULT_PRESENTATION);
+    ++attemptCount_;
+    const QString line = logLine(attemptCount_, errorCount_);
+    log_.append(line);
+    emit logLineAdded(line);
+    if (errorCount_ != 0) {
+        setPaneText(failureMessage(errorCount_));
+        setState(PuzzleState::Marked);
+    } else {
+        setPaneText(praiseMessage());
+        setState(PuzzleState::Solved);
+    }
+}
+
+void Puzzle::resumeEditing()
+{
+    if (state_ != PuzzleState::Marked)
+        return;
+    setState(PuzzleState::Solving);
+    setPanePresentation(CLUES_PRESENTATION);
+    setPaneText(clueText_);
+    errorCount_ = 0;
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        if (colours_[i] == CellColour::Yellow)
+            setEntry(static_cast<CellIndex>(i), {});
+    }
+}
+
+void Puzzle::cycleClueFont()
+{
+    hidePicker();
+    const float size = nextClueFontSize(cluePane_.presentation.fontSize);
+    if (size == cluePane_.presentation.fontSize)
+        return;
+    CluePresentation presentation = cluePane_.presentation;
+    presentation.fontSize = size;
+    setPanePresentation(presentation);
+}
+
+void Puzzle::setState(PuzzleState state)
+{
+    state_ = state;
+    emit stateChanged(state);
+}
+
+void Puzzle::setPickerOpen(bool open)
+{
+    if (pickerOpen_ == open)
+        return;
+    pickerOpen_ = open;
+    emit pickerChanged();
+}
+
+void Puzzle::setPaneText(const QString &text)
+{
+    cluePane_.text = text;
+    emit paneTextChanged();
+}
+
+void Puzzle::setPanePresentation(const CluePresentation &presentation)
+{
+    if (cluePane_.presentation == presentation)
+        return;
+    cluePane_.presentation = presentation;
+    emit panePresentationChanged();
+}
+
+void Puzzle::setEntry(CellIndex i, const QString &entry)
+{
+    if (entries_[i] == entry)
+        return;
+    entries_[i] = entry;
+    emit cellChanged(i);
+}
+
+void Puzzle::setColour(CellIndex i, CellColour colour)
+{
+    if (colours_[i] == colour)
+        return;
+    colours_[i] = colour;
+    emit cellChanged(i);
+}
+
+} // namespace gridplay

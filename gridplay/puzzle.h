@@ -1,0 +1,143 @@
+#pragma once
+// The puzzle a student solves, without any window: the answers and the clue text,
+// what the student has put into each cell and its colour, the letter picker, the
+// check with its attempts log, and the clue pane. Form1 forwards its controls'
+// events to the operations below and repaints from the state (the signals say what
+// changed; after load() read everything).
+
+#include "celltable.h"
+#include "crossword.h"
+#include "grid.h"
+#include "puzzlecluepane.h"
+#include "puzzlecolours.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace gridplay {
+
+// Solving: "закончить" enabled, "назад" disabled, clues shown.
+// Marked: a check found errors; "назад" enabled, the failure message shown.
+// Solved: a check found none; both buttons and all 460 cell pairs disabled for good.
+enum class PuzzleState { Solving, Marked, Solved };
+
+// How revealCell shows one cell: only a cell with a letter (one blank counts) is
+// shown, and its number label only when it has a number.
+struct CellDisplay {
+    bool letterShown = false;
+    bool numberShown = false;
+    QString numberCaption; // the clue number, when shown
+    friend bool operator==(const CellDisplay &, const CellDisplay &) = default;
+};
+
+CellDisplay revealCell(const crossword::Cell &cell);
+
+// The clue pane Text3: what it shows and how.
+struct CluePane {
+    QString text;
+    CluePresentation presentation = CLUES_PRESENTATION; // fontSize also moves by the cycle
+};
+
+class Puzzle : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Puzzle(QObject *parent = nullptr);
+
+    // The window's Load: everything back to its start (state Solving, no attempts,
+    // empty log, picker hidden, every cell empty; cell 0 SystemWindow, others White),
+    // then the crossword's answers and clues, with the clues in the pane.
+    void load(const crossword::Crossword &crossword);
+
+    // --- members as the window keeps them
+    const crossword::CellTable &cellTable() const { return cellTable_; }
+    const QString &clueText() const { return clueText_; }
+    std::int16_t errorCount() const { return errorCount_; }
+    // Counted in 64 bits: the count begins as a 16-bit number and widens rather than
+    // overflow, so a student may check as often as they like.
+    std::int64_t attemptCount() const { return attemptCount_; }
+    crossword::CellIndex selectedCell() const { return selectedCell_; }
+
+    // --- state and what it enables
+    PuzzleState state() const { return state_; }
+    bool finishEnabled() const { return state_ == PuzzleState::Solving; } // Command2
+    bool backEnabled() const { return state_ == PuzzleState::Marked; }    // Command1
+    bool cellsEnabled() const { return state_ != PuzzleState::Solved; }   // all Label1/Label2
+
+    // --- cells; every i must lie in 0..459 (std::out_of_range otherwise)
+    CellDisplay display(crossword::CellIndex i) const;
+    bool isLetterCell(crossword::CellIndex i) const; // Label1(i) shown
+    QString entry(crossword::CellIndex i) const;     // Label1(i)'s caption
+    CellColour colour(crossword::CellIndex i) const; // Label1(i)'s back colour
+
+    // --- letter picker Frame1
+    bool pickerOpen() const { return pickerOpen_; }
+    crossword::CellPosition pickerPosition() const { return pickerPosition_; } // valid when open
+
+    // A click on Label1(i) or Label2(i). Solving: selects i and opens the picker at it.
+    // Marked: selects i and puts the editing hint into the pane (presentation kept),
+    // picker untouched. Solved, or a cell that is not shown: nothing, as such a label
+    // raises no click.
+    void showPicker(crossword::CellIndex i);
+    // Command3(k): 1..32 write that letter into the selected cell, 33 empties it, 34
+    // changes nothing; every k closes the picker. Nothing happens while it is closed
+    // or for k outside 1..34. The cell's colour is never touched.
+    void pickLetter(int k);
+    // A mouse press on the window, the clue pane or the log's caption.
+    void hidePicker();
+
+    // --- checking
+    // "закончить" (Solving only): hides the picker, colours every letter cell Yellow
+    // (entry differs from the answer, exactly) or White, counts the errors, logs the
+    // attempt and shows the failure message (-> Marked) or the praise (-> Solved).
+    void checkAnswers();
+    // "назад" (Marked only): clues back in the pane, errorCount 0, every Yellow cell
+    // emptied; colours, attempts and the log stay.
+    void resumeEditing();
+
+    // --- attempts log Combo1: one line per check, oldest first; the newest is also
+    // what the combo box's text part shows.
+    const QStringList &log() const { return log_; }
+
+    // --- clue pane Text3
+    const CluePane &cluePane() const { return cluePane_; }
+    // A double-click on the pane: hides the picker, then one step of the size cycle.
+    void cycleClueFont();
+
+signals:
+    void cellChanged(int i);           // entry or colour of cell i
+    void stateChanged(gridplay::PuzzleState state);
+    void pickerChanged();              // opened, moved or closed
+    void paneTextChanged();            // cluePane().text replaced (also by the same text)
+    void panePresentationChanged();    // alignment, font size or colour
+    void logLineAdded(const QString &line);
+
+private:
+    void setState(PuzzleState state);
+    void setPickerOpen(bool open);
+    void setPaneText(const QString &text);
+    void setPanePresentation(const CluePresentation &presentation);
+    void setEntry(crossword::CellIndex i, const QString &entry);
+    void setColour(crossword::CellIndex i, CellColour colour);
+    static void checkIndex(crossword::CellIndex i);
+
+    crossword::CellTable cellTable_;
+    std::int64_t attemptCount_ = 0;
+    std::int16_t errorCount_ = 0;
+    QString clueText_;
+    crossword::CellIndex selectedCell_ = 0;
+
+    PuzzleState state_ = PuzzleState::Solving;
+    std::array<QString, crossword::CELL_COUNT> entries_;
+    std::array<CellColour, crossword::CELL_COUNT> colours_{};
+    bool pickerOpen_ = false;
+    crossword::CellPosition pickerPosition_;
+    QStringList log_;
+    CluePane cluePane_;
+};
+
+} // namespace gridplay

@@ -1,0 +1,28 @@
+#pragma once
+// The colours the puzzle window paints with, as data: the model stays free of Qt Gui
+// and the window maps each value to a QColor.
+
+namespace gridplay {
+
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+inline constexpr Rgb WHITE{255, 255, 255};
+inline constexpr Rgb YELLOW{255, 255, 0};
+inline constexpr Rgb BLUE{0, 0, 255};
+inline constexpr Rgb BLACK{0, 0, 0};
+
+// Back colour of a letter cell. SystemWindow is the platform's background of text
+// areas (QPalette::Base): cell 0 keeps it from its layout until the first check.
+enum class CellColour { SystemWindow, White, Yellow };
+
+// Text colour of the clue pane.
+enum class PaneColour { Black, Blue };
+
+constexpr Rgb rgbOf(PaneColour colour) { return colour == PaneColour::Blue ? BLUE : BLACK; }
+
+} // namespace gridplay

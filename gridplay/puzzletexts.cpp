@@ -1,0 +1,34 @@
+#include "puzzletexts.h"
+
+namespace gridplay {
+
+QString signedNumberText(std::int64_t n)
+{
+    const QString digits = QString::number(n < 0 ? -static_cast<quint64>(n) : static_cast<quint64>(n));
+    return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+}
+
+QString logLine(std::int64_t attempt, std::int16_t errors)
+{
+    return QStringLiteral("     ") + signedNumberText(attempt) + QStringLiteral("     -     ")
+        + signedNumberText(errors);
+}
+
+QString failureMessage(std::int16_t errors)
+{
+    return QStringLiteral("К сожалению, ты не смог разгадать весь кроссворд.\r\n\r\n")
+        + QStringLiteral("Допущено ошибок - ") + signedNumberText(errors) + QStringLiteral("\r\n\r\n")
+        + editingHint();
+}
+
+QString praiseMessage()
+{
+    return QStringLiteral("Молодец!\r\nТы разгадал весь кроссворд.");
+}
+
+QString editingHint()
+{
+    return QStringLiteral("Для дальнейшего редактирования нажми кнопку [назад]");
+}
+
+} // namespace gridplay

@@ -1,0 +1,27 @@
+#pragma once
+// The texts a check produces: the attempts log line and the two result messages.
+// Line breaks inside the messages are CR LF pairs, as the clue pane shows them.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace gridplay {
+
+// The digits of n behind one sign character: a blank for zero and above, "-" below.
+// Never padded to a width.
+QString signedNumberText(std::int64_t n);
+
+// "     " + signed attempt + "     -     " + signed errors, e.g. "      1     -      3".
+QString logLine(std::int64_t attempt, std::int16_t errors);
+
+// The clue pane's text after a check that found `errors` (not 0) wrong cells.
+QString failureMessage(std::int16_t errors);
+
+// The clue pane's text after a check without errors.
+QString praiseMessage();
+
+// Shown instead of opening the picker while a result is on display.
+QString editingHint();
+
+} // namespace gridplay
