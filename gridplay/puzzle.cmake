@@ -20,3 +20,9 @@ foreach(lib IN LISTS puzzle_links)
   endif()
 endforeach()
 
+
+if(BUILD_TESTING)
+  foreach(name puzzle puzzletexts puzzlepicker puzzlecluepane puzzleaccessibility)
+    add_qt_test(tst_${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/tst_${name}.cpp LIBRARIES puzzlemodel)
+  endforeach()
+endif()
