@@ -217,6 +217,7 @@ private slots:
         puzzle.load(crosswordOf(answers));
         pick(puzzle, entries);
         QSignalSpy logged(&puzzle, &Puzzle::logLineAdded);
+        QSignalSpy states(&puzzle, &Puzzle::stateChanged);
         puzzle.checkAnswers();
 
         QCOMPARE(puzzle.errorCount(), errors);
@@ -234,6 +235,8 @@ private slots:
         QCOMPARE(logged[0][0].toString(), line);
         QCOMPARE(puzzle.cluePane().presentation, RESULT_PRESENTATION);
         QVERIFY(!puzzle.finishEnabled());
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(states[0][0].value<PuzzleState>(), puzzle.state());
         if (errors == 0) {
             QCOMPARE(puzzle.state(), PuzzleState::Solved);
             QCOMPARE(puzzle.cluePane().text, praiseMessage());
