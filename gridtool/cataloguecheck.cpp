@@ -1,0 +1,83 @@
+#include "cataloguecheck.h"
+
+#include "crosswordcheck.h"
+
+#include "catalogue.h"
+#include "crosswordfile.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace gridtool {
+
+namespace {
+
+using Kind = Problem::Kind;
+
+Problem aboutName(Kind kind, const QString &name, const QString &text)
+{
+    return Problem{kind, text, 0, 0, name};
+}
+
+// The problems of one listed name, or of the crossword it leads to.
+QList<Problem> checkEntry(const QString &folder, const QString &name, CatalogueReport &report)
+{
+    if (!crossword::isPlainFileName(name))
+        return {aboutName(Kind::NotPlainName, name, crossword::plainNameProblem(name))};
+    const auto read = crossword::readCrossword(pathInFolder(folder, crossword::crosswordPath(name)));
+    if (!read)
+        return {aboutName(Kind::CrosswordUnreadable, name, read.error().message())};
+    ++report.read;
+    QList<Problem> problems = checkCrossword(read.value());
+    for (Problem &problem : problems)
+        problem.crossword = name;
+    return problems;
+}
+
+} // namespace
+
+QString CatalogueReport::summary() const
+{
+    return QStringLiteral("Имён в списке: %1, кроссвордов прочитано: %2, проблем: %3.")
+        .arg(listed)
+        .arg(read)
+        .arg(problems.size());
+}
+
+QString pathInFolder(const QString &folder, const QString &relative)
+{
+    return QDir::cleanPath(folder + QLatin1Char('/') + relative);
+}
+
+CatalogueReport checkCatalogue(const QString &folder)
+{
+    CatalogueReport report;
+    const QString listPath = pathInFolder(folder, QLatin1String(crossword::CATALOGUE_FILE_NAME));
+    const auto names = crossword::readCatalogue(listPath);
+    if (!names) {
+        report.problems.append(Problem{Kind::CatalogueUnreadable, names.error().message(), 0, 0, {}});
+        return report;
+    }
+    report.listed = static_cast<int>(names.value().size());
+    if (names.value().isEmpty())
+        report.problems.append(Problem{Kind::CatalogueEmpty,
+                                       QStringLiteral("в «%1» нет ни одного имени кроссворда")
+                                           .arg(QDir::toNativeSeparators(listPath)),
+                                       0, 0, {}});
+    QHash<QString, int> firstEntry;
+    for (int entry = 1; entry <= report.listed; ++entry) {
+        const QString &name = names.value()[entry - 1];
+        if (firstEntry.contains(name)) {
+            report.problems.append(aboutName(Kind::DuplicateName, name,
+                                             QStringLiteral("имя записано в списке второй раз: записи %1 и %2")
+                                                 .arg(firstEntry.value(name))
+                                                 .arg(entry)));
+            continue;
+        }
+        firstEntry.insert(name, entry);
+        report.problems.append(checkEntry(folder, name, report));
+    }
+    return report;
+}
+
+} // namespace gridtool

@@ -1,0 +1,23 @@
+#pragma once
+// What a teacher wants to hear about a crossword before a lesson: answers the
+// student cannot type, numbers nobody will see, letters in no word, words
+// without a number, and an empty clue text.
+
+#include "problem.h"
+
+#include "crossword.h"
+
+#include <QList>
+
+namespace gridtool {
+
+// The 32 letters on the solver's picker buttons: lower-case а..я, without ё.
+bool isPickerLetter(QStringView letter);
+
+// The problems in cell order (for each cell: its letter, its number, its place
+// in the words, the words starting there), then the clue text. A cell counts as
+// a letter cell when its letter is not empty, as the solver shows it; a number of
+// blanks only counts as no number, since the solver shows nothing for it.
+QList<Problem> checkCrossword(const crossword::Crossword &crossword);
+
+} // namespace gridtool

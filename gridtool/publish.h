@@ -1,0 +1,34 @@
+#pragma once
+// Publishing a saved crossword: the copy into "Crs" and the new line of
+// "list.txt" that the teacher would otherwise make by hand.
+
+#include "problem.h"
+
+#include <QList>
+#include <QString>
+
+namespace gridtool {
+
+struct PublishRequest {
+    QString file;   // the saved crossword, e.g. "crossword"
+    QString name;   // its name in the catalogue
+    QString folder; // the catalogue folder holding "list.txt" and "Crs"
+    bool replace = false; // allow overwriting an existing Crs/NAME
+};
+
+struct PublishOutcome {
+    QString refusal;         // a Russian sentence; empty when published
+    QList<Problem> warnings; // the crossword's problems, published anyway
+    bool listed = false;     // true when the name was added to "list.txt"
+
+    bool published() const { return refusal.isEmpty(); }
+};
+
+// Reads `file` as the solver would and refuses on any read error, a name that is
+// not plain or cannot be written into "list.txt", or a name already listed or
+// already in "Crs" (unless `replace`). Nothing is written before every check has
+// passed; then Crs/NAME and "list.txt" are each replaced atomically, "Crs" being
+// created when missing. A name already listed is not listed again.
+PublishOutcome publishCrossword(const PublishRequest &request);
+
+} // namespace gridtool
