@@ -1,0 +1,39 @@
+#include "appearance.h"
+
+#include "twips.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace gridplay {
+
+void installFontSubstitutions()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+QFont pointFont(const QString &family, qreal points, QFont::Weight weight)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    return font;
+}
+
+void setClientSizeTwips(QWidget *window, float width, float height)
+{
+    window->resize(crossword::twipsToPixels(width), crossword::twipsToPixels(height));
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+} // namespace gridplay

@@ -1,0 +1,7 @@
+#include "chosencrossword.h"
+
+namespace gridplay {
+
+QString chosenCrossword;
+
+} // namespace gridplay

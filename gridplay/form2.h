@@ -1,0 +1,25 @@
+#pragma once
+// The about box: who made the kit and how to reach them. One for the whole
+// program, modeless and without an owner, so that it outlives the puzzle window.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace gridplay {
+
+class Form2 : public QWidget {
+    Q_OBJECT
+
+public:
+    Form2();
+
+private:
+    QLabel *Label1;
+};
+
+// Shows the about box, creating it when none is open; a second call while it is
+// open brings the same window forward.
+void showAbout();
+
+} // namespace gridplay

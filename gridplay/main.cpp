@@ -1,0 +1,17 @@
+#include "appearance.h"
+#include "form3.h"
+#include "messenger.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    gridplay::installFontSubstitutions();
+    gridplay::MessageBoxMessenger messenger;
+    if (!gridplay::openChooser(messenger))
+        return EXIT_FAILURE;
+    return QApplication::exec();
+}

@@ -1,0 +1,63 @@
+#include "pickerframe.h"
+
+#include "appearance.h"
+#include "puzzleaccessibility.h"
+#include "puzzlepicker.h"
+#include "twips.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace gridplay {
+
+namespace {
+
+constexpr float BUTTON_SIZE = 375.0f;
+constexpr int COLUMNS = 6;
+
+// Buttons 1 to 33 are squares on a 6 x 6 grid; "закрыть" takes the last three
+// squares of the bottom row.
+QRect buttonRect(int k)
+{
+    const float left = static_cast<float>((k - 1) % COLUMNS) * BUTTON_SIZE;
+    const float top = static_cast<float>((k - 1) / COLUMNS) * BUTTON_SIZE;
+    const float width = k == CLOSE_BUTTON ? 3 * BUTTON_SIZE : BUTTON_SIZE;
+    return crossword::twipsToPixelRect(left, top, width, BUTTON_SIZE);
+}
+
+} // namespace
+
+PickerFrame::PickerFrame(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("Frame1"));
+    setFrameShape(QFrame::NoFrame);
+    setGeometry(crossword::twipsToPixelRect(0, 1000, PICKER_SIZE, PICKER_SIZE));
+    setAccessibleName(QStringLiteral("Выбор буквы"));
+    hide();
+
+    const QFont letterFont = pointFont(QStringLiteral("MS Sans Serif"), 13.5);
+    const QFont closeFont = pointFont(QStringLiteral("MS Sans Serif"), 9.75);
+    for (int k = 1; k <= PICKER_BUTTON_COUNT; ++k) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("Command3(%1)").arg(k));
+        button->setGeometry(buttonRect(k));
+        button->setFont(k == CLOSE_BUTTON ? closeFont : letterFont);
+        // The last letter, "я", is given by the puzzle window when it loads.
+        if (k != PICKER_LETTER_COUNT)
+            button->setText(pickerButtonCaption(k));
+        button->setAccessibleName(pickerButtonAccessibleName(k));
+        connect(button, &QPushButton::clicked, this, [this, k] { emit buttonClicked(k); });
+        buttons_.at(k) = button;
+    }
+}
+
+void PickerFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (const std::optional<int> k = pickerButtonForKey(event->key(), event->text())) {
+        button(*k)->click();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+} // namespace gridplay

@@ -1,0 +1,33 @@
+#pragma once
+// Frame1, the letter picker: a borderless square of 34 buttons Command3(1) to
+// Command3(34). While it has the focus, a typed letter, Delete or Backspace and
+// Escape act as the matching button.
+
+#include <QFrame>
+
+#include <array>
+
+class QPushButton;
+
+namespace gridplay {
+
+class PickerFrame : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit PickerFrame(QWidget *parent);
+
+    // Command3(k), k from 1 to 34.
+    QPushButton *button(int k) const { return buttons_.at(k); }
+
+signals:
+    void buttonClicked(int k);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::array<QPushButton *, 35> buttons_{}; // index 0 unused, as in the layout
+};
+
+} // namespace gridplay

@@ -1,0 +1,118 @@
+#pragma once
+// What the window tests share: a throw-away current folder with a catalogue
+// "list.txt" and crosswords in "Crs" (written with the project's own writer), a
+// messenger that records, typing of Russian text, and finding the windows.
+
+#include "crossword.h"
+#include "crosswordfile.h"
+#include "messenger.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <initializer_list>
+
+namespace gridplay::testing {
+
+struct CellText {
+    int index;
+    QString letter;
+    QString number;
+};
+
+inline crossword::Crossword crosswordOf(std::initializer_list<CellText> cells, const QString &clueText = {})
+{
+    crossword::Crossword result;
+    for (const CellText &cell : cells) {
+        result.cells(cell.index, crossword::CellTable::LETTER) = cell.letter;
+        result.cells(cell.index, crossword::CellTable::NUMBER) = cell.number;
+    }
+    result.clueText = clueText;
+    return result;
+}
+
+// Makes a temporary folder the current one for its lifetime.
+class CrosswordFolder {
+public:
+    CrosswordFolder() : previous_(QDir::currentPath())
+    {
+        QDir(dir_.path()).mkdir(QLatin1String(crossword::CROSSWORD_FOLDER));
+        QDir::setCurrent(dir_.path());
+    }
+    ~CrosswordFolder() { QDir::setCurrent(previous_); }
+    CrosswordFolder(const CrosswordFolder &) = delete;
+    CrosswordFolder &operator=(const CrosswordFolder &) = delete;
+
+    void writeCatalogue(const QByteArray &bytes) const { writeBytes(QStringLiteral("list.txt"), bytes); }
+
+    void writeCatalogue(const QStringList &names) const
+    {
+        writeCatalogue(names.join(QStringLiteral("\r\n")).append(QStringLiteral("\r\n")).toUtf8());
+    }
+
+    // `path` relative to the folder; "Crs/name" for a catalogue entry.
+    void writeCrossword(const QString &path, const crossword::Crossword &crossword) const
+    {
+        QVERIFY(!crossword::writeCrossword(dir_.filePath(path), crossword));
+    }
+
+    void writeBytes(const QString &path, const QByteArray &bytes) const
+    {
+        QFile file(dir_.filePath(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private:
+    QString previous_;
+    QTemporaryDir dir_;
+};
+
+// Remembers the messages instead of showing them.
+class RecordingMessenger final : public Messenger {
+public:
+    void showError(QWidget *, const QString &text) override { messages << text; }
+    QStringList messages;
+};
+
+// Types `text` into `widget` as a keyboard with a Russian layout would: the key
+// code of each character is its upper case.
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar character : text) {
+        const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString(character), Qt::NoModifier);
+    }
+}
+
+// The shown top-level window of that objectName, or nullptr.
+template <typename Window = QWidget>
+Window *shownWindow(const QString &name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible())
+            return qobject_cast<Window *>(widget);
+    }
+    return nullptr;
+}
+
+// Closes and deletes every window the test left, so that the next starts afresh.
+inline void closeAllWindows()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->parentWidget())
+            windows << widget;
+    }
+    qDeleteAll(windows);
+}
+
+} // namespace gridplay::testing
