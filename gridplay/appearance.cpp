@@ -2,15 +2,17 @@
 
 #include "twips.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace gridplay {
 
-void installFontSubstitutions()
+void installFonts()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QApplication::setFont(pointFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
 QFont pointFont(const QString &family, qreal points, QFont::Weight weight)

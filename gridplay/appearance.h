@@ -9,9 +9,10 @@ class QWidget;
 
 namespace gridplay {
 
-// "MS Sans Serif" has no alias on Linux; map it to a sans family that exists.
-// Runs once, before the first window is built.
-void installFontSubstitutions();
+// Maps "MS Sans Serif", which has no alias on Linux, to a sans family that exists,
+// and makes it, at 8 points, the font of every control that names none, so that
+// captions fit their controls as laid out. Runs once, before the first window.
+void installFonts();
 
 QFont pointFont(const QString &family, qreal points, QFont::Weight weight = QFont::Normal);
 

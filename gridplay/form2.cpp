@@ -34,6 +34,7 @@ Form2::Form2()
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(pointFont(QStringLiteral("MS Sans Serif"), 12));
     Label1->setText(aboutText());
+    Label1->setWordWrap(true);
     Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     centreOnScreen(this);
 }

@@ -9,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    gridplay::installFontSubstitutions();
+    gridplay::installFonts();
     gridplay::MessageBoxMessenger messenger;
     if (!gridplay::openChooser(messenger))
         return EXIT_FAILURE;
