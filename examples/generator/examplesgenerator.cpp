@@ -1,7 +1,7 @@
 #include "examplesgenerator.h"
 
 #include "catalogue.h"
-#include "crosswordcheck.h"
+#include "samplecheck.h"
 #include "crosswordfile.h"
 #include "samplecrossword.h"
 #include "sequentialwriter.h"
@@ -80,7 +80,7 @@ std::optional<Sample> loadSample(const QDir &sourceFolder, const QString &name, 
     QStringList found;
     const PuzzleSource source = parsePuzzleSource(*text, found);
     Sample sample{name, buildCrossword(source, found)};
-    found += checkCrossword(sample.crossword);
+    found += checkSample(sample.crossword);
     addAll(problems, path, found);
     if (!found.isEmpty())
         return std::nullopt;

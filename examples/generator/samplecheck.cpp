@@ -1,4 +1,4 @@
-#include "crosswordcheck.h"
+#include "samplecheck.h"
 
 #include "cluesheet.h"
 #include "wordruns.h"
@@ -81,7 +81,7 @@ bool isPickerLetter(const QString &letter)
     return letter.size() == 1 && letter[0] >= QChar(u'а') && letter[0] <= QChar(u'я');
 }
 
-QStringList checkCrossword(const Crossword &crossword)
+QStringList checkSample(const Crossword &crossword)
 {
     QStringList problems;
     const QList<WordRun> runs = findWordRuns(crossword.cells);

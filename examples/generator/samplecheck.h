@@ -15,7 +15,7 @@ namespace crossword::examples {
 
 // The problems found, each a Russian sentence naming its cell or clue line; empty
 // when the crossword passes.
-QStringList checkCrossword(const Crossword &crossword);
+QStringList checkSample(const Crossword &crossword);
 
 // True for the 32 letters of the solver's letter picker.
 bool isPickerLetter(const QString &letter);
