@@ -1,0 +1,116 @@
+#include "cataloguecheck.h"
+#include "fixture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace gridtool;
+using Kind = Problem::Kind;
+using Files = QMap<QString, QByteArray>; // path in the folder -> bytes
+
+namespace {
+
+QString n(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString tag(const Problem &problem)
+{
+    static const QHash<Kind, QString> names{
+        {Kind::CatalogueUnreadable, QStringLiteral("unreadable list")},
+        {Kind::CatalogueEmpty, QStringLiteral("empty list")},
+        {Kind::NotPlainName, QStringLiteral("not plain")},
+        {Kind::DuplicateName, QStringLiteral("duplicate")},
+        {Kind::CrosswordUnreadable, QStringLiteral("unreadable")},
+        {Kind::UnenterableLetter, QStringLiteral("letter")},
+        {Kind::NumberWithoutLetter, QStringLiteral("number")},
+        {Kind::LoneLetter, QStringLiteral("lone")},
+        {Kind::WordWithoutNumber, QStringLiteral("unnumbered")},
+        {Kind::EmptyClues, QStringLiteral("clues")},
+    };
+    QString text = names.value(problem.kind);
+    if (!problem.crossword.isNull())
+        text.prepend(problem.crossword + QStringLiteral(": "));
+    if (problem.row > 0)
+        text += QStringLiteral(" %1,%2").arg(problem.row).arg(problem.column);
+    return text;
+}
+
+// One crossword with one problem of each kind a crossword can have.
+crossword::Crossword faultyCrossword()
+{
+    return picture({n("Кот"), n(""), n("....я"), n(""), n("ум")}, {{1, 1, n("1")}, {2, 5, n("3")}}, n(""));
+}
+
+} // namespace
+
+class CatalogueCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void catalogues_data()
+    {
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("read");
+
+        const QByteArray sound = crossword::crosswordBytes(soundCrossword());
+        QTest::newRow("one problem of each kind")
+            << Files{{n("list.txt"), cp1251(n("хороший\r\n\"лес, поле\"\r\nхороший\r\n../вне\r\nнет\r\nкороткий\r\nошибки\r\n"))},
+                     {n("Crs/хороший"), sound},
+                     {n("Crs/лес, поле"), sound},
+                     {n("вне"), sound},
+                     {n("Crs/короткий"), QByteArray("\"\",\"\"\r\n").repeated(100)},
+                     {n("Crs/ошибки"), crossword::crosswordBytes(faultyCrossword())}}
+            << QStringList{n("хороший: duplicate"), n("../вне: not plain"), n("нет: unreadable"),
+                           n("короткий: unreadable"), n("ошибки: letter 1,1"),
+                           n("ошибки: number 2,5"), n("ошибки: lone 3,5"), n("ошибки: unnumbered 5,1"),
+                           n("ошибки: clues")}
+            << 7 << 3;
+        QTest::newRow("no list.txt") << Files{{n("Crs/хороший"), sound}} << QStringList{n("unreadable list")} << 0 << 0;
+        QTest::newRow("list.txt names nothing")
+            << Files{{n("list.txt"), QByteArray("\r\n\r\n")}} << QStringList{n("empty list")} << 0 << 0;
+        QTest::newRow("a UTF-8 list of sound crosswords")
+            << Files{{n("list.txt"), n("хороший\nлес\n").toUtf8()}, {n("Crs/хороший"), sound}, {n("Crs/лес"), sound}}
+            << QStringList() << 2 << 2;
+    }
+    void catalogues()
+    {
+        QFETCH(Files, files);
+        QFETCH(QStringList, expected);
+        QFETCH(int, listed);
+        QFETCH(int, read);
+        QTemporaryDir dir;
+        for (auto file = files.cbegin(); file != files.cend(); ++file)
+            writeBytes(dir.filePath(file.key()), file.value());
+
+        const CatalogueReport report = checkCatalogue(dir.path());
+        QStringList tags;
+        for (const Problem &problem : report.problems)
+            tags.append(tag(problem));
+        QCOMPARE(tags.join(QStringLiteral("; ")), expected.join(QStringLiteral("; ")));
+        QCOMPARE(report.listed, listed);
+        QCOMPARE(report.read, read);
+        QVERIFY(report.summary().contains(QStringLiteral("проблем: %1.").arg(expected.size())));
+    }
+
+    // The line a teacher reads names the crossword, then the cell, then the problem.
+    void linesNameCrosswordAndCell()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(n("list.txt")), cp1251(n("ошибки\r\nнет\r\n")));
+        writeBytes(dir.filePath(n("Crs/ошибки")), crossword::crosswordBytes(faultyCrossword()));
+        const CatalogueReport report = checkCatalogue(dir.path());
+        QVERIFY(report.problems.size() > 2);
+        QCOMPARE(report.problems.first().line(),
+                 n("«ошибки»: строка 1, столбец 1: этот ответ не ввести: заглавная буква «К», а на кнопках только строчные."));
+        const QString missing = report.problems.last().line();
+        QVERIFY2(missing.startsWith(n("«нет»: Не удалось прочитать файл «")), qPrintable(missing));
+        QVERIFY2(missing.endsWith(n("такого файла нет.")), qPrintable(missing));
+    }
+};
+
+QTEST_GUILESS_MAIN(CatalogueCheckTest)
+#include "tst_cataloguecheck.moc"
