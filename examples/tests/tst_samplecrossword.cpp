@@ -9,15 +9,15 @@ using namespace crossword::examples;
 
 namespace {
 
-const QString SOUND = "кот\n"
-                      "и.у\n"
-                      "т.м\n"
+const QString SOUND = "кит\n"
+                      "о.о\n"
+                      "т.к\n"
                       "\n"
                       "По горизонтали:\n"
-                      "кот: Домашний зверь.\n"
-                      "По вертикали:\n"
                       "кит: Морской великан.\n"
-                      "тум: Не слово, но столбец.\n";
+                      "По вертикали:\n"
+                      "ток: Бежит по проводам.\n"
+                      "кот: Домашний зверь.\n";
 
 Crossword built(const QString &text, QStringList &problems)
 {
@@ -37,10 +37,10 @@ private slots:
         QCOMPARE(problems, QStringList{});
         QCOMPARE(crossword.cells(0, CellTable::NUMBER), "1");
         QCOMPARE(crossword.cells(2, CellTable::NUMBER), "2");
-        QCOMPARE(crossword.cells(22, CellTable::LETTER), "у");
+        QCOMPARE(crossword.cells(22, CellTable::LETTER), "о");
         QCOMPARE(crossword.cells(21, CellTable::LETTER), "");
-        QCOMPARE(crossword.clueText, "По горизонтали:\r\n1. Домашний зверь.\r\n\r\n"
-                                     "По вертикали:\r\n1. Морской великан.\r\n2. Не слово, но столбец.");
+        QCOMPARE(crossword.clueText, "По горизонтали:\r\n1. Морской великан.\r\n\r\n"
+                                     "По вертикали:\r\n1. Домашний зверь.\r\n2. Бежит по проводам.");
         QCOMPARE(checkSample(crossword), QStringList{});
     }
 
