@@ -80,7 +80,8 @@ std::optional<Sample> loadSample(const QDir &sourceFolder, const QString &name, 
     QStringList found;
     const PuzzleSource source = parsePuzzleSource(*text, found);
     Sample sample{name, buildCrossword(source, found)};
-    found += checkSample(sample.crossword);
+    if (found.isEmpty()) // a word without its clue would be reported twice
+        found = checkSample(sample.crossword);
     addAll(problems, path, found);
     if (!found.isEmpty())
         return std::nullopt;
