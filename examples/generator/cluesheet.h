@@ -41,8 +41,10 @@ ClueNumbers readClueSheet(const QString &clueText, QStringList &problems);
 // About how many lines of the clue pane the text fills once long lines wrap.
 int paneLinesFilled(const QString &clueText);
 
-// What the clue pane (5775 x 10215 twips, Times New Roman 12 pt) shows without scrolling.
-inline constexpr int CLUE_PANE_LINES = 40;
-inline constexpr int CLUE_PANE_LINE_LENGTH = 55;
+// What the clue pane (5775 x 10215 twips, Times New Roman 12 pt) shows without
+// scrolling, as seen at 96 dpi: 35 lines of about 50 characters, less a little for
+// lines that wrap before a long word.
+inline constexpr int CLUE_PANE_LINES = 35;
+inline constexpr int CLUE_PANE_LINE_LENGTH = 48;
 
 } // namespace crossword::examples

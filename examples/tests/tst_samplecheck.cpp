@@ -1,5 +1,6 @@
-#include "samplecheck.h"
+#include "cluesheet.h"
 #include "gridfixture.h"
+#include "samplecheck.h"
 
 #include <QTest>
 
@@ -67,11 +68,13 @@ private slots:
             << GRID << one << ACROSS + "По вертикали:\r\n1. Морской\nвеликан."
             << QStringList{"строка 5 текста вопросов: строки разделены не парой CR LF", "нет вопроса под заголовком «По вертикали:»"};
 
-        // Four short lines, then a clue of 36 pane lines of 55 characters: 40 in all.
-        const QString wrapping = ACROSS + "По вертикали:\r\n1. " + QString(55 * 36 - 3, QChar(u'в'));
+        // Four short lines, then a clue that wraps to fill the rest of the pane.
+        const int rest = CLUE_PANE_LINES - 4;
+        const QString wrapping = ACROSS + "По вертикали:\r\n1. " + QString(CLUE_PANE_LINE_LENGTH * rest - 3, QChar(u'в'));
+        const QString tooLong = QString("займёт около %1 строк, а окно вопросов показывает %2").arg(CLUE_PANE_LINES + 1).arg(CLUE_PANE_LINES);
         QTest::newRow("clues that fill the pane exactly") << GRID << one << wrapping << QStringList{};
         QTest::newRow("one character more than the pane shows")
-            << GRID << one << wrapping + "в" << QStringList{"займёт около 41 строк, а окно вопросов показывает 40"};
+            << GRID << one << wrapping + "в" << QStringList{tooLong};
     }
     void problems()
     {
