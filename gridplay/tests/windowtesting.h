@@ -23,7 +23,7 @@ namespace gridplay::testing {
 struct CellText {
     int index;
     QString letter;
-    QString number;
+    QString number{};
 };
 
 inline crossword::Crossword crosswordOf(std::initializer_list<CellText> cells, const QString &clueText = {})

@@ -1,0 +1,366 @@
+#include "chosencrossword.h"
+#include "form1.h"
+#include "form2.h"
+#include "twips.h"
+#include "windowtesting.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextDocument>
+#include <QTimer>
+
+using namespace gridplay;
+using namespace gridplay::testing;
+using crossword::twipsToPixels;
+
+namespace {
+
+const QString CLUES = QStringLiteral("1. Кот.\r\n2. Сом.");
+
+// The cells whose display the loading rules tell apart.
+const crossword::Crossword SHAPES = crosswordOf(
+    {
+        {0, QStringLiteral("к"), QStringLiteral("1")},
+        {1, QStringLiteral("о"), QString()},
+        {2, QString(), QStringLiteral("7")},
+        {3, QStringLiteral(" "), QStringLiteral("2")},
+        {19, QStringLiteral("т"), QStringLiteral("05")},
+        {20, QStringLiteral("с"), QStringLiteral("3")},
+        {459, QStringLiteral("я"), QStringLiteral("4")},
+    },
+    CLUES);
+
+// Every cell a letter cell with a number, so that any cell can be clicked.
+crossword::Crossword fullGrid()
+{
+    crossword::Crossword result;
+    for (int i = 0; i < crossword::CELL_COUNT; ++i) {
+        result.cells(i, crossword::CellTable::LETTER) = QStringLiteral("к");
+        result.cells(i, crossword::CellTable::NUMBER) = QStringLiteral("9");
+    }
+    return result;
+}
+
+QPoint pixels(float left, float top)
+{
+    return {twipsToPixels(left), twipsToPixels(top)};
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CrosswordFolder> folder_;
+    QPointer<Form1> form_;
+
+    // The puzzle window loaded with `crossword` and shown.
+    void open(const crossword::Crossword &crossword)
+    {
+        folder_ = std::make_unique<CrosswordFolder>();
+        folder_->writeCrossword(QStringLiteral("Crs/кроссворд"), crossword);
+        chosenCrossword = QStringLiteral("кроссворд");
+        form_ = new Form1;
+        QVERIFY(!form_->load());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+    }
+
+    template <typename Widget = QWidget>
+    Widget *control(const QString &name) const
+    {
+        Widget *widget = form_->findChild<Widget *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QLabel *letter(int i) const { return control<QLabel>(QStringLiteral("Label1(%1)").arg(i)); }
+    QLabel *number(int i) const { return control<QLabel>(QStringLiteral("Label2(%1)").arg(i)); }
+    QPushButton *picker(int k) const { return control<QPushButton>(QStringLiteral("Command3(%1)").arg(k)); }
+    QWidget *frame() const { return control(QStringLiteral("Frame1")); }
+    QPlainTextEdit *pane() const { return control<QPlainTextEdit>(QStringLiteral("Text3")); }
+
+    // A press where the student would make it: Qt finds the control under the point.
+    void pressAt(QPoint inWindow, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(form_->windowHandle(), button, {}, inWindow);
+    }
+    void pressOn(QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
+    {
+        pressAt(widget->mapTo(form_, widget->rect().center()), button);
+    }
+    void pickInto(int cell, int k)
+    {
+        pressOn(letter(cell));
+        QTest::mouseClick(picker(k), Qt::LeftButton);
+    }
+
+private slots:
+    void cleanup()
+    {
+        closeAllWindows();
+        folder_.reset();
+    }
+
+    void cellsShowOnlyTheirLetterCellsEmpty_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<bool>("letterShown");
+        QTest::addColumn<bool>("numberShown");
+        QTest::addColumn<QString>("numberCaption");
+        QTest::newRow("letter and number") << 0 << true << true << "1";
+        QTest::newRow("letter without a number") << 1 << true << false << "";
+        QTest::newRow("number without a letter shows nothing") << 2 << false << false << "";
+        QTest::newRow("a blank is a letter") << 3 << true << true << "2";
+        QTest::newRow("number kept as text") << 19 << true << true << "05";
+        QTest::newRow("neither") << 40 << false << false << "";
+        QTest::newRow("last cell") << 459 << true << true << "4";
+    }
+    void cellsShowOnlyTheirLetterCellsEmpty()
+    {
+        QFETCH(int, cell);
+        QFETCH(bool, letterShown);
+        QFETCH(bool, numberShown);
+        QFETCH(QString, numberCaption);
+        open(SHAPES);
+        QCOMPARE(letter(cell)->isVisible(), letterShown);
+        QCOMPARE(letter(cell)->text(), QString());
+        QCOMPARE(number(cell)->isVisible(), numberShown);
+        if (numberShown)
+            QCOMPARE(number(cell)->text(), numberCaption);
+    }
+
+    void crosswordWithoutLettersShowsNoCell()
+    {
+        open(crosswordOf({{5, QString(), QStringLiteral("1")}}));
+        for (int i = 0; i < crossword::CELL_COUNT; ++i)
+            QVERIFY2(!letter(i)->isVisible() && !number(i)->isVisible(), qPrintable(QString::number(i)));
+    }
+
+    void cellsStandOnTheGrid_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<float>("left");
+        QTest::addColumn<float>("top");
+        QTest::newRow("first") << 0 << 60.0f << 80.0f;
+        QTest::newRow("end of row 0") << 19 << 60.0f + 19 * 450 << 80.0f;
+        QTest::newRow("start of row 1") << 20 << 60.0f << 560.0f;
+        QTest::newRow("last") << 459 << 60.0f + 19 * 450 << 80.0f + 22 * 480;
+    }
+    void cellsStandOnTheGrid()
+    {
+        QFETCH(int, cell);
+        QFETCH(float, left);
+        QFETCH(float, top);
+        open(SHAPES);
+        QCOMPARE(letter(cell)->geometry(), crossword::twipsToPixelRect(left, top, 430, 460));
+        QCOMPARE(number(cell)->geometry(), crossword::twipsToPixelRect(left, top, 180, 180));
+        // The number stands in front of its letter.
+        QCOMPARE(form_->childAt(number(cell)->geometry().center()), number(cell));
+    }
+
+    void loadLeavesTheWindowSolving()
+    {
+        open(SHAPES);
+        QCOMPARE(form_->windowTitle(), QStringLiteral("кроссворд"));
+        QCOMPARE(pane()->toPlainText(), QStringLiteral("1. Кот.\n2. Сом.\n"));
+        QVERIFY(pane()->isReadOnly());
+        QCOMPARE(pane()->document()->defaultTextOption().alignment(), Qt::AlignLeft);
+        QCOMPARE(pane()->font().pointSizeF(), 12.0);
+        QCOMPARE(pane()->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(pane()->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(picker(32)->text(), QStringLiteral("я"));
+        QVERIFY(!control<QPushButton>(QStringLiteral("Command1"))->isEnabled());
+        QVERIFY(control<QPushButton>(QStringLiteral("Command2"))->isEnabled());
+        QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->count(), 0);
+        QVERIFY(!frame()->isVisible());
+        QCOMPARE(letter(0)->palette().color(QPalette::Window), QGuiApplication::palette().color(QPalette::Base));
+        QCOMPARE(letter(1)->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("Combo1")));
+    }
+
+    // A click on the number label opens the picker where one on its letter does.
+    void pickerOpensAtTheCell_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<bool>("onNumber");
+        QTest::addColumn<float>("left");
+        QTest::addColumn<float>("top");
+        const float column19 = 60.0f + 19 * 450;
+        QTest::newRow("0") << 0 << false << 60.0f << 80.0f;
+        QTest::newRow("0 by its number") << 0 << true << 60.0f << 80.0f;
+        QTest::newRow("379, last above the bands") << 379 << false << column19 << 80.0f + 18 * 480;
+        QTest::newRow("380") << 380 << true << 60.0f << 80.0f + 19 * 480 - 1125;
+        QTest::newRow("419") << 419 << false << column19 << 80.0f + 20 * 480 - 1125;
+        QTest::newRow("420") << 420 << false << 60.0f << 80.0f + 21 * 480 - 1125 - 450;
+        QTest::newRow("439 by its number") << 439 << true << column19 << 80.0f + 21 * 480 - 1125 - 450;
+        QTest::newRow("440") << 440 << false << 60.0f << 80.0f + 22 * 480 - 1125 - 630;
+        QTest::newRow("459") << 459 << false << column19 << 80.0f + 22 * 480 - 1125 - 630;
+    }
+    void pickerOpensAtTheCell()
+    {
+        QFETCH(int, cell);
+        QFETCH(bool, onNumber);
+        QFETCH(float, left);
+        QFETCH(float, top);
+        open(fullGrid());
+        pressAt(onNumber ? number(cell)->geometry().topLeft() + QPoint(2, 2) : letter(cell)->geometry().center());
+        QVERIFY(frame()->isVisible());
+        QCOMPARE(frame()->pos(), pixels(left, top));
+        // In front of the cells it covers.
+        QCOMPARE(form_->childAt(frame()->geometry().center())->parentWidget(), frame());
+    }
+
+    void pickFillsOnlyTheCellClickedLast()
+    {
+        open(fullGrid());
+        pressOn(letter(0));
+        pressOn(letter(45));
+        QTest::mouseClick(picker(1), Qt::LeftButton);
+        QCOMPARE(letter(45)->text(), QStringLiteral("а"));
+        QCOMPARE(letter(0)->text(), QString());
+        QVERIFY(!frame()->isVisible());
+        QVERIFY(letter(45)->accessibleName().contains(QStringLiteral("«а»")));
+    }
+
+    void pickerButtonsActOnTheCell_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("last letter") << 32 << "я";
+        QTest::newRow("blank button empties") << 33 << "";
+        QTest::newRow("close leaves the cell") << 34 << "б";
+    }
+    void pickerButtonsActOnTheCell()
+    {
+        QFETCH(int, k);
+        QFETCH(QString, caption);
+        open(fullGrid());
+        pickInto(21, 2);
+        pickInto(21, k);
+        QCOMPARE(letter(21)->text(), caption);
+        QVERIFY(!frame()->isVisible());
+    }
+
+    // With the picker open, the keyboard reaches it wherever the focus was.
+    void keysActAsPickerButtons_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::newRow("lower-case letter") << 0x416 << "ж" << "ж" << false;
+        QTest::newRow("upper-case letter") << 0x42F << "Я" << "я" << false;
+        QTest::newRow("Delete empties") << int(Qt::Key_Delete) << "" << "" << false;
+        QTest::newRow("Backspace empties") << int(Qt::Key_Backspace) << "" << "" << false;
+        QTest::newRow("Escape closes") << int(Qt::Key_Escape) << "" << "б" << false;
+        QTest::newRow("ё is no button") << 0x401 << "ё" << "б" << true;
+        QTest::newRow("a Latin letter is no button") << int(Qt::Key_A) << "a" << "б" << true;
+    }
+    void keysActAsPickerButtons()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        QFETCH(bool, stillOpen);
+        open(fullGrid());
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        pickInto(21, 2);
+        pressOn(letter(21));
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(key), text, Qt::NoModifier);
+        QCOMPARE(letter(21)->text(), caption);
+        QCOMPARE(frame()->isVisible(), stillOpen);
+        QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->currentText(), QString());
+    }
+
+    void pressesElsewhereCloseThePicker_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("gap between cells") << "gap" << Qt::LeftButton << true;
+        QTest::newRow("hidden cell") << "hidden" << Qt::LeftButton << true;
+        QTest::newRow("right button on the window") << "gap" << Qt::RightButton << true;
+        QTest::newRow("clue pane") << "Text3" << Qt::LeftButton << true;
+        QTest::newRow("log caption, middle button") << "Label3" << Qt::MiddleButton << true;
+        QTest::newRow("attempts log") << "Combo1" << Qt::LeftButton << false;
+    }
+    void pressesElsewhereCloseThePicker()
+    {
+        QFETCH(QString, target);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, closes);
+        open(crosswordOf({{0, QStringLiteral("к")}, {10, QStringLiteral("о")}, {11, QStringLiteral("т")}}));
+        pressOn(letter(0));
+        QVERIFY(frame()->isVisible());
+        if (target == QLatin1String("gap"))
+            pressAt(pixels(60 + 10 * 450 + 430 + 10, 300), button);
+        else if (target == QLatin1String("hidden"))
+            pressAt(pixels(60 + 15 * 450 + 200, 300), button);
+        else
+            pressOn(control(target), button);
+        QCOMPARE(frame()->isVisible(), !closes);
+        QCOMPARE(letter(0)->text(), QString());
+    }
+
+    void doubleClicksStepTheClueFont()
+    {
+        open(SHAPES);
+        pressOn(letter(0));
+        QWidget *viewport = pane()->viewport();
+        QList<qreal> sizes;
+        for (int step = 0; step < 4; ++step) {
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
+            sizes << pane()->font().pointSizeF();
+            QVERIFY(!frame()->isVisible());
+        }
+        QCOMPARE(sizes, (QList<qreal>{14, 16, 18, 12}));
+    }
+
+    void aboutBoxIsOneOwnerlessWindow()
+    {
+        open(SHAPES);
+        QLabel *caption = control<QLabel>(QStringLiteral("Label3"));
+        QTest::mouseDClick(caption, Qt::LeftButton);
+        QTest::mouseDClick(caption, Qt::LeftButton);
+        QList<QWidget *> abouts;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("Form2"))
+                abouts << widget;
+        }
+        QCOMPARE(abouts.size(), 1);
+        QWidget *about = abouts[0];
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->parentWidget());
+        QCOMPARE(about->windowTitle(), QStringLiteral("дополнительно"));
+        QCOMPARE(about->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral(GRIDPLAY_ABOUT_TEAM "\r\n" GRIDPLAY_ABOUT_CONTACT));
+    }
+
+    // The program ends when its last window closes, so the about box outlives the puzzle.
+    void programRunsUntilTheAboutBoxCloses()
+    {
+        open(SHAPES);
+        showAbout();
+        QPointer<QWidget> about = shownWindow(QStringLiteral("Form2"));
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        int afterPuzzle = -1;
+        int afterAbout = -1;
+        QTimer::singleShot(0, qApp, [&] {
+            form_->close();
+            afterPuzzle = static_cast<int>(lastClosed.count());
+            about->close();
+            afterAbout = static_cast<int>(lastClosed.count());
+            QCoreApplication::quit(); // in case the about box failed to end the loop
+        });
+        QApplication::exec();
+        QCOMPARE(afterPuzzle, 0);
+        QCOMPARE(afterAbout, 1);
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "tst_form1.moc"
