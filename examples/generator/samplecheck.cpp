@@ -4,6 +4,7 @@
 #include "wordruns.h"
 
 #include <algorithm>
+#include <array>
 
 namespace crossword::examples {
 
