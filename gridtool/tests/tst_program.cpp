@@ -1,0 +1,211 @@
+// The program as a teacher runs it: arguments in, exit status, stdout, stderr out.
+
+#include "fixture.h"
+
+#include "crosswordfile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using CellPairs = QMap<int, QStringList>; // cell index -> [letter, number]
+
+QString n(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QByteArray emptyRecords(int count)
+{
+    return QByteArray("\"\",\"\"\r\n").repeated(count);
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runProgram(const QString &folder, const QStringList &arguments, bool headless = false)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    if (headless) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+            environment.remove(QString::fromLatin1(name));
+        process.setProcessEnvironment(environment);
+    }
+    process.start(QStringLiteral(GRIDTOOL_PROGRAM), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString path(const QString &relative) const { return dir_.filePath(relative); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        writeCrosswordFile(path(n("crossword")), soundCrossword());
+        writeCrosswordFile(path(n("faulty")), picture({n("Кот")}));
+        writeBytes(path(n("класс/list.txt")), cp1251(n("лес\r\n")));
+        writeCrosswordFile(path(n("класс/Crs/лес")), soundCrossword());
+        writeBytes(path(n("плохой/list.txt")), cp1251(n("лес\r\nнет\r\n")));
+        writeCrosswordFile(path(n("плохой/Crs/лес")), soundCrossword());
+    }
+
+    void showJsonReadsAsTheSolver_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<CellPairs>("cells");
+        QTest::addColumn<QString>("clues");
+        const QByteArray last = cp1251(n("\"я\",\"9\"\r\n"));
+        const CellPairs lastCell{{459, {n("я"), n("9")}}};
+        QTest::newRow("the editor's file")
+            << crossword::crosswordBytes(soundCrossword())
+            << CellPairs{{0, {n("к"), n("1")}}, {1, {n("о"), n("2")}}, {21, {n("с"), QString()}}, {459, {QString(), QString()}}}
+            << n("1. Мурлычет\r\n2. Жалит\r\n\r\n");
+        QTest::newRow("several records a line")
+            << cp1251(n("\"к\",\"1\",\"о\",\"2\"\r\n")) + emptyRecords(457) + last
+            << CellPairs{{0, {n("к"), n("1")}}, {1, {n("о"), n("2")}}, {2, {QString(), QString()}}, {459, {n("я"), n("9")}}}
+            << QString();
+        QTest::newRow("LF only")
+            << QByteArray("\"\",\"\"\n").repeated(459) + cp1251(n("\"я\",\"9\"\nА\nБ\n")) << lastCell << n("А\r\nБ\r\n");
+        QTest::newRow("bytes after the records, commas and quotes in them")
+            << emptyRecords(459) + last + "x,\"y\"\r\n\r\nz" << lastCell << n("x,\"y\"\r\n\r\nz\r\n");
+        QTest::newRow("quoted commas and blanks")
+            << cp1251(n("\",\",\" 5\"\r\n\"а, б\",\"\"\r\n")) + emptyRecords(457) + last
+            << CellPairs{{0, {n(","), n(" 5")}}, {1, {n("а, б"), QString()}}, {459, {n("я"), n("9")}}} << QString();
+        QTest::newRow("capitals and ё kept")
+            << cp1251(n("\"Ё\",\"01\"\r\n")) + emptyRecords(458) + last << CellPairs{{0, {n("Ё"), n("01")}}} << QString();
+        QTest::newRow("JSON escapes")
+            << emptyRecords(459) + last + "\t\\ \"/\r\n" << lastCell << n("\t\\ \"/\r\n");
+    }
+    void showJsonReadsAsTheSolver()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(CellPairs, cells);
+        QFETCH(QString, clues);
+        writeBytes(path(n("fixture")), bytes);
+        const Run run = runProgram(dir_.path(), {n("show"), n("--json"), n("fixture")});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.endsWith('\n'));
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray pairs = document.object().value(n("cells")).toArray();
+        QCOMPARE(pairs.size(), 460);
+        for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell) {
+            const QJsonArray pair = pairs.at(cell.key()).toArray();
+            QCOMPARE(pair.size(), 2);
+            QCOMPARE((QStringList{pair.at(0).toString(), pair.at(1).toString()}), cell.value());
+        }
+        QCOMPARE(document.object().value(n("clues")).toString(), clues);
+    }
+
+    void showFailsWithTheSolversMessage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // written under that name unless empty
+        QTest::newRow("a short file") << n("short") << emptyRecords(100);
+        QTest::newRow("half a record short") << n("half") << emptyRecords(459) + "\"\"";
+        QTest::newRow("a missing file") << n("missing") << QByteArray();
+        QTest::newRow("a folder") << n("класс") << QByteArray();
+    }
+    void showFailsWithTheSolversMessage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        if (!bytes.isEmpty())
+            writeBytes(path(name), bytes);
+        const auto read = crossword::readCrossword(path(name));
+        QVERIFY(!read.ok());
+        for (const char *form : {"", "--json"}) {
+            QStringList arguments{n("show"), path(name)};
+            if (*form)
+                arguments.append(n(form));
+            const Run run = runProgram(dir_.path(), arguments);
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(run.out, QByteArray());
+            QCOMPARE(QString::fromUtf8(run.err), read.error().message() + QLatin1Char('\n'));
+        }
+    }
+
+    void showTextHasGridNumbersAndClues()
+    {
+        writeCrosswordFile(path(n("text")), picture({n("к т"), n("о..")}, {{1, 1, n("1")}, {2, 3, n("5")}}, n("Раз\r\nДва")));
+        const Run run = runProgram(dir_.path(), {n("show"), n("text")});
+        QCOMPARE(run.exitCode, 0);
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY2(out.contains(n("\n  1  к  ?  т  .")), qPrintable(out));
+        QVERIFY2(out.contains(n("\n  2  о  .  .  .")), qPrintable(out));
+        QVERIFY2(out.contains(n("\n 23  .  .")), qPrintable(out));
+        QVERIFY2(out.contains(n("«1»  строка 1, столбец 1\n")), qPrintable(out));
+        QVERIFY2(out.contains(n("«5»  строка 2, столбец 3 (клетка без буквы)\n")), qPrintable(out));
+        QVERIFY2(out.endsWith(n("Вопросы:\nРаз\nДва\n")), qPrintable(out));
+    }
+
+    void exitStatusAndStreams_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("headless");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("outPart");
+        QTest::addColumn<QString>("errPart"); // empty: stderr must stay empty
+        QTest::newRow("help in Russian") << QStringList{n("--help")} << false << 0 << n("Использование:") << QString();
+        QTest::newRow("no command") << QStringList() << false << 2 << QString() << n("не указана команда");
+        QTest::newRow("unknown command") << QStringList{n("frob")} << false << 2 << QString() << n("gridtool --help");
+        QTest::newRow("check a sound catalogue")
+            << QStringList{n("check"), n("класс")} << false << 0 << n("проблем: 0.") << QString();
+        QTest::newRow("check finds a missing crossword")
+            << QStringList{n("check"), n("плохой")} << false << 1 << n("«нет»: Не удалось прочитать файл") << QString();
+        QTest::newRow("check without list.txt")
+            << QStringList{n("check")} << false << 1 << n("«list.txt»: такого файла нет") << QString();
+        QTest::newRow("add warns but publishes")
+            << QStringList{n("add"), n("faulty"), n("осень"), n("класс")} << false << 0 << n("заглавная буква «К»")
+            << QString();
+        QTest::newRow("add refuses a listed name")
+            << QStringList{n("add"), n("crossword"), n("лес"), n("класс")} << false << 1 << QString() << n("--replace");
+        QTest::newRow("pdf") << QStringList{n("pdf"), n("crossword"), n("sheet.pdf")} << false << 0 << n("sheet.pdf")
+                             << QString();
+        QTest::newRow("pdf without a display or a platform")
+            << QStringList{n("pdf"), n("crossword"), n("key.pdf"), n("--answers")} << true << 0 << n("key.pdf") << QString();
+        QTest::newRow("pdf of a missing crossword")
+            << QStringList{n("pdf"), n("missing"), n("x.pdf")} << false << 1 << QString() << n("такого файла нет");
+    }
+    void exitStatusAndStreams()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, headless);
+        QFETCH(int, exitCode);
+        QFETCH(QString, outPart);
+        QFETCH(QString, errPart);
+        const Run run = runProgram(dir_.path(), arguments, headless);
+        const QString out = QString::fromUtf8(run.out);
+        const QString err = QString::fromUtf8(run.err);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(out.contains(outPart), qPrintable(out));
+        if (errPart.isEmpty())
+            QCOMPARE(err, QString());
+        else
+            QVERIFY2(err.contains(errPart), qPrintable(err));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProgramTest)
+#include "tst_program.moc"
