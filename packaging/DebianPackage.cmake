@@ -1,0 +1,23 @@
+# `cpack` in the build folder makes crossword-kit_<version>_<arch>.deb. The Qt
+# libraries it needs are found by dpkg-shlibdeps from the programs themselves;
+# the fonts the windows ask for by name come from fonts-liberation.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${CMAKE_PROJECT_NAME})
+set(CPACK_PACKAGE_VENDOR "Crossword kit team")
+set(CPACK_PACKAGE_CONTACT "Crossword kit team <crossword-kit@example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/crossword-kit")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DESCRIPTION
+  "The kit has two programs with a Russian interface. gridmake, the teacher's editor,
+types a crossword into a fixed grid of 20 by 23 cells with its clues and saves it.
+gridplay, the student's solver, lists the crosswords of a class catalogue, lets the
+student fill in the cells from a letter picker and checks the answers. A sample
+catalogue is installed in ${CPACK_PACKAGING_INSTALL_PREFIX}/${CROSSWORD_EXAMPLES_DIR}.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+
+include(CPack)

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the Debian package into a throw-away folder and checks what dpkg would
+# install: the programs, menu entries, icons, metainfo and the whole sample
+# catalogue under /usr, dependencies found from the programs, and gridplay's entry
+# pointing at the catalogue where the package puts it.
+#   debian-package.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1
+source=$2
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$stage" >"$stage/cpack.log" 2>&1; then
+  cat "$stage/cpack.log" >&2
+  exit 1
+fi
+debs=("$stage"/*.deb)
+[[ -f ${debs[0]} ]] || { echo "FAIL: cpack made no .deb" >&2; exit 1; }
+deb=${debs[0]}
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+catalogue=/usr/share/crossword-kit/examples
+expected=(
+  ./usr/bin/gridmake
+  ./usr/bin/gridplay
+  ./usr/share/applications/org.example.crosswordkit.gridmake.desktop
+  ./usr/share/applications/org.example.crosswordkit.gridplay.desktop
+  ./usr/share/icons/hicolor/scalable/apps/org.example.crosswordkit.gridmake.svg
+  ./usr/share/icons/hicolor/scalable/apps/org.example.crosswordkit.gridplay.svg
+  ./usr/share/metainfo/org.example.crosswordkit.gridmake.metainfo.xml
+  ./usr/share/metainfo/org.example.crosswordkit.gridplay.metainfo.xml
+  ".$catalogue/list.txt"
+)
+for crossword in "$source"/examples/Crs/*; do
+  expected+=(".$catalogue/Crs/${crossword##*/}")
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+for path in "${expected[@]}"; do
+  grep -qxF -- "$path" <<<"$contents" || fail "package lacks $path"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 fonts-liberation; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+
+entry=$(dpkg-deb --fsys-tarfile "$deb" |
+  tar -xO ./usr/share/applications/org.example.crosswordkit.gridplay.desktop)
+grep -qxF "Path=$catalogue" <<<"$entry" || fail "gridplay's entry does not start in $catalogue"
+
+(( failures == 0 ))

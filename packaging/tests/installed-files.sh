@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Installs the build under a throw-away DESTDIR and a prefix of its own, then checks
+# what a desktop reads: each menu entry and metainfo passes its validator, and every
+# name they give (program, icon, desktop id, catalogue folder) is really installed.
+#   installed-files.sh BUILD_DIR PROJECT_VERSION
+set -euo pipefail
+build=$1
+version=$2
+
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup" >&2; exit 1; }
+done
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+# Not the configured prefix: the entries must follow the prefix of the install.
+prefix=/opt/crossword-kit-check
+DESTDIR=$stage cmake --install "$build" --prefix "$prefix" >/dev/null
+root=$stage$prefix
+share=$root/share
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+entry_value() { sed -n "s/^$2=//p" "$1" | head -n 1; }
+
+for program in gridmake gridplay; do
+  id=org.example.crosswordkit.$program
+  desktop=$share/applications/$id.desktop
+  metainfo=$share/metainfo/$id.metainfo.xml
+  if [[ ! -f $desktop || ! -f $metainfo ]]; then
+    fail "$program: menu entry or metainfo not installed"
+    continue
+  fi
+
+  # Silence is success: hints and warnings count too.
+  report=$(desktop-file-validate "$desktop" 2>&1) || true
+  [[ -z $report ]] || fail "$program: desktop-file-validate: $report"
+  report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "$program: appstreamcli: $report"
+
+  exec=$(entry_value "$desktop" Exec)
+  [[ -x $root/bin/$exec ]] || fail "$program: Exec=$exec is no installed program"
+  icon=$(entry_value "$desktop" Icon)
+  [[ -f $share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "$program: Icon=$icon is no installed icon"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "$program: metainfo does not launch $id.desktop"
+  grep -q "<binary>$exec</binary>" "$metainfo" || fail "$program: metainfo does not provide $exec"
+  grep -q "<release version=\"$version\"" "$metainfo" || fail "$program: metainfo has no release $version"
+done
+
+# gridplay starts in the installed sample catalogue; gridmake, with no Path=, in $HOME.
+catalogue=$(entry_value "$share/applications/org.example.crosswordkit.gridplay.desktop" Path)
+[[ $catalogue == "$prefix/share/crossword-kit/examples" ]] || fail "gridplay: Path=$catalogue"
+[[ -f $stage$catalogue/list.txt && -d $stage$catalogue/Crs ]] || fail "gridplay: no catalogue in $catalogue"
+[[ -z $(entry_value "$share/applications/org.example.crosswordkit.gridmake.desktop" Path) ]] ||
+  fail "gridmake: its entry must start it in the home folder, not in a Path="
+
+(( failures == 0 ))
