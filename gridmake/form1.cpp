@@ -28,6 +28,10 @@ constexpr float CLUE_LEFT = 9480, CLUE_TOP = 80, CLUE_WIDTH = 5775, CLUE_HEIGHT 
 constexpr float BUTTON_TOP = 10650, BUTTON_WIDTH = 1215, BUTTON_HEIGHT = 435;
 constexpr float BACK_LEFT = 9480, SHOW_LEFT = 10800, SAVE_LEFT = 14010;
 
+// Two digits are as wide as the number box: the negative margins cancel the line
+// edit's own inner padding so that they show whole instead of scrolling.
+const QMargins NUMBER_MARGINS(-2, 0, -2, 0);
+
 const QColor GREY(128, 128, 128);
 const QColor BLUE(0, 0, 255);
 
@@ -65,6 +69,7 @@ QLineEdit *copyOfFirst(const QLineEdit *first, const char *array, CellIndex i)
     box->setPalette(first->palette());
     box->setAlignment(first->alignment());
     box->setMaxLength(first->maxLength());
+    box->setTextMargins(first->textMargins());
     box->resize(first->size());
     box->hide();
     return box;
@@ -108,6 +113,7 @@ void Form1::createDesignedControls()
     Text2[0] = newBox(this, "Text2", 0);
     Text2[0]->setMaxLength(2);
     Text2[0]->setFont(boxFont("Times New Roman", 8.25, false));
+    Text2[0]->setTextMargins(NUMBER_MARGINS);
     place(Text2[0], FIRST_CELL, NUMBER_WIDTH, NUMBER_HEIGHT);
 
     Text1[0] = newBox(this, "Text1", 0);
