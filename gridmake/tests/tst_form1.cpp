@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,6 +115,10 @@ private slots:
         QVERIFY(form_->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(form_->palette().color(QPalette::Window), QColor(128, 128, 128));
         QVERIFY(form_->autoFillBackground());
+        const QPoint offCentre = form_->geometry().center() - form_->screen()->availableGeometry().center();
+        // Within a pixel or two: halving an odd width or height rounds.
+        QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
     void controlsStandWhereTheLayoutPutsThem_data()

@@ -1,0 +1,77 @@
+#include "editordialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace gridmake;
+using Answer = EditorDialogs::CloseAnswer;
+
+Q_DECLARE_METATYPE(Answer)
+
+namespace {
+
+// Acts on the message box once it is open, as a person would.
+void whenBoxOpens(std::function<void(QMessageBox *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            qFatal("no message box is open");
+        act(box);
+    });
+}
+
+} // namespace
+
+class EditorDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closePromptMapsEachButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("save") << QStringLiteral("Сохранить") << Answer::Save;
+        QTest::newRow("do not save") << QStringLiteral("Не сохранять") << Answer::Discard;
+        QTest::newRow("cancel") << QStringLiteral("Отмена") << Answer::Cancel;
+    }
+
+    void closePromptMapsEachButton()
+    {
+        QFETCH(QString, button);
+        QStringList captions;
+        whenBoxOpens([&](QMessageBox *box) {
+            for (QAbstractButton *b : box->buttons())
+                captions << b->text();
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text() == button)
+                    b->click();
+            }
+        });
+        QTEST(MessageBoxDialogs().askSaveBeforeClose(nullptr), "answer");
+        QCOMPARE(captions.size(), 3);
+    }
+
+    void escapeCancelsTheClose()
+    {
+        whenBoxOpens([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QCOMPARE(MessageBoxDialogs().askSaveBeforeClose(nullptr), Answer::Cancel);
+    }
+
+    void closePromptNamesTheFile()
+    {
+        QString text;
+        whenBoxOpens([&](QMessageBox *box) {
+            text = box->text();
+            box->reject();
+        });
+        (void)MessageBoxDialogs().askSaveBeforeClose(nullptr);
+        QVERIFY2(text.contains(QStringLiteral("«crossword»")), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(EditorDialogsTest)
+#include "tst_editordialogs.moc"
