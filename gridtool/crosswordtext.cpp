@@ -17,6 +17,7 @@ using crossword::GRID_COLUMNS;
 using crossword::GRID_ROWS;
 
 constexpr int CELL_WIDTH = 3;
+constexpr int NUMBER_WIDTH = 6; // two characters in quotes, two blanks before
 
 QString gridSymbol(const QString &letter)
 {
@@ -50,8 +51,8 @@ QString numbersText(const CellTable &cells)
         if (cell.number.isEmpty())
             continue;
         const auto index = static_cast<CellIndex>(i);
-        text += QStringLiteral("  «%1»  строка %2, столбец %3%4\n")
-                    .arg(cell.number)
+        text += QStringLiteral("%1  строка %2, столбец %3%4\n")
+                    .arg(QStringLiteral("«%1»").arg(cell.number).rightJustified(NUMBER_WIDTH))
                     .arg(crossword::rowOf(index) + 1)
                     .arg(crossword::columnOf(index) + 1)
                     .arg(cell.letter.isEmpty() ? QStringLiteral(" (клетка без буквы)") : QString());

@@ -111,6 +111,11 @@ int pdf(const Invocation &invocation)
 {
     const QString &file = invocation.arguments[0];
     const QString &out = invocation.arguments[1];
+    // A slip of the fingers must not turn the crossword itself into its sheet.
+    if (QFileInfo(out).canonicalFilePath() == QFileInfo(file).canonicalFilePath() && QFileInfo::exists(file)) {
+        complain(QStringLiteral("Лист не записан: «%1» — это сам кроссворд.").arg(shown(out)));
+        return PROBLEMS;
+    }
     const auto read = crossword::readCrossword(file);
     if (!read) {
         complain(read.error().message());

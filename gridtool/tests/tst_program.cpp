@@ -185,6 +185,8 @@ private slots:
                              << QString();
         QTest::newRow("pdf without a display or a platform")
             << QStringList{n("pdf"), n("crossword"), n("key.pdf"), n("--answers")} << true << 0 << n("key.pdf") << QString();
+        QTest::newRow("pdf over its own crossword")
+            << QStringList{n("pdf"), n("crossword"), n("./crossword")} << false << 1 << QString() << n("это сам кроссворд");
         QTest::newRow("pdf of a missing crossword")
             << QStringList{n("pdf"), n("missing"), n("x.pdf")} << false << 1 << QString() << n("такого файла нет");
     }
