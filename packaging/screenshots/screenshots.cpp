@@ -1,0 +1,208 @@
+// Makes the README's and the metainfo's pictures of the real windows: runs the
+// chooser, the puzzle and the editor on a sample crossword, clicking and typing as
+// a student and a teacher would, and saves each window as grab() draws it.
+//   screenshots OUTPUT_FOLDER CATALOGUE_FOLDER
+// The catalogue folder holds "list.txt" and "Crs"; its first entry is the one shown.
+
+#include "appearance.h"
+#include "catalogue.h"
+#include "chosencrossword.h"
+#include "crosswordfile.h"
+#include "editordialogs.h"
+#include "gridmake/form1.h" // beside gridplay's own form1.h on the include path
+#include "form3.h"
+#include "messenger.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void giveUp(const QString &why)
+{
+    std::fprintf(stderr, "screenshots: %s\n", qPrintable(why));
+    std::exit(EXIT_FAILURE);
+}
+
+// A message box would wait for a person: any message means the pictures are wrong.
+class FailingMessenger final : public gridplay::Messenger {
+public:
+    void showError(QWidget *, const QString &text) override { giveUp(text); }
+};
+
+class DiscardingDialogs final : public gridmake::EditorDialogs {
+public:
+    void showError(QWidget *, const QString &message) override { giveUp(message); }
+    CloseAnswer askSaveBeforeClose(QWidget *) override { return CloseAnswer::Discard; }
+};
+
+QWidget *shownWindow(const QString &name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible()) {
+            if (!QTest::qWaitForWindowExposed(widget))
+                giveUp(name + QStringLiteral(" is not drawn"));
+            return widget;
+        }
+    }
+    giveUp(QStringLiteral("no window ") + name);
+}
+
+template <typename Widget = QWidget>
+Widget *control(QWidget *window, const QString &name)
+{
+    auto *widget = window->findChild<Widget *>(name);
+    if (!widget)
+        giveUp(QStringLiteral("no control ") + name);
+    return widget;
+}
+
+QString indexed(const char *name, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+void save(QWidget *window, const QDir &output, const QString &fileName)
+{
+    QApplication::processEvents();
+    if (!window->grab().save(output.filePath(fileName)))
+        giveUp(QStringLiteral("cannot write ") + output.filePath(fileName));
+}
+
+// A click where the student's mouse would land, through the window.
+void click(QWidget *window, QWidget *target)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
+}
+
+QPushButton *pickerButton(QWidget *puzzle, const QString &letter)
+{
+    for (auto *button : control(puzzle, QStringLiteral("Frame1"))->findChildren<QPushButton *>()) {
+        if (button->text() == letter)
+            return button;
+    }
+    return nullptr;
+}
+
+// Fills cell i through the letter picker; a letter the picker lacks leaves it empty.
+void fillCell(QWidget *puzzle, int i, const QString &letter)
+{
+    click(puzzle, control(puzzle, indexed("Label1", i)));
+    QPushButton *button = pickerButton(puzzle, letter);
+    click(puzzle, button ? button : pickerButton(puzzle, QStringLiteral("закрыть")));
+}
+
+// A letter of the picker other than `answer`, for the cells the student gets wrong.
+QString wrongLetter(const QString &answer)
+{
+    return answer == QStringLiteral("о") ? QStringLiteral("а") : QStringLiteral("о");
+}
+
+QList<int> letterCells(const crossword::Crossword &crossword)
+{
+    QList<int> cells;
+    for (int i = 0; i < crossword::CELL_COUNT; ++i) {
+        if (!crossword.cells.cell(static_cast<crossword::CellIndex>(i)).letter.trimmed().isEmpty())
+            cells << i;
+    }
+    return cells;
+}
+
+// The chooser with the first entry selected, the puzzle half solved with the picker
+// open, and the puzzle after a check that found two wrong cells.
+void solverShots(const QDir &output)
+{
+    FailingMessenger messenger;
+    if (!gridplay::openChooser(messenger))
+        giveUp(QStringLiteral("no chooser"));
+    QWidget *chooser = shownWindow(QStringLiteral("Form3"));
+    QTest::keyClick(control<QComboBox>(chooser, QStringLiteral("Combo1")), Qt::Key_Down);
+    save(chooser, output, QStringLiteral("gridplay-chooser.png"));
+    QTest::mouseClick(control(chooser, QStringLiteral("Command1")), Qt::LeftButton);
+
+    QWidget *puzzle = shownWindow(QStringLiteral("Form1"));
+    crossword::Result<crossword::Crossword> answers = crossword::readCrossword(crossword::crosswordPath(gridplay::chosenCrossword));
+    if (!answers)
+        giveUp(answers.error().message());
+    const QList<int> cells = letterCells(answers.value());
+    auto answer = [&](int i) { return answers.value().cells.cell(static_cast<crossword::CellIndex>(i)).letter; };
+
+    const qsizetype half = cells.size() / 2;
+    for (qsizetype n = 0; n < half; ++n)
+        fillCell(puzzle, cells[n], answer(cells[n]));
+    click(puzzle, control(puzzle, indexed("Label1", cells[half])));
+    save(puzzle, output, QStringLiteral("gridplay-puzzle.png"));
+    click(puzzle, pickerButton(puzzle, answer(cells[half])));
+
+    for (qsizetype n = half + 1; n < cells.size(); ++n) {
+        const bool mistaken = n == half + 2 || n == cells.size() - 1;
+        fillCell(puzzle, cells[n], mistaken ? wrongLetter(answer(cells[n])) : answer(cells[n]));
+    }
+    click(puzzle, control(puzzle, QStringLiteral("Command2")));
+    save(puzzle, output, QStringLiteral("gridplay-checked.png"));
+    puzzle->close();
+}
+
+crossword::Crossword firstCrossword()
+{
+    crossword::Result<QStringList> names = crossword::readCatalogue(QLatin1String(crossword::CATALOGUE_FILE_NAME));
+    if (!names || names.value().isEmpty())
+        giveUp(QStringLiteral("no crossword in the catalogue"));
+    crossword::Result<crossword::Crossword> first = crossword::readCrossword(crossword::crosswordPath(names.value().first()));
+    if (!first)
+        giveUp(first.error().message());
+    return first.value();
+}
+
+// Keys with the text they carry, as a Russian keyboard layout sends them.
+void type(QWidget *widget, const QString &text)
+{
+    for (QChar character : text) {
+        const auto key = character == u'\n' ? Qt::Key_Return : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString(character), Qt::NoModifier);
+    }
+}
+
+// The editor with the upper half of the same crossword typed in and its clues.
+void editorShot(const QDir &output, const crossword::Crossword &crossword)
+{
+    gridmake::Form1 editor(std::make_unique<DiscardingDialogs>());
+    editor.show();
+    if (!QTest::qWaitForWindowExposed(&editor))
+        giveUp(QStringLiteral("the editor is not drawn"));
+    for (int i = 0; i < crossword::CELL_COUNT / 2; ++i) {
+        const crossword::Cell &cell = crossword.cells.cell(static_cast<crossword::CellIndex>(i));
+        type(control<QLineEdit>(&editor, indexed("Text1", i)), cell.letter);
+        type(control<QLineEdit>(&editor, indexed("Text2", i)), cell.number);
+    }
+    type(control<QPlainTextEdit>(&editor, QStringLiteral("Text3")), QString(crossword.clueText).remove(u'\r'));
+    save(&editor, output, QStringLiteral("gridmake-editor.png"));
+    editor.close();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 3)
+        giveUp(QStringLiteral("usage: screenshots OUTPUT_FOLDER CATALOGUE_FOLDER"));
+    const QDir output(QDir(arguments[1]).absolutePath());
+    if (!QDir::setCurrent(arguments[2]))
+        giveUp(QStringLiteral("no folder ") + arguments[2]);
+
+    // The editor first: the solver's font set-up is program-wide and gridmake has none.
+    editorShot(output, firstCrossword());
+    gridplay::installFonts();
+    solverShots(output);
+    return EXIT_SUCCESS;
+}
