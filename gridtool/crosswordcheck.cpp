@@ -49,8 +49,6 @@ QString whyUnenterable(const QString &letter)
     const QChar c = letter.front();
     if (c == QLatin1Char(' '))
         return QStringLiteral("ответ — пробел, а ученик может только оставить клетку пустой");
-    if (c == QChar(u'ё') || c == QChar(u'Ё'))
-        return QStringLiteral("буквы «%1» нет на кнопках выбора букв").arg(letter);
     if (c.isLetter() && c.script() == QChar::Script_Cyrillic && c.isUpper())
         return QStringLiteral("заглавная буква «%1», а на кнопках только строчные").arg(letter);
     if (c.isLetter() && c.script() == QChar::Script_Latin)

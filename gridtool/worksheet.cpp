@@ -70,7 +70,6 @@ public:
     {
         QFont font(serif);
         font.setPointSizeF(12);
-        painter_.setFont(font);
         painter_.setPen(Qt::black);
         QStringList paragraphs = clueText.split(QLatin1String("\r\n"));
         while (!paragraphs.isEmpty() && paragraphs.last().trimmed().isEmpty())
