@@ -147,8 +147,8 @@ std::optional<crossword::FileError> Form1::load()
     Frame1->button(PICKER_LETTER_COUNT)->setText(pickerButtonCaption(PICKER_LETTER_COUNT));
     buildGrid();
     showState();
-    showPaneText();
     showPanePresentation();
+    showPaneText();
     connectPuzzle();
     return std::nullopt;
 }
