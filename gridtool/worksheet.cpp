@@ -158,7 +158,8 @@ QByteArray worksheetPdf(const crossword::Crossword &crossword, const QString &ti
         writer.setCreator(QStringLiteral("gridtool"));
         QPainter painter(&writer);
         Sheet sheet(writer, painter);
-        sheet.title(title);
+        // The key must not be handed out by mistake.
+        sheet.title(answers ? QStringLiteral("%1 — ответы").arg(title) : title);
         if (auto box = letterBox(crossword.cells))
             sheet.grid(crossword.cells, *box, answers);
         sheet.clues(crossword.clueText);

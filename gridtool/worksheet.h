@@ -26,7 +26,8 @@ struct GridBox {
 // Nothing when no cell holds a letter.
 std::optional<GridBox> letterBox(const crossword::CellTable &cells);
 
-// The sheet as PDF bytes, headed by `title`. Needs a QGuiApplication (fonts).
+// The sheet as PDF bytes, headed by `title` (and "— ответы" on the key).
+// Needs a QGuiApplication (fonts).
 QByteArray worksheetPdf(const crossword::Crossword &crossword, const QString &title, bool answers);
 
 // The sheet written atomically to `path`.

@@ -151,8 +151,8 @@ private slots:
         QTest::addColumn<int>("pages");
         const Crossword unusual = picture({n("щюя")}, {{1, 1, n("1")}}, n("1. Вопрос\r\n"));
         QTest::newRow("the blank sheet") << unusual << false << QStringList{n("Лист"), n("1"), n("Вопрос")}
-                                         << QStringList{n("щ"), n("ю"), n("я")} << 1;
-        QTest::newRow("the answer key") << unusual << true << QStringList{n("1"), n("щ"), n("ю"), n("я"), n("Вопрос")}
+                                         << QStringList{n("щ"), n("ю"), n("я"), n("ответы")} << 1;
+        QTest::newRow("the answer key") << unusual << true << QStringList{n("ответы"), n("1"), n("щ"), n("ю"), n("я"), n("Вопрос")}
                                         << QStringList() << 1;
         QTest::newRow("the whole grid fits") << fullGrid() << true << QStringList{n("1"), n("99"), n("Вопрос")}
                                              << QStringList() << 1;
