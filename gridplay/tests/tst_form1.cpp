@@ -66,7 +66,8 @@ class Form1Test : public QObject {
         form_ = new Form1;
         QVERIFY(!form_->load());
         form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
     }
 
     template <typename Widget = QWidget>
@@ -267,7 +268,6 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, stillOpen);
         open(fullGrid());
-        QVERIFY(QTest::qWaitForWindowActive(form_));
         pickInto(21, 2);
         pressOn(letter(21));
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(key), text, Qt::NoModifier);
