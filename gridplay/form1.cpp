@@ -76,8 +76,6 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       letterFont_(pointFont(QStringLiteral("Courier New"), 21.75, QFont::Bold)),
-      letterPalettes_{letterPalette(CellColour::SystemWindow), letterPalette(CellColour::White),
-                      letterPalette(CellColour::Yellow)},
       Combo1(new QComboBox(this)),
       Text3(new QPlainTextEdit(this)),
       Command2(new QPushButton(QStringLiteral("закончить"), this)),
@@ -93,6 +91,9 @@ Form1::Form1(QWidget *parent)
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(grey);
     setAutoFillBackground(true);
+    // One palette per back colour, shared by all the letter labels that show it.
+    for (CellColour colour : {CellColour::SystemWindow, CellColour::White, CellColour::Yellow})
+        letterPalettes_.at(static_cast<std::size_t>(colour)) = letterPalette(colour);
 
     // The controls above are created in their tab order: Combo1, Text3, Command2,
     // Command1; the labels take no focus and the picker's buttons come last.
@@ -127,10 +128,8 @@ Form1::Form1(QWidget *parent)
 
     Label1[0] = newLetterLabel(0);
     Label1[0]->setGeometry(letterRect(FIRST_CELL_POSITION));
-    Label1[0]->setPalette(letterPalettes_[static_cast<int>(CellColour::SystemWindow)]);
     Label2[0] = newNumberLabel(0);
     Label2[0]->setGeometry(numberRect(FIRST_CELL_POSITION));
-    Frame1->raise();
 
     connect(Command2, &QPushButton::clicked, &puzzle_, &Puzzle::checkAnswers);
     connect(Command1, &QPushButton::clicked, &puzzle_, &Puzzle::resumeEditing);
@@ -222,7 +221,7 @@ void Form1::showCell(int i)
     const auto cell = static_cast<CellIndex>(i);
     CellLabel *label = Label1[i];
     label->setText(puzzle_.entry(cell));
-    label->setPalette(letterPalettes_[static_cast<int>(puzzle_.colour(cell))]);
+    label->setPalette(letterPalettes_.at(static_cast<std::size_t>(puzzle_.colour(cell))));
     label->setAccessibleName(
         cellAccessibleName(cell, puzzle_.cellTable()(i, crossword::CellTable::NUMBER), puzzle_.entry(cell)));
 }
