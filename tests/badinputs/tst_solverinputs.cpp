@@ -1,0 +1,196 @@
+// Every bad catalogue and crossword a student can meet, through the real windows:
+// each is told in Russian, names the file and what is wrong with it, and leaves
+// the program in a state to go on from.
+
+#include "chosencrossword.h"
+#include "form3.h"
+#include "windows1251.h"
+#include "windowtesting.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace gridplay;
+using namespace gridplay::testing;
+
+namespace {
+
+enum class Place { Nothing, Folder, File, NoCrsFolder };
+
+QByteArray cp1251(const char *utf8)
+{
+    return crossword::windows1251::encode(QString::fromUtf8(utf8));
+}
+
+QByteArray emptyRecords(int count)
+{
+    return QByteArray("\"\",\"\"\r\n").repeated(count);
+}
+
+// Bytes of no text format, with too few delimiters for 920 fields.
+QByteArray binaryGarbage()
+{
+    QByteArray bytes;
+    for (int k = 0; k < 4096; ++k)
+        bytes.append(static_cast<char>((k * 151 + 7) % 256));
+    return bytes;
+}
+
+// Puts `bytes` (or a folder, or nothing) where `name` leads inside "Crs".
+void place(const CrosswordFolder &folder, const QString &name, Place what, const QByteArray &bytes)
+{
+    const QString path = QStringLiteral("Crs/") + name;
+    switch (what) {
+    case Place::Nothing:
+        break;
+    case Place::Folder:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    case Place::File:
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        folder.writeBytes(path, bytes);
+        break;
+    case Place::NoCrsFolder:
+        QVERIFY(QDir(QStringLiteral("Crs")).removeRecursively());
+        break;
+    }
+}
+
+QWidget *chooser() { return shownWindow(QStringLiteral("Form3")); }
+
+// Selects the first entry and presses "дальше".
+void openFirstEntry()
+{
+    auto *combo = chooser()->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::mouseClick(chooser()->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Place)
+
+class SolverInputsTest : public QObject {
+    Q_OBJECT
+
+    RecordingMessenger messenger_;
+
+    void verifyOneMessage(const QString &start, const QString &reason)
+    {
+        QCOMPARE(messenger_.messages.size(), 1);
+        const QString &message = messenger_.messages[0];
+        QVERIFY2(message.startsWith(start) && message.contains(reason), qPrintable(message));
+    }
+
+private slots:
+    void init()
+    {
+        chosenCrossword.clear();
+        messenger_.messages.clear();
+    }
+    void cleanup() { closeAllWindows(); }
+
+    // No window can be offered: the program says why and ends.
+    void catalogueFault_data()
+    {
+        QTest::addColumn<Place>("what");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no list.txt") << Place::Nothing << "такого файла нет";
+        QTest::newRow("list.txt a folder") << Place::Folder << "на этом месте папка, а не файл";
+    }
+    void catalogueFault()
+    {
+        QFETCH(Place, what);
+        QFETCH(QString, reason);
+        CrosswordFolder folder;
+        if (what == Place::Folder)
+            QVERIFY(QDir().mkdir(QStringLiteral("list.txt")));
+
+        QVERIFY(!openChooser(messenger_));
+        verifyOneMessage(QStringLiteral("Не удалось прочитать файл «list.txt»: "), reason);
+        QVERIFY(!chooser());
+    }
+
+    void emptyCatalogueIsTold()
+    {
+        CrosswordFolder folder;
+        folder.writeCatalogue(QByteArray());
+        openChooser(messenger_);
+        QEXPECT_FAIL("", "an empty list.txt opens an empty chooser without a word", Continue);
+        QCOMPARE(messenger_.messages.size(), 1);
+    }
+
+    // The chosen entry cannot be shown: the student is told, and the chooser stays.
+    void crosswordFault_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Place>("what");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray good = emptyRecords(460) + "\r\n";
+        QTest::newRow("name with a slash") << "лето/зима" << Place::File << good << "есть знак «/» или «\\»";
+        QTest::newRow("name ..") << ".." << Place::Nothing << QByteArray() << "«..» — не имя файла";
+        QTest::newRow("empty name") << "" << Place::Nothing << QByteArray() << "имя кроссворда пустое";
+        QTest::newRow("Crs missing") << "зима" << Place::NoCrsFolder << QByteArray() << "нет папки «Crs»";
+        QTest::newRow("crossword missing") << "зима" << Place::Nothing << QByteArray() << "такого файла нет";
+        QTest::newRow("crossword a folder") << "зима" << Place::Folder << QByteArray() << "на этом месте папка, а не файл";
+        QTest::newRow("empty crossword") << "зима" << Place::File << QByteArray() << "в нём 0 полей из 920";
+        QTest::newRow("100 records only") << "зима" << Place::File << emptyRecords(100)
+                                          << "в нём 200 полей из 920, то есть 100 полных записей";
+        QTest::newRow("binary garbage") << "зима" << Place::File << binaryGarbage() << "файл слишком короткий";
+        QTest::newRow("quote left open for megabytes")
+            << "зима" << Place::File << emptyRecords(3) + '"' + QByteArray(8 << 20, 'a')
+            << "в нём 7 полей из 920";
+    }
+    void crosswordFault()
+    {
+        QFETCH(QString, name);
+        QFETCH(Place, what);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        CrosswordFolder folder;
+        folder.writeCatalogue(QStringLiteral("\"%1\"\r\n").arg(name).toUtf8());
+        place(folder, name, what, bytes);
+        QVERIFY(openChooser(messenger_));
+
+        openFirstEntry();
+        verifyOneMessage(QStringLiteral("Не удалось прочитать файл «Crs/%1»: ").arg(name), reason);
+        QVERIFY(!shownWindow(QStringLiteral("Form1")));
+        QVERIFY(chooser());
+    }
+
+    // Sizes the editor never writes: the crossword opens whole.
+    void largeCrosswordOpens_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qsizetype>("paneLength");
+        QTest::newRow("one field spanning megabytes")
+            << '"' + QByteArray(8 << 20, 'a') + "\",\"1\"\r\n" + emptyRecords(459) << qsizetype(0);
+        // In the pane each line's CR LF is one line break.
+        const QByteArray line = cp1251("1. Кто спит на печи весь день? ").leftJustified(78, '.') + "\r\n";
+        const qsizetype lines = (50 << 20) / line.size();
+        QTest::newRow("50 MB clue text") << emptyRecords(460) + line.repeated(lines) << lines * (line.size() - 1);
+    }
+    void largeCrosswordOpens()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qsizetype, paneLength);
+        CrosswordFolder folder;
+        folder.writeCatalogue(QStringList{QStringLiteral("зима")});
+        folder.writeBytes(QStringLiteral("Crs/зима"), bytes);
+        QVERIFY(openChooser(messenger_));
+
+        openFirstEntry();
+        QVERIFY2(messenger_.messages.isEmpty(), qPrintable(messenger_.messages.value(0)));
+        QWidget *puzzle = shownWindow(QStringLiteral("Form1"));
+        QVERIFY(puzzle);
+        QVERIFY(QTest::qWaitForWindowExposed(puzzle));
+        QCOMPARE(puzzle->findChild<QPlainTextEdit *>(QStringLiteral("Text3"))->toPlainText().size(), paneLength);
+    }
+};
+
+QTEST_MAIN(SolverInputsTest)
+#include "tst_solverinputs.moc"
