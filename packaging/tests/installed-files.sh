@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build under a throw-away DESTDIR and a prefix of its own, then checks
 # what a desktop reads: each menu entry and metainfo passes its validator, and every
-# name they give (program, icon, desktop id, catalogue folder) is really installed.
-#   installed-files.sh BUILD_DIR PROJECT_VERSION
+# name they give (program, icon, desktop id, catalogue folder) is really installed,
+# and every screenshot the metainfo shows is one of the repository's docs/*.png.
+#   installed-files.sh BUILD_DIR SOURCE_DIR PROJECT_VERSION
 set -euo pipefail
 build=$1
-version=$2
+source=$2
+version=$3
 
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup" >&2; exit 1; }
@@ -45,6 +47,9 @@ for program in gridmake gridplay; do
     fail "$program: metainfo does not launch $id.desktop"
   grep -q "<binary>$exec</binary>" "$metainfo" || fail "$program: metainfo does not provide $exec"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "$program: metainfo has no release $version"
+  for picture in $(sed -n 's|.*<image>https://example.org/crossword-kit/raw/main/\(.*\)</image>.*|\1|p' "$metainfo"); do
+    [[ -f $source/$picture ]] || fail "$program: metainfo shows $picture, which the repository lacks"
+  done
 done
 
 # gridplay starts in the installed sample catalogue; gridmake, with no Path=, in $HOME.
