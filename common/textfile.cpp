@@ -76,7 +76,9 @@ std::optional<FileError> saveFileAtomically(const QString &path, const QByteArra
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return writeFailure(path, file);
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile::commit() misses a failure of the buffered write (a full disk) and
+    // would put the cut-off file in place of the earlier one: flush first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         FileError error = writeFailure(path, file);
         file.cancelWriting();
         return error;
