@@ -30,11 +30,12 @@ QByteArray emptyRecords(int count)
     return QByteArray("\"\",\"\"\r\n").repeated(count);
 }
 
-// Bytes of no text format, with too few delimiters for 920 fields.
-QByteArray binaryGarbage()
+// Bytes of no text format; under about 120 000 of them hold too few delimiters
+// for 920 fields.
+QByteArray binaryGarbage(int size)
 {
     QByteArray bytes;
-    for (int k = 0; k < 4096; ++k)
+    for (int k = 0; k < size; ++k)
         bytes.append(static_cast<char>((k * 151 + 7) % 256));
     return bytes;
 }
@@ -140,7 +141,8 @@ private slots:
         QTest::newRow("empty crossword") << "зима" << Place::File << QByteArray() << "в нём 0 полей из 920";
         QTest::newRow("100 records only") << "зима" << Place::File << emptyRecords(100)
                                           << "в нём 200 полей из 920, то есть 100 полных записей";
-        QTest::newRow("binary garbage") << "зима" << Place::File << binaryGarbage() << "файл слишком короткий";
+        QTest::newRow("binary garbage") << "зима" << Place::File << binaryGarbage(4096) << "файл слишком короткий";
+        QTest::newRow("binary garbage of a megabyte") << "зима" << Place::File << binaryGarbage(1 << 20) << "";
         QTest::newRow("quote left open for megabytes")
             << "зима" << Place::File << emptyRecords(3) + '"' + QByteArray(8 << 20, 'a')
             << "в нём 7 полей из 920";
@@ -157,6 +159,8 @@ private slots:
         QVERIFY(openChooser(messenger_));
 
         openFirstEntry();
+        QEXPECT_FAIL("binary garbage of a megabyte", "any 920 fields are taken for a crossword, whatever their bytes", Abort);
+        QCOMPARE(messenger_.messages.size(), 1);
         verifyOneMessage(QStringLiteral("Не удалось прочитать файл «Crs/%1»: ").arg(name), reason);
         QVERIFY(!shownWindow(QStringLiteral("Form1")));
         QVERIFY(chooser());
