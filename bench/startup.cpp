@@ -1,0 +1,133 @@
+// Starts one window the way its program does and ends at the window's first
+// paint, so that timing the whole process measures what a user waits for:
+//   startupbench bare|editor|chooser|puzzle
+// `bare` is the floor, an empty QWidget of the size of the grid windows.
+
+#include "benchdata.h"
+
+#include "../gridmake/form1.h"
+#include "../gridplay/appearance.h"
+#include "../gridplay/chosencrossword.h"
+#include "../gridplay/form1.h"
+#include "../gridplay/form3.h"
+#include "../gridplay/messenger.h"
+
+#include "twips.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr float GRID_WINDOW_WIDTH = 15240, GRID_WINDOW_HEIGHT = 11115;
+constexpr int CATALOGUE_SIZE = 100;
+const QString PUZZLE_NAME = QStringLiteral("полный");
+
+// The first paint event of a window starts one painting pass over it and all its
+// children; the exit is queued behind it, so that the pass and its flush finish.
+// exit() rather than quit(), which would first close (and so delete) the window.
+class QuitAfterFirstPaint final : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            painted_ = true;
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+
+private:
+    bool painted_ = false;
+};
+
+class StderrMessenger final : public gridplay::Messenger {
+public:
+    void showError(QWidget *, const QString &text) override
+    {
+        std::fprintf(stderr, "startupbench: %s\n", qUtf8Printable(text));
+    }
+};
+
+std::unique_ptr<QWidget> bareWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(crossword::twipsToPixels(GRID_WINDOW_WIDTH), crossword::twipsToPixels(GRID_WINDOW_HEIGHT));
+    window->show();
+    return window;
+}
+
+std::unique_ptr<QWidget> editorWindow()
+{
+    auto window = std::make_unique<gridmake::Form1>();
+    window->show();
+    return window;
+}
+
+std::unique_ptr<QWidget> chooserWindow(const bench::BenchFolder &folder, gridplay::Messenger &messenger)
+{
+    folder.writeCatalogue(bench::catalogueNames(CATALOGUE_SIZE));
+    gridplay::installFonts();
+    if (!gridplay::openChooser(messenger))
+        return nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form3"))
+            return std::unique_ptr<QWidget>(window);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<QWidget> puzzleWindow(const bench::BenchFolder &folder, gridplay::Messenger &messenger)
+{
+    folder.writeCrossword(PUZZLE_NAME, bench::fullCrossword(bench::PANE_CLUE_LINES));
+    gridplay::installFonts();
+    gridplay::chosenCrossword = PUZZLE_NAME;
+    auto window = std::make_unique<gridplay::Form1>();
+    if (auto error = window->load()) {
+        messenger.showError(window.get(), error->message());
+        return nullptr;
+    }
+    window->show();
+    return window;
+}
+
+std::unique_ptr<QWidget> startWindow(const QString &name, const bench::BenchFolder &folder,
+                                     gridplay::Messenger &messenger)
+{
+    if (name == QLatin1String("bare"))
+        return bareWindow();
+    if (name == QLatin1String("editor"))
+        return editorWindow();
+    if (name == QLatin1String("chooser"))
+        return chooserWindow(folder, messenger);
+    if (name == QLatin1String("puzzle"))
+        return puzzleWindow(folder, messenger);
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 2) {
+        std::fputs("usage: startupbench bare|editor|chooser|puzzle\n", stderr);
+        return 2;
+    }
+    const bench::BenchFolder folder;
+    StderrMessenger messenger;
+    QuitAfterFirstPaint quit;
+    application.installEventFilter(&quit);
+    const std::unique_ptr<QWidget> window = startWindow(arguments.at(1), folder, messenger);
+    if (!window) {
+        std::fprintf(stderr, "startupbench: no window \"%s\"\n", qUtf8Printable(arguments.at(1)));
+        return EXIT_FAILURE;
+    }
+    return QApplication::exec();
+}
