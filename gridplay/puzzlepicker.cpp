@@ -6,16 +6,6 @@
 
 namespace gridplay {
 
-namespace {
-
-// The Russian alphabet in its order, without ё, which has no button.
-QString pickerLetters()
-{
-    return QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя");
-}
-
-} // namespace
-
 crossword::CellPosition pickerPosition(crossword::CellIndex i)
 {
     crossword::CellPosition at = cellPosition(i);
@@ -32,7 +22,7 @@ crossword::CellPosition pickerPosition(crossword::CellIndex i)
 QString pickerButtonCaption(int k)
 {
     if (k >= 1 && k <= PICKER_LETTER_COUNT)
-        return pickerLetters().at(k - 1);
+        return crossword::PICKER_ALPHABET.at(k - 1);
     if (k == CLOSE_BUTTON)
         return QStringLiteral("закрыть");
     return {};
@@ -46,7 +36,7 @@ std::optional<int> pickerButtonForKey(int key, const QString &text)
         return CLOSE_BUTTON;
     if (text.size() != 1)
         return std::nullopt;
-    const qsizetype at = pickerLetters().indexOf(text.at(0).toLower());
+    const qsizetype at = crossword::PICKER_ALPHABET.indexOf(text.at(0).toLower());
     if (at < 0)
         return std::nullopt;
     return static_cast<int>(at) + 1;

@@ -3,6 +3,7 @@
 // keys that act as its buttons.
 
 #include "grid.h"
+#include "pickeralphabet.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@ namespace gridplay {
 
 inline constexpr float PICKER_SIZE = 2250.0f; // Frame1 is a square of this many twips
 inline constexpr int PICKER_BUTTON_COUNT = 34;
-inline constexpr int PICKER_LETTER_COUNT = 32; // а .. я without ё, buttons 1..32
+inline constexpr int PICKER_LETTER_COUNT = int(crossword::PICKER_ALPHABET.size()); // buttons 1..32
 inline constexpr int EMPTY_BUTTON = 33;        // empties the cell
 inline constexpr int CLOSE_BUTTON = 34;        // "закрыть"
 

@@ -1,46 +1,17 @@
 #include "crosswordcheck.h"
 
 #include "grid.h"
+#include "pickeralphabet.h"
+#include "wordruns.h"
 
 namespace gridtool {
 
 namespace {
 
+using crossword::CellIndex;
 using crossword::CellTable;
-using crossword::GRID_COLUMNS;
-using crossword::GRID_ROWS;
+using crossword::WordRun;
 using Kind = Problem::Kind;
-
-const QString pickerLetters = QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя");
-
-class Grid {
-public:
-    explicit Grid(const CellTable &cells) : cells_(cells) {}
-
-    // Letter cells off the grid count as empty, so words stop at its edges.
-    bool hasLetter(int row, int column) const
-    {
-        if (row < 0 || row >= GRID_ROWS || column < 0 || column >= GRID_COLUMNS)
-            return false;
-        return !letter(row, column).isEmpty();
-    }
-    const QString &letter(int row, int column) const { return cells_(index(row, column), CellTable::LETTER); }
-    const QString &number(int row, int column) const { return cells_(index(row, column), CellTable::NUMBER); }
-    bool hasNumber(int row, int column) const { return !number(row, column).trimmed().isEmpty(); }
-
-private:
-    static int index(int row, int column) { return row * GRID_COLUMNS + column; }
-    const CellTable &cells_;
-};
-
-struct Direction {
-    int rowStep;
-    int columnStep;
-    QStringView name;
-};
-
-const Direction across{0, 1, u"по горизонтали"};
-const Direction down{1, 0, u"по вертикали"};
 
 QString whyUnenterable(const QString &letter)
 {
@@ -62,77 +33,52 @@ QString whyUnenterable(const QString &letter)
 
 class Checker {
 public:
-    explicit Checker(const CellTable &cells) : grid_(cells) {}
+    explicit Checker(const CellTable &cells) : cells_(cells), runs_(crossword::findWordRuns(cells)) {}
 
     QList<Problem> run()
     {
-        for (int row = 0; row < GRID_ROWS; ++row) {
-            for (int column = 0; column < GRID_COLUMNS; ++column)
-                checkCell(row, column);
-        }
+        for (CellIndex cell = 0; cell < crossword::CELL_COUNT; ++cell)
+            checkCell(cell);
         return std::move(problems_);
     }
 
 private:
-    void add(Kind kind, int row, int column, const QString &text)
+    void add(Kind kind, CellIndex cell, const QString &text)
     {
-        problems_.append(Problem{kind, text, row + 1, column + 1, {}});
+        problems_.append(Problem{kind, text, crossword::rowOf(cell) + 1, crossword::columnOf(cell) + 1, {}});
     }
 
-    void checkCell(int row, int column)
+    bool hasNumber(CellIndex cell) const { return !number(cell).trimmed().isEmpty(); }
+    const QString &number(CellIndex cell) const { return cells_(cell, CellTable::NUMBER); }
+
+    void checkCell(CellIndex cell)
     {
-        if (!grid_.hasLetter(row, column)) {
-            if (grid_.hasNumber(row, column))
-                add(Kind::NumberWithoutLetter, row, column,
-                    QStringLiteral("номер «%1» стоит в клетке без буквы, ученик его не увидит")
-                        .arg(grid_.number(row, column)));
+        const QString &letter = cells_(cell, CellTable::LETTER);
+        if (letter.isEmpty()) {
+            if (hasNumber(cell))
+                add(Kind::NumberWithoutLetter, cell,
+                    QStringLiteral("номер «%1» стоит в клетке без буквы, ученик его не увидит").arg(number(cell)));
             return;
         }
-        const QString &letter = grid_.letter(row, column);
-        if (!isPickerLetter(letter))
-            add(Kind::UnenterableLetter, row, column,
-                QStringLiteral("этот ответ не ввести: %1").arg(whyUnenterable(letter)));
-        if (!inWord(row, column, across) && !inWord(row, column, down))
-            add(Kind::LoneLetter, row, column,
+        if (!crossword::isPickerLetter(letter))
+            add(Kind::UnenterableLetter, cell, QStringLiteral("этот ответ не ввести: %1").arg(whyUnenterable(letter)));
+        if (!crossword::isInWordRun(cells_, cell))
+            add(Kind::LoneLetter, cell,
                 QStringLiteral("буква «%1» не входит ни в одно слово: рядом нет других букв").arg(letter));
-        for (const Direction &direction : {across, down}) {
-            if (startsWord(row, column, direction) && !grid_.hasNumber(row, column))
-                add(Kind::WordWithoutNumber, row, column,
+        for (const WordRun &run : runs_) {
+            if (run.start == cell && !hasNumber(cell))
+                add(Kind::WordWithoutNumber, cell,
                     QStringLiteral("слово %1 «%2» начинается здесь, но в клетке нет номера")
-                        .arg(direction.name, word(row, column, direction)));
+                        .arg(crossword::directionName(run.direction), run.word));
         }
     }
 
-    bool inWord(int row, int column, const Direction &d) const
-    {
-        return grid_.hasLetter(row - d.rowStep, column - d.columnStep)
-            || grid_.hasLetter(row + d.rowStep, column + d.columnStep);
-    }
-
-    bool startsWord(int row, int column, const Direction &d) const
-    {
-        return !grid_.hasLetter(row - d.rowStep, column - d.columnStep)
-            && grid_.hasLetter(row + d.rowStep, column + d.columnStep);
-    }
-
-    QString word(int row, int column, const Direction &d) const
-    {
-        QString text;
-        for (; grid_.hasLetter(row, column); row += d.rowStep, column += d.columnStep)
-            text += grid_.letter(row, column);
-        return text;
-    }
-
-    Grid grid_;
+    const CellTable &cells_;
+    const QList<WordRun> runs_;
     QList<Problem> problems_;
 };
 
 } // namespace
-
-bool isPickerLetter(QStringView letter)
-{
-    return letter.size() == 1 && pickerLetters.contains(letter.front());
-}
 
 QList<Problem> checkCrossword(const crossword::Crossword &crossword)
 {

@@ -11,9 +11,6 @@
 
 namespace gridtool {
 
-// The 32 letters on the solver's picker buttons: lower-case а..я, without ё.
-bool isPickerLetter(QStringView letter);
-
 // The problems in cell order (for each cell: its letter, its number, its place
 // in the words, the words starting there), then the clue text. A cell counts as
 // a letter cell when its letter is not empty, as the solver shows it; a number of

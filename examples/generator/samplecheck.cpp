@@ -1,6 +1,8 @@
 #include "samplecheck.h"
 
+#include "cellplace.h"
 #include "cluesheet.h"
+#include "pickeralphabet.h"
 #include "wordruns.h"
 
 #include <algorithm>
@@ -76,11 +78,6 @@ void checkPaneFit(const QString &clueText, QStringList &problems)
 }
 
 } // namespace
-
-bool isPickerLetter(const QString &letter)
-{
-    return letter.size() == 1 && letter[0] >= QChar(u'а') && letter[0] <= QChar(u'я');
-}
 
 QStringList checkSample(const Crossword &crossword)
 {

@@ -17,7 +17,4 @@ namespace crossword::examples {
 // when the crossword passes.
 QStringList checkSample(const Crossword &crossword);
 
-// True for the 32 letters of the solver's letter picker.
-bool isPickerLetter(const QString &letter);
-
 } // namespace crossword::examples

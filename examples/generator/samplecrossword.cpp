@@ -1,5 +1,6 @@
 #include "samplecrossword.h"
 
+#include "cellplace.h"
 #include "cluesheet.h"
 #include "wordruns.h"
 

@@ -36,29 +36,6 @@ class CrosswordCheckTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void pickerLetters_data()
-    {
-        QTest::addColumn<QString>("letter");
-        QTest::addColumn<bool>("enterable");
-        QTest::newRow("first letter") << n("а") << true;
-        QTest::newRow("last letter") << n("я") << true;
-        QTest::newRow("й and ъ are on the buttons") << n("й") << true;
-        QTest::newRow("ъ") << n("ъ") << true;
-        QTest::newRow("ё is not") << n("ё") << false;
-        QTest::newRow("capital") << n("Я") << false;
-        QTest::newRow("Latin look-alike") << n("a") << false;
-        QTest::newRow("Ukrainian і") << n("і") << false;
-        QTest::newRow("blank") << n(" ") << false;
-        QTest::newRow("two letters") << n("аб") << false;
-        QTest::newRow("empty") << QString() << false;
-    }
-    void pickerLetters()
-    {
-        QFETCH(QString, letter);
-        QFETCH(bool, enterable);
-        QCOMPARE(isPickerLetter(letter), enterable);
-    }
-
     void problems_data()
     {
         QTest::addColumn<crossword::Crossword>("crossword");

@@ -1,0 +1,17 @@
+#pragma once
+// The letters a student can enter: those of the solver's letter picker, in the
+// order of its buttons. Lower-case а to я; ё has no button.
+
+#include <QStringView>
+
+namespace crossword {
+
+inline constexpr QStringView PICKER_ALPHABET = u"абвгдежзийклмнопрстуфхцчшщъыьэюя";
+
+// True when `letter` is exactly one character of PICKER_ALPHABET.
+inline bool isPickerLetter(QStringView letter)
+{
+    return letter.size() == 1 && PICKER_ALPHABET.contains(letter.front());
+}
+
+} // namespace crossword
