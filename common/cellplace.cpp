@@ -1,10 +1,10 @@
 #include "cellplace.h"
 
-namespace crossword::examples {
+namespace crossword {
 
-QString placeOf(CellIndex cell)
+QString cellPlace(CellIndex cell)
 {
     return QStringLiteral("строка %1, столбец %2").arg(rowOf(cell) + 1).arg(columnOf(cell) + 1);
 }
 
-} // namespace crossword::examples
+} // namespace crossword

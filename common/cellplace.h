@@ -1,13 +1,13 @@
 #pragma once
-// Where a cell is, in the words of the generator's messages.
+// Where a cell is, in the words of every message and accessible name.
 
 #include "grid.h"
 
 #include <QString>
 
-namespace crossword::examples {
+namespace crossword {
 
-// "строка 3, столбец 5", counted from 1.
-QString placeOf(CellIndex cell);
+// "строка 3, столбец 5": row and column counted from 1.
+QString cellPlace(CellIndex cell);
 
-} // namespace crossword::examples
+} // namespace crossword

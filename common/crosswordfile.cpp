@@ -1,5 +1,6 @@
 #include "crosswordfile.h"
 
+#include "cellplace.h"
 #include "sequentialreader.h"
 #include "sequentialwriter.h"
 #include "textfile.h"
@@ -24,13 +25,11 @@ QString describeCharacter(QStringView text, qsizetype at)
     return QStringLiteral("«%1» (U+%2)").arg(QString::fromUcs4(&codePoint, 1), hex);
 }
 
-QString cellPlace(int index, int column)
+QString fieldPlace(int index, int column)
 {
-    const CellIndex i = static_cast<CellIndex>(index);
-    return QStringLiteral("в клетке (строка %1, столбец %2), в поле %3")
-        .arg(rowOf(i) + 1)
-        .arg(columnOf(i) + 1)
-        .arg(column == CellTable::LETTER ? QStringLiteral("буквы") : QStringLiteral("номера"));
+    return QStringLiteral("в клетке (%1), в поле %2")
+        .arg(cellPlace(static_cast<CellIndex>(index)),
+             column == CellTable::LETTER ? QStringLiteral("буквы") : QStringLiteral("номера"));
 }
 
 int clueLineAt(QStringView clueText, qsizetype at)
@@ -48,11 +47,11 @@ FileError unencodable(const QString &path, const QString &place, QStringView tex
 std::optional<FileError> checkField(const QString &path, const QString &text, int index, int column)
 {
     if (auto at = windows1251::firstUnencodable(text))
-        return unencodable(path, cellPlace(index, column), text, *at);
+        return unencodable(path, fieldPlace(index, column), text, *at);
     if (text.contains(QLatin1Char('"')))
         return FileError{Operation::Write, Kind::QuoteInField, path,
                          QStringLiteral("%1 стоит двойная кавычка, а её в клетке сохранить нельзя")
-                             .arg(cellPlace(index, column))};
+                             .arg(fieldPlace(index, column))};
     return std::nullopt;
 }
 

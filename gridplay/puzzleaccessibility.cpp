@@ -2,20 +2,13 @@
 
 #include "puzzlepicker.h"
 
+#include "cellplace.h"
+
 namespace gridplay {
-
-namespace {
-
-QString placeText(crossword::CellIndex i)
-{
-    return QStringLiteral("строка %1, столбец %2").arg(crossword::rowOf(i) + 1).arg(crossword::columnOf(i) + 1);
-}
-
-} // namespace
 
 QString cellAccessibleName(crossword::CellIndex i, const QString &number, const QString &entry)
 {
-    QString name = QStringLiteral("Клетка: ") + placeText(i);
+    QString name = QStringLiteral("Клетка: ") + crossword::cellPlace(i);
     if (!number.isEmpty())
         name += QStringLiteral(", номер ") + number;
     if (entry.isEmpty())
@@ -27,7 +20,7 @@ QString cellAccessibleName(crossword::CellIndex i, const QString &number, const 
 
 QString numberAccessibleName(crossword::CellIndex i, const QString &number)
 {
-    return QStringLiteral("Номер %1: ").arg(number) + placeText(i);
+    return QStringLiteral("Номер %1: ").arg(number) + crossword::cellPlace(i);
 }
 
 QString pickerButtonAccessibleName(int k)

@@ -18,17 +18,17 @@ void checkLetters(const CellTable &cells, QStringList &problems)
         const QString &letter = cells(cell, CellTable::LETTER);
         if (!letter.isEmpty() && !isPickerLetter(letter))
             problems.append(QStringLiteral("клетка (%1): буква «%2», а в выборе букв есть только строчные а–я без ё")
-                                .arg(placeOf(cell), letter));
+                                .arg(cellPlace(cell), letter));
     }
 }
 
 QString numberProblem(CellIndex cell, const QString &found, const QString &expected)
 {
     if (expected.isEmpty())
-        return QStringLiteral("клетка (%1): стоит номер «%2», а слово здесь не начинается").arg(placeOf(cell), found);
+        return QStringLiteral("клетка (%1): стоит номер «%2», а слово здесь не начинается").arg(cellPlace(cell), found);
     if (found.isEmpty())
-        return QStringLiteral("клетка (%1): здесь начинается слово, а номера нет (по порядку %2)").arg(placeOf(cell), expected);
-    return QStringLiteral("клетка (%1): стоит номер «%2», а по порядку должен быть %3").arg(placeOf(cell), found, expected);
+        return QStringLiteral("клетка (%1): здесь начинается слово, а номера нет (по порядку %2)").arg(cellPlace(cell), expected);
+    return QStringLiteral("клетка (%1): стоит номер «%2», а по порядку должен быть %3").arg(cellPlace(cell), found, expected);
 }
 
 void checkNumbers(const CellTable &cells, const QList<WordRun> &runs, QStringList &problems)
@@ -53,7 +53,7 @@ void checkClueList(Direction direction, const QList<WordRun> &runs, const QList<
         if (!listed.contains(run.number))
             problems.append(QStringLiteral("слово %1 %2 («%3», %4): нет вопроса под заголовком «%5»")
                                 .arg(QString::number(run.number), directionName(direction), run.word,
-                                     placeOf(run.start), headingOf(direction)));
+                                     cellPlace(run.start), headingOf(direction)));
     }
     for (int number : listed) {
         if (!wanted.contains(number))

@@ -75,7 +75,7 @@ Crossword buildCrossword(const PuzzleSource &source, QStringList &problems)
             (isAcross ? across : down).append({run.number, *text});
         else
             problems.append(QStringLiteral("слово «%1» %2 (%3): нет вопроса с таким ответом")
-                                .arg(run.word, directionName(run.direction), placeOf(run.start)));
+                                .arg(run.word, directionName(run.direction), cellPlace(run.start)));
     }
     acrossClues.reportUnused(problems);
     downClues.reportUnused(problems);
