@@ -11,15 +11,7 @@ add_library(puzzlemodel STATIC
 )
 target_include_directories(puzzlemodel PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(puzzlemodel PUBLIC crosswordcore Qt6::Core)
-target_compile_definitions(puzzlemodel PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY)
-
-get_target_property(puzzle_links puzzlemodel LINK_LIBRARIES)
-foreach(lib IN LISTS puzzle_links)
-  if(lib MATCHES "Gui|Widgets")
-    message(FATAL_ERROR "puzzlemodel must link Qt Core only, not ${lib}")
-  endif()
-endforeach()
-
+qt_core_only(puzzlemodel)
 
 if(BUILD_TESTING)
   foreach(name puzzle puzzletexts puzzlepicker puzzlecluepane puzzleaccessibility)

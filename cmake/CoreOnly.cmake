@@ -1,0 +1,12 @@
+# qt_core_only(TARGET): the target's rules may use Qt Core and the crossword core,
+# never Gui or Widgets, so that tests and tools can run them without a window.
+# Every conversion between bytes and text in it must also name its encoding.
+function(qt_core_only target)
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  foreach(lib IN LISTS links)
+    if(lib MATCHES "Gui|Widgets")
+      message(FATAL_ERROR "${target} must link Qt Core only, not ${lib}")
+    endif()
+  endforeach()
+endfunction()
