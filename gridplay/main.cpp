@@ -9,6 +9,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.crosswordkit.gridplay"));
     gridplay::installFonts();
     gridplay::MessageBoxMessenger messenger;
     if (!gridplay::openChooser(messenger))
