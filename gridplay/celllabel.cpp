@@ -1,6 +1,7 @@
 #include "celllabel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace gridplay {
 
@@ -14,6 +15,13 @@ void CellLabel::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void CellLabel::paintEvent(QPaintEvent *event)
+{
+    if (opaque_)
+        QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
+    QLabel::paintEvent(event);
 }
 
 } // namespace gridplay

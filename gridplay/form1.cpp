@@ -178,7 +178,7 @@ CellLabel *Form1::newLetterLabel(CellIndex i)
     auto *label = new CellLabel(this);
     label->setObjectName(indexed("Label1", i));
     label->setFont(letterFont_);
-    label->setAutoFillBackground(true);
+    label->setOpaque(true);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     label->hide();
     connect(label, &CellLabel::clicked, this, [this, i] { puzzle_.showPicker(i); });
