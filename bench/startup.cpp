@@ -27,15 +27,14 @@ constexpr float GRID_WINDOW_WIDTH = 15240, GRID_WINDOW_HEIGHT = 11115;
 constexpr int CATALOGUE_SIZE = 100;
 const QString PUZZLE_NAME = QStringLiteral("полный");
 
-// The first paint event of a window starts one painting pass over it and all its
+// The window's first paint event starts one painting pass over it and all its
 // children; the exit is queued behind it, so that the pass and its flush finish.
 // exit() rather than quit(), which would first close (and so delete) the window.
 class QuitAfterFirstPaint final : public QObject {
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow()) {
+        if (!painted_ && event->type() == QEvent::Paint) {
             painted_ = true;
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
@@ -122,12 +121,13 @@ int main(int argc, char *argv[])
     }
     const bench::BenchFolder folder;
     StderrMessenger messenger;
-    QuitAfterFirstPaint quit;
-    application.installEventFilter(&quit);
     const std::unique_ptr<QWidget> window = startWindow(arguments.at(1), folder, messenger);
     if (!window) {
         std::fprintf(stderr, "startupbench: no window \"%s\"\n", qUtf8Printable(arguments.at(1)));
         return EXIT_FAILURE;
     }
+    // On the window alone, so that the filter adds nothing to the events of its controls.
+    QuitAfterFirstPaint quit;
+    window->installEventFilter(&quit);
     return QApplication::exec();
 }

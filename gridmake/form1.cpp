@@ -70,8 +70,6 @@ QLineEdit *copyOfFirst(const QLineEdit *first, const char *array, CellIndex i)
     box->setAlignment(first->alignment());
     box->setMaxLength(first->maxLength());
     box->setTextMargins(first->textMargins());
-    box->resize(first->size());
-    box->hide();
     return box;
 }
 
@@ -145,7 +143,8 @@ void Form1::createDesignedControls()
     bindCell(0);
 }
 
-// Each element is placed from its predecessor in its own array, number box first.
+// Each element is placed from its predecessor in its own array, number box first;
+// like element 0 it becomes visible with the window.
 void Form1::buildGrid()
 {
     CellPosition numberAt = FIRST_CELL;
@@ -154,12 +153,10 @@ void Form1::buildGrid()
         numberAt = crossword::placeCell(numberAt, i, crossword::editorColumnPitch);
         Text2[i] = copyOfFirst(Text2[0], "Text2", i);
         place(Text2[i], numberAt, NUMBER_WIDTH, NUMBER_HEIGHT);
-        Text2[i]->show();
 
         letterAt = crossword::placeCell(letterAt, i, crossword::editorColumnPitch);
         Text1[i] = copyOfFirst(Text1[0], "Text1", i);
         place(Text1[i], letterAt, LETTER_WIDTH, LETTER_HEIGHT);
-        Text1[i]->show();
 
         Text2[i]->raise();
         bindCell(i);
