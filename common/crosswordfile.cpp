@@ -65,6 +65,19 @@ FileError tooShort(const QString &path, int fieldsRead)
                 .arg(CELL_COUNT)};
 }
 
+// A cell record holds at most one letter and a two-character number; anything
+// longer is not a crossword at all (binary garbage, a text file picked by mistake).
+std::optional<FileError> checkFieldLength(const QString &path, const QString &field, int index, int column)
+{
+    const bool letter = column == CellTable::LETTER;
+    if (field.size() <= (letter ? 1 : 2))
+        return std::nullopt;
+    return FileError{Operation::Read, Kind::NotACrossword, path,
+                     QStringLiteral("это не файл кроссворда: %1 %2")
+                         .arg(fieldPlace(index, column),
+                              letter ? QStringLiteral("больше одного знака") : QStringLiteral("больше двух знаков"))};
+}
+
 } // namespace
 
 QString crosswordPath(const QString &name)
@@ -112,6 +125,8 @@ Result<Crossword> parseCrossword(const QByteArray &bytes, const QString &path)
             auto field = reader.readField();
             if (!field)
                 return tooShort(path, 2 * i + column);
+            if (auto error = checkFieldLength(path, *field, i, column))
+                return *error;
             crossword.cells(i, column) = std::move(*field);
         }
     }

@@ -30,7 +30,9 @@ QByteArray crosswordBytes(const Crossword &crossword);
 // written and an earlier file of that name is left as it was.
 [[nodiscard]] std::optional<FileError> writeCrossword(const QString &path, const Crossword &crossword);
 
-// The crossword held by `bytes`, read from the file `path` (named in errors).
+// The crossword held by `bytes`, read from the file `path` (named in errors). Fewer
+// than 920 fields, or a letter longer than one character or a number longer than
+// two, is an error.
 Result<Crossword> parseCrossword(const QByteArray &bytes, const QString &path);
 
 Result<Crossword> readCrossword(const QString &path);

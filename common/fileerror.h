@@ -16,6 +16,7 @@ struct FileError {
         CannotWrite,   // an error while writing or replacing the file
         DiskFull,
         TooShort,      // fewer than the 920 fields of the cell records
+        NotACrossword, // a letter longer than one character or a number longer than two
         Unencodable,   // a character Windows-1251 cannot represent
         QuoteInField,  // a double quote inside a letter or number
         NotPlainName,  // a catalogue entry that would lead outside its folder

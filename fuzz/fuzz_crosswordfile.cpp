@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const Result<Crossword> read = parseCrossword(bytes, path);
     if (!read.ok()) {
-        require(read.error().kind == FileError::Kind::TooShort, "only a short file fails to parse");
+        require(read.error().kind == FileError::Kind::TooShort || read.error().kind == FileError::Kind::NotACrossword,
+                "only a short file or an overlong field fails to parse");
         require(!read.error().message().isEmpty(), "a failure has a message");
         return 0;
     }

@@ -137,6 +137,10 @@ private slots:
         QTest::newRow("empty file") << "Crs/empty" << int(Kind::TooShort) << "0 полей из 920";
         QTest::newRow("100 records") << "Crs/short" << int(Kind::TooShort) << "100 полных записей клеток из 460";
         QTest::newRow("half a record") << "Crs/half" << int(Kind::TooShort) << "919 полей";
+        QTest::newRow("two letters in a cell") << "Crs/letters" << int(Kind::NotACrossword)
+                                               << "это не файл кроссворда: в клетке (строка 1, столбец 2), в поле буквы больше одного знака";
+        QTest::newRow("three-digit number") << "Crs/number" << int(Kind::NotACrossword)
+                                            << "в клетке (строка 23, столбец 20), в поле номера больше двух знаков";
     }
     void readFaultsAreErrorValues()
     {
@@ -147,6 +151,8 @@ private slots:
         writeBytes(path(QStringLiteral("Crs/empty")), {});
         writeBytes(path(QStringLiteral("Crs/short")), emptyRecords(100));
         writeBytes(path(QStringLiteral("Crs/half")), emptyRecords(459) + "\"\"");
+        writeBytes(path(QStringLiteral("Crs/letters")), emptyRecords(1) + "\"ab\",\"\"\r\n" + emptyRecords(458));
+        writeBytes(path(QStringLiteral("Crs/number")), emptyRecords(459) + "\"\",\"100\"\r\n");
         const Result<Crossword> read = readCrossword(path(name));
         QVERIFY(!read.ok());
         QCOMPARE(int(read.error().kind), kind);

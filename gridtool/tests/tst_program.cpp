@@ -88,8 +88,8 @@ private slots:
         QTest::newRow("bytes after the records, commas and quotes in them")
             << emptyRecords(459) + last + "x,\"y\"\r\n\r\nz" << lastCell << n("x,\"y\"\r\n\r\nz\r\n");
         QTest::newRow("quoted commas and blanks")
-            << cp1251(n("\",\",\" 5\"\r\n\"а, б\",\"\"\r\n")) + emptyRecords(457) + last
-            << CellPairs{{0, {n(","), n(" 5")}}, {1, {n("а, б"), QString()}}, {459, {n("я"), n("9")}}} << QString();
+            << cp1251(n("\",\",\" 5\"\r\n\"б\",\", \"\r\n")) + emptyRecords(457) + last
+            << CellPairs{{0, {n(","), n(" 5")}}, {1, {n("б"), n(", ")}}, {459, {n("я"), n("9")}}} << QString();
         QTest::newRow("capitals and ё kept")
             << cp1251(n("\"Ё\",\"01\"\r\n")) + emptyRecords(458) + last << CellPairs{{0, {n("Ё"), n("01")}}} << QString();
         QTest::newRow("JSON escapes")

@@ -111,7 +111,7 @@ private slots:
         QTest::newRow("already listed") << file << folder << n("лес") << n("имя «лес» уже есть в списке");
         QTest::newRow("already in Crs, unlisted") << file << folder << n("поле") << n("поле» уже есть");
         QTest::newRow("no such crossword") << n("nothing") << folder << n("осень") << n("такого файла нет");
-        QTest::newRow("a crossword too short") << n("класс/list.txt") << folder << n("осень") << n("слишком короткий");
+        QTest::newRow("not a crossword") << n("класс/list.txt") << folder << n("осень") << n("это не файл кроссворда");
         QTest::newRow("no such folder") << file << n("нет") << n("осень") << n("нет папки");
     }
     void refusals()

@@ -141,11 +141,15 @@ private slots:
         QTest::newRow("empty crossword") << "зима" << Place::File << QByteArray() << "в нём 0 полей из 920";
         QTest::newRow("100 records only") << "зима" << Place::File << emptyRecords(100)
                                           << "в нём 200 полей из 920, то есть 100 полных записей";
-        QTest::newRow("binary garbage") << "зима" << Place::File << binaryGarbage(4096) << "файл слишком короткий";
-        QTest::newRow("binary garbage of a megabyte") << "зима" << Place::File << binaryGarbage(1 << 20) << "";
+        QTest::newRow("binary garbage") << "зима" << Place::File << binaryGarbage(4096) << "это не файл кроссворда";
+        QTest::newRow("binary garbage of a megabyte") << "зима" << Place::File << binaryGarbage(1 << 20)
+                                                      << "это не файл кроссворда";
+        QTest::newRow("one field spanning megabytes")
+            << "зима" << Place::File << '"' + QByteArray(8 << 20, 'a') + "\",\"1\"\r\n" + emptyRecords(459)
+            << "это не файл кроссворда: в клетке (строка 1, столбец 1), в поле буквы больше одного знака";
         QTest::newRow("quote left open for megabytes")
             << "зима" << Place::File << emptyRecords(3) + '"' + QByteArray(8 << 20, 'a')
-            << "в нём 7 полей из 920";
+            << "в клетке (строка 1, столбец 4), в поле буквы больше одного знака";
     }
     void crosswordFault()
     {
@@ -159,20 +163,17 @@ private slots:
         QVERIFY(openChooser(messenger_));
 
         openFirstEntry();
-        QEXPECT_FAIL("binary garbage of a megabyte", "any 920 fields are taken for a crossword, whatever their bytes", Abort);
         QCOMPARE(messenger_.messages.size(), 1);
         verifyOneMessage(QStringLiteral("Не удалось прочитать файл «Crs/%1»: ").arg(name), reason);
         QVERIFY(!shownWindow(QStringLiteral("Form1")));
         QVERIFY(chooser());
     }
 
-    // Sizes the editor never writes: the crossword opens whole.
+    // A clue text far longer than the editor's: the crossword opens whole.
     void largeCrosswordOpens_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qsizetype>("paneLength");
-        QTest::newRow("one field spanning megabytes")
-            << '"' + QByteArray(8 << 20, 'a') + "\",\"1\"\r\n" + emptyRecords(459) << qsizetype(0);
         // In the pane each line's CR LF is one line break.
         const QByteArray line = cp1251("1. Кто спит на печи весь день? ").leftJustified(78, '.') + "\r\n";
         const qsizetype lines = (50 << 20) / line.size();
