@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace crossword {
 
 namespace {
@@ -34,6 +36,16 @@ std::optional<FileError> missingOrFolder(Operation operation, const QString &pat
 QString withSystemReason(const QString &phrase, const QFileDevice &file)
 {
     return QStringLiteral("%1 (%2)").arg(phrase, file.errorString());
+}
+
+// A write cut short by the system (a full disk, a file-size limit) comes back as a
+// short count with no error of Qt's: the reason is then only in errno.
+FileError shortWrite(const QString &path, int systemError)
+{
+    const bool diskFull = systemError == ENOSPC;
+    const QString phrase = diskFull ? QStringLiteral("на диске не хватает места") : QStringLiteral("ошибка при записи");
+    return {Operation::Write, diskFull ? Kind::DiskFull : Kind::CannotWrite, path,
+            QStringLiteral("%1 (%2)").arg(phrase, qt_error_string(systemError))};
 }
 
 FileError writeFailure(const QString &path, const QSaveFile &file)
@@ -74,12 +86,16 @@ std::optional<FileError> saveFileAtomically(const QString &path, const QByteArra
     if (auto error = missingOrFolder(Operation::Write, path))
         return error;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: QSaveFile::commit() misses a failure of a buffered write (a full
+    // disk) and would put the cut-off file in place of the earlier one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return writeFailure(path, file);
-    // QSaveFile::commit() misses a failure of the buffered write (a full disk) and
-    // would put the cut-off file in place of the earlier one: flush first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        FileError error = writeFailure(path, file);
+    errno = 0;
+    const bool written = file.write(bytes) == bytes.size();
+    const int systemError = errno;
+    if (!written) {
+        FileError error = file.error() == QFileDevice::NoError && systemError != 0 ? shortWrite(path, systemError)
+                                                                                   : writeFailure(path, file);
         file.cancelWriting();
         return error;
     }
