@@ -124,6 +124,11 @@ bool openChooser(Messenger &messenger)
         return false;
     }
     chooser->show();
+    // The chooser still opens, but with nothing to pick the student is told why.
+    if (chooser->findChild<QComboBox *>(QStringLiteral("Combo1"))->count() == 0)
+        messenger.showError(chooser, QStringLiteral("В файле «%1» нет ни одного кроссворда, выбрать нечего. "
+                                                    "Попроси учителя добавить в него имена кроссвордов.")
+                                         .arg(QLatin1String(crossword::CATALOGUE_FILE_NAME)));
     return true;
 }
 

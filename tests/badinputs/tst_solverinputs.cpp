@@ -119,9 +119,9 @@ private slots:
     {
         CrosswordFolder folder;
         folder.writeCatalogue(QByteArray());
-        openChooser(messenger_);
-        QEXPECT_FAIL("", "an empty list.txt opens an empty chooser without a word", Continue);
-        QCOMPARE(messenger_.messages.size(), 1);
+        QVERIFY(openChooser(messenger_));
+        verifyOneMessage(QStringLiteral("В файле «list.txt» нет ни одного кроссворда"), QStringLiteral("выбрать нечего"));
+        QVERIFY(chooser());
     }
 
     // The chosen entry cannot be shown: the student is told, and the chooser stays.
