@@ -1,7 +1,9 @@
 // Starts one window the way its program does and ends at the window's first
 // paint, so that timing the whole process measures what a user waits for:
-//   startupbench bare|editor|chooser|puzzle
-// `bare` is the floor, an empty QWidget of the size of the grid windows.
+//   startupbench bare|editor|chooser|puzzle|labels|lineedits
+// `bare` is the floor, an empty QWidget of the size of the grid windows; `labels`
+// and `lineedits` add 920 plain Qt widgets of one kind at the cells' places, the
+// floor of any window that gives each cell's letter and number a widget of its own.
 
 #include "benchdata.h"
 
@@ -12,9 +14,12 @@
 #include "../gridplay/form3.h"
 #include "../gridplay/messenger.h"
 
+#include "grid.h"
 #include "twips.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -53,10 +58,32 @@ public:
     }
 };
 
-std::unique_ptr<QWidget> bareWindow()
+std::unique_ptr<QWidget> emptyWindow()
 {
     auto window = std::make_unique<QWidget>();
     window->resize(crossword::twipsToPixels(GRID_WINDOW_WIDTH), crossword::twipsToPixels(GRID_WINDOW_HEIGHT));
+    return window;
+}
+
+std::unique_ptr<QWidget> bareWindow()
+{
+    std::unique_ptr<QWidget> window = emptyWindow();
+    window->show();
+    return window;
+}
+
+// A letter widget and a number widget for every cell, placed as the solver places them.
+template <typename Control>
+std::unique_ptr<QWidget> cellsWindow()
+{
+    std::unique_ptr<QWidget> window = emptyWindow();
+    crossword::CellPosition at{60, 80};
+    for (crossword::CellIndex i = 0; i < crossword::CELL_COUNT; ++i) {
+        if (i > 0)
+            at = crossword::placeCell(at, i, crossword::solverColumnPitch);
+        (new Control(window.get()))->setGeometry(crossword::twipsToPixelRect(at.left, at.top, 430, 460));
+        (new Control(window.get()))->setGeometry(crossword::twipsToPixelRect(at.left, at.top, 180, 180));
+    }
     window->show();
     return window;
 }
@@ -106,6 +133,10 @@ std::unique_ptr<QWidget> startWindow(const QString &name, const bench::BenchFold
         return chooserWindow(folder, messenger);
     if (name == QLatin1String("puzzle"))
         return puzzleWindow(folder, messenger);
+    if (name == QLatin1String("labels"))
+        return cellsWindow<QLabel>();
+    if (name == QLatin1String("lineedits"))
+        return cellsWindow<QLineEdit>();
     return nullptr;
 }
 
@@ -116,7 +147,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2) {
-        std::fputs("usage: startupbench bare|editor|chooser|puzzle\n", stderr);
+        std::fputs("usage: startupbench bare|editor|chooser|puzzle|labels|lineedits\n", stderr);
         return 2;
     }
     const bench::BenchFolder folder;
