@@ -7,6 +7,7 @@
 
 #include "benchdata.h"
 
+// Both programs have a form1.h: the folders say which is which.
 #include "../gridmake/form1.h"
 #include "../gridplay/appearance.h"
 #include "../gridplay/chosencrossword.h"
