@@ -5,6 +5,7 @@
 #include "chosencrossword.h"
 #include "crosswordfile.h"
 #include "form2.h"
+#include "panetext.h"
 #include "pickerframe.h"
 #include "puzzleaccessibility.h"
 #include "puzzlegrid.h"
@@ -81,7 +82,8 @@ Form1::Form1(QWidget *parent)
       Command2(new QPushButton(QStringLiteral("закончить"), this)),
       Command1(new QPushButton(QStringLiteral("назад"), this)),
       Label3(new QLabel(QStringLiteral("попыток - ошибок"), this)),
-      Frame1(new PickerFrame(this))
+      Frame1(new PickerFrame(this)),
+      paneText_(new PaneText(Text3))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("кроссворд"));
@@ -253,7 +255,7 @@ void Form1::showPicker()
 
 void Form1::showPaneText()
 {
-    Text3->setPlainText(puzzle_.cluePane().text);
+    paneText_->show(puzzle_.cluePane().text);
 }
 
 void Form1::showPanePresentation()

@@ -21,6 +21,7 @@ class QPushButton;
 namespace gridplay {
 
 class CellLabel;
+class PaneText;
 class PickerFrame;
 
 class Form1 : public QWidget {
@@ -63,6 +64,7 @@ private:
     QPushButton *Command1;
     QLabel *Label3;
     PickerFrame *Frame1;
+    PaneText *paneText_; // fills Text3
 };
 
 } // namespace gridplay

@@ -1,0 +1,52 @@
+#pragma once
+// Puts a text into a read-only QPlainTextEdit without holding up the window. A text
+// of up to FIRST_PART_CHARACTERS is set at once. A longer one shows its first part at
+// once and the rest follows from the event loop, one part per turn, so that the
+// window paints and answers in between: building a block per line is what makes a
+// long text slow. Either way the pane ends up with the blocks setPlainText(text)
+// gives, starts at its top, and keeps the scroll position the student chooses.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QPlainTextEdit;
+
+namespace gridplay {
+
+// Where the part of `text` that begins at `from` ends: after its maxLines-th line
+// break, else after its last line break within maxCharacters, else (one line longer
+// than that) at maxCharacters, moved back one so as not to part a CR from its LF or
+// a surrogate pair; at the end of the text when that comes first. A line break is an
+// LF, a CR not followed by an LF, or the LF of a CR LF pair (one break, as the pane
+// counts it). maxCharacters >= 2 and maxLines >= 1, so a part is never empty.
+qsizetype partEnd(const QString &text, qsizetype from, qsizetype maxCharacters, qsizetype maxLines);
+
+class PaneText : public QObject {
+    Q_OBJECT
+
+public:
+    // A few hundred lines of clues at most take the pane a moment; each part below
+    // takes it some tens of milliseconds.
+    static constexpr qsizetype FIRST_PART_CHARACTERS = 256 * 1024;
+    static constexpr qsizetype PART_CHARACTERS = 128 * 1024;
+    static constexpr qsizetype PART_LINES = 4096;
+
+    // Becomes a child of `pane`, so it ends with it.
+    explicit PaneText(QPlainTextEdit *pane);
+
+    // Replaces the pane's text. The rest of an earlier text still on its way is dropped.
+    void show(const QString &text);
+    // Parts of the last text shown are still on their way.
+    bool filling() const { return timer_.isActive(); }
+
+private:
+    void appendPart();
+
+    QPlainTextEdit *pane_;
+    QString text_; // while filling: the whole text, of which the first shown_ characters are in
+    qsizetype shown_ = 0;
+    QTimer timer_;
+};
+
+} // namespace gridplay
