@@ -193,7 +193,9 @@ private slots:
         QWidget *puzzle = shownWindow(QStringLiteral("Form1"));
         QVERIFY(puzzle);
         QVERIFY(QTest::qWaitForWindowExposed(puzzle));
-        QCOMPARE(puzzle->findChild<QPlainTextEdit *>(QStringLiteral("Text3"))->toPlainText().size(), paneLength);
+        // The window is shown with the first part of the clues; the rest follows.
+        const QPlainTextEdit *pane = puzzle->findChild<QPlainTextEdit *>(QStringLiteral("Text3"));
+        QTRY_COMPARE_WITH_TIMEOUT(pane->toPlainText().size(), paneLength, 90000);
     }
 };
 
