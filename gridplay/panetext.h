@@ -26,11 +26,12 @@ class PaneText : public QObject {
     Q_OBJECT
 
 public:
-    // A few hundred lines of clues at most take the pane a moment; each part below
-    // takes it some tens of milliseconds.
-    static constexpr qsizetype FIRST_PART_CHARACTERS = 256 * 1024;
+    // Any clue text the editor is likely to make fits the first part. A part of
+    // clue lines takes the pane some 15 ms; the line limit keeps one of blank lines,
+    // where the blocks rather than the characters cost, about as short.
+    static constexpr qsizetype FIRST_PART_CHARACTERS = 128 * 1024;
     static constexpr qsizetype PART_CHARACTERS = 128 * 1024;
-    static constexpr qsizetype PART_LINES = 4096;
+    static constexpr qsizetype PART_LINES = 8192;
 
     // Becomes a child of `pane`, so it ends with it.
     explicit PaneText(QPlainTextEdit *pane);

@@ -1,7 +1,9 @@
 // How the readers and the puzzle window cope with large input. Prints, rather
 // than checks, the figures: the time per megabyte of each reader over doubling
-// sizes (flat when reading is linear), and how long the puzzle window takes to
-// open on a crossword with a 50 MB clue text and to show the end of that text.
+// sizes (flat when reading is linear), and, on a crossword with a 50 MB clue text,
+// how long the puzzle window takes to be shown and answering, the longest it keeps
+// the student waiting while the rest of the text arrives, when all of it is in, and
+// how long it then takes to show the end of that text.
 //   bench_largeinput            (QT_QPA_PLATFORM=offscreen without a display)
 
 #include "catalogue.h"
@@ -9,21 +11,27 @@
 #include "crosswordfile.h"
 #include "form3.h"
 #include "messenger.h"
+#include "panetext.h"
 #include "windows1251.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -78,6 +86,47 @@ QWidget *shown(const QString &name)
     return nullptr;
 }
 
+// What the student feels while the clue pane fills: runs the event loop until the
+// pane has all its text, and tells when the loop first answered, how long it was
+// away between two turns (a part of the text and the painting after it), the median
+// and the longest, and when the fill ended, all in ms on `clock`.
+struct Fill {
+    double firstAnswer = 0;
+    double medianWait = 0;
+    double longestWait = 0;
+    double whole = 0;
+};
+
+Fill watchFill(const gridplay::PaneText &paneText, const QElapsedTimer &clock)
+{
+    Fill fill;
+    std::vector<double> waits;
+    qint64 lastTurn = 0;
+    QEventLoop loop;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (lastTurn == 0)
+            fill.firstAnswer = static_cast<double>(now) / 1e6;
+        else
+            waits.push_back(static_cast<double>(now - lastTurn) / 1e6);
+        lastTurn = now;
+        if (!paneText.filling()) {
+            fill.whole = static_cast<double>(now) / 1e6;
+            loop.quit();
+        }
+    });
+    turn.start();
+    loop.exec();
+    std::sort(waits.begin(), waits.end());
+    if (!waits.empty()) {
+        fill.medianWait = waits[waits.size() / 2];
+        fill.longestWait = waits.back();
+    }
+    return fill;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -99,16 +148,16 @@ int measurePuzzleWindow()
     QWidget *chooser = shown(QStringLiteral("Form3"));
     QTest::keyClick(chooser->findChild<QComboBox *>(QStringLiteral("Combo1")), Qt::Key_Down);
 
-    QWidget *puzzle = nullptr;
-    const double opening = millisecondsOf([&] {
-        QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-        puzzle = shown(QStringLiteral("Form1"));
-        if (puzzle)
-            (void)QTest::qWaitForWindowExposed(puzzle);
-    });
-    if (!puzzle)
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QWidget *puzzle = shown(QStringLiteral("Form1"));
+    if (!puzzle || !QTest::qWaitForWindowExposed(puzzle))
         return 1;
+    const double opening = static_cast<double>(sinceClick.nsecsElapsed()) / 1e6;
     auto *pane = puzzle->findChild<QPlainTextEdit *>(QStringLiteral("Text3"));
+    const qsizetype firstPart = pane->document()->characterCount();
+    const Fill fill = watchFill(*pane->findChild<gridplay::PaneText *>(), sinceClick);
     const double toEnd = millisecondsOf([&] {
         pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
         pane->viewport()->repaint();
@@ -118,7 +167,12 @@ int measurePuzzleWindow()
         pane->viewport()->repaint();
     });
     std::printf("puzzle window, 50 MB clue text\n");
-    std::printf("  from \"дальше\" to the window shown: %.0f ms\n", opening);
+    std::printf("  from \"дальше\" to the window shown: %.0f ms, with %lld characters in the clue pane\n", opening,
+                static_cast<long long>(firstPart));
+    std::printf("  to the window's first answer: %.0f ms\n", fill.firstAnswer);
+    std::printf("  wait for an answer while the text arrives: %.0f ms median, %.0f ms longest\n", fill.medianWait,
+                fill.longestWait);
+    std::printf("  to the whole text in the clue pane: %.0f ms\n", fill.whole);
     std::printf("  scrolling the clue pane to its end and painting: %.0f ms\n", toEnd);
     std::printf("  and back to its start: %.0f ms\n", back);
     std::printf("  clue pane holds %lld characters\n", static_cast<long long>(pane->document()->characterCount()));
