@@ -1,3 +1,4 @@
+#include "editortesting.h"
 #include "form1.h"
 
 #include "twips.h"
@@ -10,27 +11,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace gridmake;
 using Answer = EditorDialogs::CloseAnswer;
 
 namespace {
-
-// Answers in place of a person and remembers what it was shown.
-struct FakeDialogs : EditorDialogs {
-    QStringList errors;
-    int closeQuestions = 0;
-    Answer answer = Answer::Cancel;
-
-    void showError(QWidget *, const QString &message) override { errors << message; }
-    Answer askSaveBeforeClose(QWidget *) override
-    {
-        ++closeQuestions;
-        return answer;
-    }
-};
 
 QByteArray emptyRecords(int count)
 {
@@ -62,10 +48,9 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private:
-    QString startFolder_;
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<Form1> form_;
-    FakeDialogs *dialogs_ = nullptr;
+    std::unique_ptr<testing::EditorInTemporaryFolder> editor_;
+    Form1 *form_ = nullptr;
+    testing::RecordingDialogs *dialogs_ = nullptr;
 
     template <typename T = QLineEdit>
     T *control(const QString &name) const
@@ -88,22 +73,14 @@ private:
 private slots:
     void init()
     {
-        startFolder_ = QDir::currentPath();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        auto dialogs = std::make_unique<FakeDialogs>();
-        dialogs_ = dialogs.get();
-        form_ = std::make_unique<Form1>(std::move(dialogs));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        editor_ = std::make_unique<testing::EditorInTemporaryFolder>();
+        QVERIFY(editor_->inFolder());
+        form_ = editor_->form();
+        dialogs_ = editor_->dialogs();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
     }
 
-    void cleanup()
-    {
-        form_.reset();
-        QDir::setCurrent(startFolder_);
-        dir_.reset();
-    }
+    void cleanup() { editor_.reset(); }
 
     void windowIsAsDesigned()
     {

@@ -3,6 +3,7 @@
 // half-written file stays behind, and the typed crossword is still in the editor,
 // still counted as unsaved, and saved once the fault is gone.
 
+#include "editortesting.h"
 #include "form1.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -25,18 +25,6 @@ namespace {
 enum class Fault { None, DiskFull, FolderInTheWay, ReadOnlyFile, ReadOnlyFolder };
 
 const QString FILE_NAME = QStringLiteral("crossword");
-
-// Answers every question with "cancel" and remembers what it was shown.
-struct RecordingDialogs : EditorDialogs {
-    QStringList errors;
-    int closeQuestions = 0;
-    void showError(QWidget *, const QString &message) override { errors << message; }
-    CloseAnswer askSaveBeforeClose(QWidget *) override
-    {
-        ++closeQuestions;
-        return CloseAnswer::Cancel;
-    }
-};
 
 // A disk that is full after `bytes` bytes of any file this process writes; the
 // signal that would end the process at the limit is ignored for the while.
@@ -93,10 +81,9 @@ Q_DECLARE_METATYPE(Fault)
 class EditorSavesTest : public QObject {
     Q_OBJECT
 
-    QString startFolder_;
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<Form1> form_;
-    RecordingDialogs *dialogs_ = nullptr;
+    std::unique_ptr<testing::EditorInTemporaryFolder> editor_;
+    Form1 *form_ = nullptr;
+    testing::RecordingDialogs *dialogs_ = nullptr;
 
     QWidget *control(const QString &name) const { return form_->findChild<QWidget *>(name); }
     QString textOf(const QString &name) const
@@ -139,22 +126,14 @@ class EditorSavesTest : public QObject {
 private slots:
     void init()
     {
-        startFolder_ = QDir::currentPath();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        auto dialogs = std::make_unique<RecordingDialogs>();
-        dialogs_ = dialogs.get();
-        form_ = std::make_unique<Form1>(std::move(dialogs));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        editor_ = std::make_unique<testing::EditorInTemporaryFolder>();
+        QVERIFY(editor_->inFolder());
+        form_ = editor_->form();
+        dialogs_ = editor_->dialogs();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
     }
 
-    void cleanup()
-    {
-        form_.reset();
-        QDir::setCurrent(startFolder_);
-        dir_.reset();
-    }
+    void cleanup() { editor_.reset(); }
 
     void failedSaveLosesNothing_data()
     {
