@@ -166,6 +166,11 @@ int measurePuzzleWindow()
         pane->verticalScrollBar()->setValue(0);
         pane->viewport()->repaint();
     });
+    // The next clue font size: every block is laid out anew.
+    const double fontCycle = millisecondsOf([&] {
+        QTest::mouseDClick(pane->viewport(), Qt::LeftButton);
+        pane->viewport()->repaint();
+    });
     std::printf("puzzle window, 50 MB clue text\n");
     std::printf("  from \"дальше\" to the window shown: %.0f ms, with %lld characters in the clue pane\n", opening,
                 static_cast<long long>(firstPart));
@@ -175,6 +180,8 @@ int measurePuzzleWindow()
     std::printf("  to the whole text in the clue pane: %.0f ms\n", fill.whole);
     std::printf("  scrolling the clue pane to its end and painting: %.0f ms\n", toEnd);
     std::printf("  and back to its start: %.0f ms\n", back);
+    std::printf("  a double-click on the clue pane, to %.0f points, and painting: %.0f ms\n", pane->font().pointSizeF(),
+                fontCycle);
     std::printf("  clue pane holds %lld characters\n", static_cast<long long>(pane->document()->characterCount()));
     QApplication::closeAllWindows();
     return 0;
