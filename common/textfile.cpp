@@ -38,12 +38,27 @@ QString withSystemReason(const QString &phrase, const QFileDevice &file)
     return QStringLiteral("%1 (%2)").arg(phrase, file.errorString());
 }
 
+// The usual reasons a save is refused, in the user's words rather than the system's.
+std::optional<FileError> writeProtected(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        return FileError{Operation::Write, Kind::CannotOpen, path, QStringLiteral("файл защищён от записи")};
+    if (!QFileInfo(info.path()).isWritable())
+        return FileError{Operation::Write, Kind::CannotOpen, path,
+                         QStringLiteral("в папку «%1» нельзя записывать")
+                             .arg(QDir::toNativeSeparators(info.absolutePath()))};
+    return std::nullopt;
+}
+
 // A write cut short by the system (a full disk, a file-size limit) comes back as a
 // short count with no error of Qt's: the reason is then only in errno.
 FileError shortWrite(const QString &path, int systemError)
 {
     const bool diskFull = systemError == ENOSPC;
-    const QString phrase = diskFull ? QStringLiteral("на диске не хватает места") : QStringLiteral("ошибка при записи");
+    const QString phrase = diskFull                 ? QStringLiteral("на диске не хватает места")
+                           : systemError == EFBIG ? QStringLiteral("файл больше, чем система разрешает записать")
+                                                  : QStringLiteral("ошибка при записи");
     return {Operation::Write, diskFull ? Kind::DiskFull : Kind::CannotWrite, path,
             QStringLiteral("%1 (%2)").arg(phrase, qt_error_string(systemError))};
 }
@@ -84,6 +99,8 @@ std::optional<FileError> saveFileAtomically(const QString &path, const QByteArra
     if (namesFolderOnly(path))
         return FileError{Operation::Write, Kind::EmptyName, path, QStringLiteral("не указано имя файла")};
     if (auto error = missingOrFolder(Operation::Write, path))
+        return error;
+    if (auto error = writeProtected(path))
         return error;
     QSaveFile file(path);
     // Unbuffered: QSaveFile::commit() misses a failure of a buffered write (a full

@@ -141,11 +141,11 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << Fault::DiskFull << "Text1(1)" << "б" << "ошибка при записи (File too large)";
+        QTest::newRow("full disk") << Fault::DiskFull << "Text1(1)" << "б" << "файл больше, чем система разрешает записать";
         QTest::newRow("folder named crossword")
             << Fault::FolderInTheWay << "Text1(1)" << "б" << "на этом месте папка, а не файл";
-        QTest::newRow("read-only crossword") << Fault::ReadOnlyFile << "Text1(1)" << "б" << "ошибка при записи (";
-        QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << "Text1(1)" << "б" << "файл не удаётся создать";
+        QTest::newRow("read-only crossword") << Fault::ReadOnlyFile << "Text1(1)" << "б" << "файл защищён от записи";
+        QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << "Text1(1)" << "б" << "нельзя записывать";
         QTest::newRow("character outside Windows-1251")
             << Fault::None << "Text1(42)" << "中" << "стоит знак «中» (U+4E2D), которого нет в кодировке Windows-1251";
         QTest::newRow("double quote in a number") << Fault::None << "Text2(459)" << "1\""
