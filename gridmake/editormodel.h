@@ -17,7 +17,8 @@ namespace gridmake {
 // The preview hides a cell whose letter box is empty or exactly one blank.
 bool hiddenByPreview(const QString &letter);
 
-// The clue pane's text with every line break, however typed or pasted, as CR LF.
+// The clue pane's text with every line break, however typed or pasted, as CR LF;
+// the pane's own paragraph and line separators count as line breaks.
 QString withCrLf(const QString &paneText);
 
 class EditorModel {

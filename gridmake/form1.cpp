@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace gridmake {
 
@@ -138,7 +139,9 @@ void Form1::createDesignedControls()
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setTabChangesFocus(true);
     place(Text3, {CLUE_LEFT, CLUE_TOP}, CLUE_WIDTH, CLUE_HEIGHT);
-    connect(Text3, &QPlainTextEdit::textChanged, this, [this] { model_.setClueText(Text3->toPlainText()); });
+    // The raw text keeps a no-break space, which toPlainText() would turn into a blank.
+    connect(Text3, &QPlainTextEdit::textChanged, this,
+            [this] { model_.setClueText(Text3->document()->toRawText()); });
 
     bindCell(0);
 }

@@ -102,6 +102,8 @@ private slots:
         QTest::newRow("typed break") << QStringLiteral("1\n2") << QStringLiteral("1\r\n2");
         QTest::newRow("pasted CR LF stays one break") << QStringLiteral("1\r\n2") << QStringLiteral("1\r\n2");
         QTest::newRow("lone CR") << QStringLiteral("1\r2") << QStringLiteral("1\r\n2");
+        QTest::newRow("paragraph separator") << QStringLiteral("1\u20292") << QStringLiteral("1\r\n2");
+        QTest::newRow("line separator") << QStringLiteral("1\u20282") << QStringLiteral("1\r\n2");
         QTest::newRow("empty lines kept") << QStringLiteral("\n\n1\n") << QStringLiteral("\r\n\r\n1\r\n");
     }
 

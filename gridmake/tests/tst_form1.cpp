@@ -268,12 +268,14 @@ private slots:
         type(cluePane(), QStringLiteral("1. Река"));
         QTest::keyClick(cluePane(), Qt::Key_Return);
         type(cluePane(), QStringLiteral("2. Море"));
+        QTest::keyClick(cluePane(), Qt::Key_Return, Qt::ShiftModifier);
+        type(cluePane(), QStringLiteral("3.\u00A0Нил"));
         press("Command3");
 
         QVERIFY(dialogs_->errors.isEmpty());
         const QByteArray expected = QByteArray("\x22\xE0\x22\x2C\x22\x31\x32\x22\x0D\x0A") + emptyRecords(458)
                                     + QByteArray("\"\xDF\",\"05\"\r\n")
-                                    + crossword::windows1251::encode(QStringLiteral("1. Река\r\n2. Море\r\n"));
+                                    + crossword::windows1251::encode(QStringLiteral("1. Река\r\n2. Море\r\n3.\u00A0Нил\r\n"));
         QCOMPARE(savedBytes(), expected);
     }
 
