@@ -1,29 +1,14 @@
 #include "commandline.h"
 
+#include "commands.h"
+
 #include <algorithm>
-#include <array>
 
 namespace gridtool {
 
 namespace {
 
-struct CommandForm {
-    QLatin1StringView name;
-    Command command;
-    QLatin1StringView option; // its one option, or empty
-    int fewest;
-    int most;
-    QStringView synopsis;
-};
-
 using namespace Qt::StringLiterals;
-
-constexpr std::array forms{
-    CommandForm{"show"_L1, Command::Show, "--json"_L1, 1, 1, u"gridtool show [--json] ФАЙЛ"},
-    CommandForm{"check"_L1, Command::Check, {}, 0, 1, u"gridtool check [ПАПКА]"},
-    CommandForm{"add"_L1, Command::Add, "--replace"_L1, 2, 3, u"gridtool add [--replace] ФАЙЛ ИМЯ [ПАПКА]"},
-    CommandForm{"pdf"_L1, Command::Pdf, "--answers"_L1, 2, 2, u"gridtool pdf [--answers] ФАЙЛ ВЫХОД.pdf"},
-};
 
 bool isHelp(const QString &argument)
 {
@@ -35,15 +20,18 @@ ParsedCommandLine usageError(const QString &error)
     return {std::nullopt, error};
 }
 
-void setOption(Invocation &invocation)
+const CommandSpec *commandNamed(const QString &name)
 {
-    switch (invocation.command) {
-    case Command::Show: invocation.json = true; break;
-    case Command::Add: invocation.replace = true; break;
-    case Command::Pdf: invocation.answers = true; break;
-    case Command::Help:
-    case Command::Check: break;
-    }
+    const auto &all = commands();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const CommandSpec *c) { return c->name == name; });
+    return found == all.end() ? nullptr : *found;
+}
+
+const OptionSpec *optionNamed(const CommandSpec &command, const QString &name)
+{
+    const auto found = std::find_if(command.options.begin(), command.options.end(),
+                                    [&](const OptionSpec &o) { return o.name == name; });
+    return found == command.options.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -54,55 +42,60 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         return usageError(QStringLiteral("не указана команда"));
     if (isHelp(arguments.first()) || arguments.first() == "help"_L1)
         return {Invocation{}, {}};
-    const auto form = std::find_if(forms.begin(), forms.end(),
-                                   [&](const CommandForm &f) { return f.name == arguments.first(); });
-    if (form == forms.end())
+    const CommandSpec *command = commandNamed(arguments.first());
+    if (!command)
         return usageError(QStringLiteral("неизвестная команда «%1»").arg(arguments.first()));
 
-    Invocation invocation{form->command, {}, false, false, false};
+    Invocation invocation{command, {}, {}};
     bool optionsEnded = false;
-    for (const QString &argument : arguments.sliced(1)) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
         if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
             invocation.arguments.append(argument);
-        } else if (argument == "--"_L1) {
-            optionsEnded = true;
-        } else if (isHelp(argument)) {
-            return {Invocation{}, {}};
-        } else if (!form->option.isEmpty() && argument == form->option) {
-            setOption(invocation);
-        } else {
-            return usageError(QStringLiteral("у команды «%1» нет параметра «%2»; нужно: %3")
-                                  .arg(form->name, argument, form->synopsis));
+            continue;
         }
+        if (argument == "--"_L1) {
+            optionsEnded = true;
+            continue;
+        }
+        if (isHelp(argument))
+            return {Invocation{}, {}};
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? argument : argument.left(equals);
+        const OptionSpec *option = optionNamed(*command, name);
+        if (!option)
+            return usageError(QStringLiteral("у команды «%1» нет параметра «%2»; нужно: %3")
+                                  .arg(command->name, argument, command->synopsis));
+        if (option->valueName.isEmpty() && equals >= 0)
+            return usageError(QStringLiteral("параметр «%1» пишется без значения; нужно: %2")
+                                  .arg(name, command->synopsis));
+        QString value;
+        if (!option->valueName.isEmpty()) {
+            if (equals >= 0)
+                value = argument.sliced(equals + 1);
+            else if (i + 1 < arguments.size())
+                value = arguments[++i];
+            else
+                return usageError(QStringLiteral("после «%1» нужно значение %2; нужно: %3")
+                                      .arg(name, option->valueName, command->synopsis));
+        }
+        invocation.options.insert(name, value);
     }
     const auto count = invocation.arguments.size();
-    if (count < form->fewest || count > form->most)
+    if (count < command->fewest || count > command->most)
         return usageError(QStringLiteral("у команды «%1» неверное число аргументов; нужно: %2")
-                              .arg(form->name, form->synopsis));
+                              .arg(command->name, command->synopsis));
     return {invocation, {}};
 }
 
 QString helpText()
 {
-    return QStringLiteral(
-        "gridtool — проверка, публикация и печать кроссвордов.\n"
-        "\n"
-        "Использование:\n"
-        "  gridtool show [--json] ФАЙЛ\n"
-        "      показать кроссворд: сетку букв (точка — клетка без буквы, «?» — пробел или\n"
-        "      непечатаемый знак вместо буквы), клетки с номерами, текст вопросов;\n"
-        "      --json — один объект JSON: \"cells\" (460 пар [буква, номер]) и \"clues\".\n"
-        "  gridtool check [ПАПКА]\n"
-        "      проверить каталог (по умолчанию текущую папку): list.txt, кроссворды в Crs\n"
-        "      и то, что помешает ученику: буквы, которых нет на кнопках, номера без букв,\n"
-        "      буквы вне слов, слова без номера, пустой текст вопросов.\n"
-        "  gridtool add [--replace] ФАЙЛ ИМЯ [ПАПКА]\n"
-        "      опубликовать сохранённый кроссворд: скопировать его в ПАПКА/Crs/ИМЯ и дописать\n"
-        "      ИМЯ в ПАПКА/list.txt (по умолчанию ПАПКА — текущая);\n"
-        "      --replace — заменить уже опубликованный кроссворд с этим именем.\n"
-        "  gridtool pdf [--answers] ФАЙЛ ВЫХОД.pdf\n"
-        "      лист A4 для печати: пустые клетки с номерами и текст вопросов;\n"
-        "      --answers — с вписанными буквами, ключ для учителя.\n"
+    QString text = QStringLiteral("gridtool — проверка, публикация и печать кроссвордов.\n"
+                                  "\n"
+                                  "Использование:\n");
+    for (const CommandSpec *command : commands())
+        text += QStringLiteral("  ") + command->synopsis + QLatin1Char('\n') + command->description;
+    text += QStringLiteral(
         "  gridtool --help\n"
         "      эта справка.\n"
         "\n"
@@ -110,6 +103,7 @@ QString helpText()
         "\n"
         "Код выхода: 0 — всё в порядке, 1 — найдены проблемы или ошибка файла,\n"
         "2 — неверная командная строка.\n");
+    return text;
 }
 
 } // namespace gridtool

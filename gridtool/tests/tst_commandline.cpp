@@ -6,22 +6,18 @@ using namespace gridtool;
 
 namespace {
 
+// "name flag[|flag] [arguments]": options sorted, a value after "=".
 QString describe(const Invocation &invocation)
 {
-    static const QHash<Command, QString> names{{Command::Help, QStringLiteral("help")},
-                                               {Command::Show, QStringLiteral("show")},
-                                               {Command::Check, QStringLiteral("check")},
-                                               {Command::Add, QStringLiteral("add")},
-                                               {Command::Pdf, QStringLiteral("pdf")}};
-    QStringList parts{names.value(invocation.command)};
-    if (invocation.json)
-        parts << QStringLiteral("json");
-    if (invocation.replace)
-        parts << QStringLiteral("replace");
-    if (invocation.answers)
-        parts << QStringLiteral("answers");
-    if (invocation.command != Command::Help)
-        parts << QLatin1Char('[') + invocation.arguments.join(QLatin1Char('|')) + QLatin1Char(']');
+    if (!invocation.command)
+        return QStringLiteral("help");
+    QStringList parts{invocation.command->name};
+    QStringList options;
+    for (auto option = invocation.options.begin(); option != invocation.options.end(); ++option)
+        options << option.key().sliced(2) + (option.value().isEmpty() ? QString() : QLatin1Char('=') + option.value());
+    options.sort();
+    parts << options;
+    parts << QLatin1Char('[') + invocation.arguments.join(QLatin1Char('|')) + QLatin1Char(']');
     return parts.join(QLatin1Char(' '));
 }
 
@@ -72,6 +68,7 @@ private slots:
         QTest::addColumn<QString>("errorPart");
         QTest::newRow("nothing") << QStringList() << "не указана команда";
         QTest::newRow("unknown command") << words("frob") << "неизвестная команда «frob»";
+        QTest::newRow("a flag given a value") << words("show --json=yes f") << "пишется без значения";
         QTest::newRow("an option before the command") << words("--json show f") << "неизвестная команда «--json»";
         QTest::newRow("show without a file") << words("show") << "неверное число аргументов; нужно: gridtool show";
         QTest::newRow("show with two files") << words("show a b") << "неверное число аргументов";

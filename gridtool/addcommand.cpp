@@ -1,0 +1,45 @@
+// gridtool add: a saved crossword copied into the catalogue and listed.
+
+#include "command.h"
+#include "output.h"
+#include "publish.h"
+
+#include "cataloguecheck.h"
+#include "crosswordfile.h"
+
+namespace gridtool {
+
+namespace {
+
+int add(const Invocation &invocation)
+{
+    const PublishRequest request{invocation.arguments[0], invocation.arguments[1],
+                                 invocation.arguments.value(2, QStringLiteral(".")),
+                                 invocation.has(QStringLiteral("--replace"))};
+    const PublishOutcome outcome = publishCrossword(request);
+    if (!outcome.published()) {
+        complain(outcome.refusal);
+        return Problems;
+    }
+    for (const Problem &warning : outcome.warnings)
+        print(warning.line());
+    const QString target = shown(pathInFolder(request.folder, crossword::crosswordPath(request.name)));
+    print(outcome.listed ? QStringLiteral("Кроссворд записан в «%1», имя «%2» добавлено в список.").arg(target, request.name)
+                         : QStringLiteral("Кроссворд «%1» заменён; имя уже было в списке.").arg(target));
+    if (!outcome.warnings.isEmpty())
+        print(QStringLiteral("Предупреждений: %1; их стоит исправить до урока.").arg(outcome.warnings.size()));
+    return Success;
+}
+
+} // namespace
+
+extern const CommandSpec addCommand{
+    QStringLiteral("add"),
+    QStringLiteral("gridtool add [--replace] ФАЙЛ ИМЯ [ПАПКА]"),
+    QStringLiteral("      опубликовать сохранённый кроссворд: скопировать его в ПАПКА/Crs/ИМЯ и дописать\n"
+                   "      ИМЯ в ПАПКА/list.txt (по умолчанию ПАПКА — текущая);\n"
+                   "      --replace — заменить уже опубликованный кроссворд с этим именем.\n"),
+    {{QStringLiteral("--replace"), {}}},
+    2, 3, false, add};
+
+} // namespace gridtool

@@ -1,0 +1,22 @@
+#include "commands.h"
+
+namespace gridtool {
+
+// Defined each in its own file; a new command is one more line here.
+extern const CommandSpec showCommand;
+extern const CommandSpec checkCommand;
+extern const CommandSpec addCommand;
+extern const CommandSpec pdfCommand;
+
+const QList<const CommandSpec *> &commands()
+{
+    static const QList<const CommandSpec *> all{
+        &showCommand,
+        &checkCommand,
+        &addCommand,
+        &pdfCommand,
+    };
+    return all;
+}
+
+} // namespace gridtool

@@ -1,0 +1,38 @@
+// gridtool show: a crossword as text or JSON.
+
+#include "command.h"
+#include "crosswordtext.h"
+#include "output.h"
+
+#include "crosswordfile.h"
+
+namespace gridtool {
+
+namespace {
+
+int show(const Invocation &invocation)
+{
+    const auto read = crossword::readCrossword(invocation.arguments[0]);
+    if (!read) {
+        complain(read.error().message());
+        return Problems;
+    }
+    if (invocation.has(QStringLiteral("--json")))
+        write(stdout, crosswordJson(read.value()));
+    else
+        write(stdout, crosswordText(read.value()).toUtf8());
+    return Success;
+}
+
+} // namespace
+
+extern const CommandSpec showCommand{
+    QStringLiteral("show"),
+    QStringLiteral("gridtool show [--json] ФАЙЛ"),
+    QStringLiteral("      показать кроссворд: сетку букв (точка — клетка без буквы, «?» — пробел или\n"
+                   "      непечатаемый знак вместо буквы), клетки с номерами, текст вопросов;\n"
+                   "      --json — один объект JSON: \"cells\" (460 пар [буква, номер]) и \"clues\".\n"),
+    {{QStringLiteral("--json"), {}}},
+    1, 1, false, show};
+
+} // namespace gridtool
