@@ -1,0 +1,121 @@
+#include "cluelist.h"
+
+#include <QRegularExpression>
+
+namespace crossword {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+QString orphansHeading()
+{
+    return QStringLiteral("Вопросы к словам, которых больше нет:");
+}
+
+enum class Section { Preamble, Across, Down, Orphans };
+
+// The section a heading line opens, or Preamble when the line is no heading.
+Section headingOf(const QString &line)
+{
+    QString bare = line.trimmed().toLower();
+    if (bare.endsWith(QLatin1Char(':')))
+        bare.chop(1);
+    bare = bare.trimmed();
+    if (bare == QStringLiteral("по горизонтали"))
+        return Section::Across;
+    if (bare == QStringLiteral("по вертикали"))
+        return Section::Down;
+    if (bare + QLatin1Char(':') == orphansHeading().toLower())
+        return Section::Orphans;
+    return Section::Preamble;
+}
+
+QList<Clue> *listOf(ClueList &list, Section section)
+{
+    switch (section) {
+    case Section::Across: return &list.across;
+    case Section::Down: return &list.down;
+    case Section::Orphans: return &list.orphans;
+    case Section::Preamble: break;
+    }
+    return nullptr;
+}
+
+void appendClues(QString &text, const QString &heading, const QList<Clue> &clues)
+{
+    text += heading + CRLF;
+    for (const Clue &clue : clues) {
+        if (clue.number > 0)
+            text += QString::number(clue.number) + QStringLiteral(". ");
+        text += clue.text + CRLF;
+    }
+}
+
+} // namespace
+
+QString acrossHeading()
+{
+    return QStringLiteral("По горизонтали:");
+}
+
+QString downHeading()
+{
+    return QStringLiteral("По вертикали:");
+}
+
+std::optional<ClueList> parseClueList(const QString &text)
+{
+    static const QRegularExpression clueLine(QStringLiteral("^\\s*(\\d{1,4})\\s*[.)]?\\s*(.*?)\\s*$"));
+    QString unified = text;
+    unified.replace(CRLF, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    ClueList list;
+    Section section = Section::Preamble;
+    bool anyHeading = false;
+    QStringList preamble;
+    for (const QString &line : unified.split(QLatin1Char('\n'))) {
+        const Section heading = headingOf(line);
+        if (heading != Section::Preamble) {
+            section = heading;
+            anyHeading = true;
+            continue;
+        }
+        if (section == Section::Preamble) {
+            preamble << line;
+            continue;
+        }
+        if (line.trimmed().isEmpty())
+            continue;
+        QList<Clue> &clues = *listOf(list, section);
+        const auto match = clueLine.match(line);
+        if (match.hasMatch())
+            clues.append({match.captured(1).toInt(), match.captured(2)});
+        else if (!clues.isEmpty())
+            clues.last().text += CRLF + line.trimmed();
+        else
+            clues.append({0, line.trimmed()});
+    }
+    if (!anyHeading)
+        return std::nullopt;
+    while (!preamble.isEmpty() && preamble.last().trimmed().isEmpty())
+        preamble.removeLast();
+    list.preamble = preamble.isEmpty() ? QString() : preamble.join(CRLF) + CRLF;
+    return list;
+}
+
+QString formatClueList(const ClueList &list)
+{
+    QString text = list.preamble;
+    if (!text.isEmpty())
+        text += CRLF;
+    appendClues(text, acrossHeading(), list.across);
+    text += CRLF;
+    appendClues(text, downHeading(), list.down);
+    if (!list.orphans.isEmpty()) {
+        text += CRLF;
+        appendClues(text, orphansHeading(), list.orphans);
+    }
+    return text;
+}
+
+} // namespace crossword

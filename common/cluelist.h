@@ -1,0 +1,41 @@
+#pragma once
+// The usual shape of a clue text: the heading "По горизонтали:" with one line
+// "N. clue" per word across, a blank line, then "По вертикали:" and the words
+// down the same way. Read back from whatever a teacher typed in that shape, so
+// that numbering and exchange can keep each clue with its word.
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace crossword {
+
+struct Clue {
+    int number = 0; // 0: a line under a heading that gave no number
+    QString text; // without its number; lines that continued it joined by "\r\n"
+    friend bool operator==(const Clue &, const Clue &) = default;
+};
+
+struct ClueList {
+    QString preamble;   // whatever stood before the first heading, line breaks as CR LF
+    QList<Clue> across; // in the order written
+    QList<Clue> down;
+    QList<Clue> orphans; // clues kept for words that are gone, listed last under their own heading
+    friend bool operator==(const ClueList &, const ClueList &) = default;
+};
+
+// The list in `text` (line breaks CR LF, LF or CR), or nothing when the text has
+// neither heading. A heading is recognised in any case, with or without its colon;
+// a clue line starts with its number, then "." or ")" (or a blank). A line that is
+// neither continues the clue above it; blank lines end nothing and are dropped.
+std::optional<ClueList> parseClueList(const QString &text);
+
+// The text of `list`, lines ended by CR LF; "N. " alone for a clue still empty.
+// What parseClueList reads back as the same list.
+QString formatClueList(const ClueList &list);
+
+QString acrossHeading(); // "По горизонтали:"
+QString downHeading();   // "По вертикали:"
+
+} // namespace crossword

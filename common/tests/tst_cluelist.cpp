@@ -1,0 +1,70 @@
+#include "cluelist.h"
+
+#include <QTest>
+
+using namespace crossword;
+
+Q_DECLARE_METATYPE(crossword::ClueList)
+
+namespace {
+
+QString crlf(const char *text)
+{
+    return QString::fromUtf8(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class ClueListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parsed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<ClueList>("expected");
+        QTest::newRow("the usual shape")
+            << crlf("По горизонтали:\n1. Кот.\n3. Дом.\n\nПо вертикали:\n2. Тон.\n")
+            << ClueList{{}, {{1, "Кот."}, {3, "Дом."}}, {{2, "Тон."}}, {}};
+        QTest::newRow("LF only, headings in capitals without colons")
+            << QString("ПО ГОРИЗОНТАЛИ\n1) Кот\nпо вертикали\n2 Тон")
+            << ClueList{{}, {{1, "Кот"}}, {{2, "Тон"}}, {}};
+        QTest::newRow("a preamble kept, a clue on two lines joined")
+            << crlf("Кроссворд «Звери»\n\nПо горизонтали:\n1. Живёт\n   в лесу.\nПо вертикали:\n")
+            << ClueList{crlf("Кроссворд «Звери»\n"), {{1, crlf("Живёт\nв лесу.")}}, {}, {}};
+        QTest::newRow("empty clues after their numbers")
+            << crlf("По горизонтали:\n1. \n2.\n")
+            << ClueList{{}, {{1, ""}, {2, ""}}, {}, {}};
+        QTest::newRow("a line without a number under a heading")
+            << crlf("По вертикали:\nпросто текст\n")
+            << ClueList{{}, {}, {{0, "просто текст"}}, {}};
+        QTest::newRow("clues of words that are gone")
+            << crlf("По горизонтали:\n1. А.\n\nПо вертикали:\n\nВопросы к словам, которых больше нет:\n7. Б.\n")
+            << ClueList{{}, {{1, "А."}}, {}, {{7, "Б."}}};
+    }
+    void parsed()
+    {
+        QFETCH(QString, text);
+        QFETCH(ClueList, expected);
+        const auto list = parseClueList(text);
+        QVERIFY(list);
+        QCOMPARE(*list, expected);
+        // What is written reads back as the same list.
+        QCOMPARE(parseClueList(formatClueList(*list)), list);
+    }
+
+    void textWithoutHeadingsIsNoList()
+    {
+        QVERIFY(!parseClueList(QString()));
+        QVERIFY(!parseClueList(QStringLiteral("1. Кот.\r\n2. Горизонтально лежит.\r\n")));
+    }
+
+    void formattedAsTheUsualShape()
+    {
+        const ClueList list{{}, {{1, ""}, {4, "Дом."}}, {{2, "Тон."}}, {}};
+        QCOMPARE(formatClueList(list), crlf("По горизонтали:\n1. \n4. Дом.\n\nПо вертикали:\n2. Тон.\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ClueListTest)
+#include "tst_cluelist.moc"
