@@ -1,0 +1,21 @@
+#include "gridstep.h"
+
+namespace crossword {
+
+CellIndex stepTowards(CellIndex from, Arrow arrow, const std::function<bool(CellIndex)> &counts)
+{
+    const bool across = arrow == Arrow::Left || arrow == Arrow::Right;
+    const int delta = (arrow == Arrow::Left || arrow == Arrow::Up) ? -1 : 1;
+    int row = rowOf(from);
+    int column = columnOf(from);
+    for (;;) {
+        (across ? column : row) += delta;
+        if (row < 0 || row >= GRID_ROWS || column < 0 || column >= GRID_COLUMNS)
+            return from;
+        const auto cell = static_cast<CellIndex>(row * GRID_COLUMNS + column);
+        if (counts(cell))
+            return cell;
+    }
+}
+
+} // namespace crossword
