@@ -1,0 +1,60 @@
+#include "csv.h"
+
+namespace classresults {
+
+QString csvField(const QString &text)
+{
+    static const QString special = QStringLiteral(",\"\r\n");
+    const bool quoted = std::any_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); });
+    if (!quoted)
+        return text;
+    QString field = text;
+    field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + field + QLatin1Char('"');
+}
+
+QString csvRow(const QStringList &fields)
+{
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted << csvField(field);
+    return quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
+}
+
+std::optional<QStringList> splitCsvRow(const QString &line)
+{
+    QStringList fields;
+    QString field;
+    qsizetype i = 0;
+    while (true) {
+        if (i < line.size() && line[i] == QLatin1Char('"')) {
+            ++i;
+            while (true) {
+                if (i >= line.size())
+                    return std::nullopt;
+                if (line[i] == QLatin1Char('"')) {
+                    if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+                        field += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += line[i++];
+            }
+            if (i < line.size() && line[i] != QLatin1Char(','))
+                return std::nullopt;
+        } else {
+            while (i < line.size() && line[i] != QLatin1Char(','))
+                field += line[i++];
+        }
+        fields << field;
+        field.clear();
+        if (i >= line.size())
+            return fields;
+        ++i; // the comma
+    }
+}
+
+} // namespace classresults

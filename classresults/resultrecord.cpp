@@ -1,0 +1,111 @@
+#include "resultrecord.h"
+
+#include "csv.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <limits>
+
+namespace classresults {
+
+namespace {
+
+const QString YES = QStringLiteral("да");
+const QString NO = QStringLiteral("нет");
+constexpr int FIELD_COUNT = 7;
+
+QStringList headerFields()
+{
+    return {QStringLiteral("время"),  QStringLiteral("кроссворд"), QStringLiteral("попытка"),
+            QStringLiteral("ошибок"), QStringLiteral("решён"),      QStringLiteral("ученик"),
+            QStringLiteral("компьютер")};
+}
+
+QString oneLine(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+QString withoutByteOrderMark(const QByteArray &line)
+{
+    QString text = QString::fromUtf8(line);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+std::optional<QDateTime> timeOf(const QString &text)
+{
+    static const QRegularExpression withOffset(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d)$"));
+    if (!withOffset.match(text).hasMatch())
+        return std::nullopt;
+    const QDateTime time = QDateTime::fromString(text, Qt::ISODate);
+    return time.isValid() ? std::optional(time) : std::nullopt;
+}
+
+// Digits only: no sign, no blanks, within the type.
+template <typename Number>
+std::optional<Number> countOf(const QString &text, Number least)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,18}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const qlonglong value = text.toLongLong();
+    if (value < least || value > std::numeric_limits<Number>::max())
+        return std::nullopt;
+    return static_cast<Number>(value);
+}
+
+} // namespace
+
+ResultRecord recordNow(const QString &crossword, std::int64_t attempt, int errors, const QString &pupil,
+                       const QString &computer)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QDateTime time = now.toOffsetFromUtc(now.offsetFromUtc());
+    time.setTime(QTime(time.time().hour(), time.time().minute(), time.time().second()));
+    return {time, crossword, attempt, errors, errors == 0, pupil, computer};
+}
+
+QByteArray recordHeader()
+{
+    return csvRow(headerFields()).toUtf8();
+}
+
+QByteArray recordLine(const ResultRecord &record)
+{
+    const QDateTime time = record.time.toOffsetFromUtc(record.time.offsetFromUtc());
+    return csvRow({time.toString(Qt::ISODate), oneLine(record.crossword), QString::number(record.attempt),
+                   QString::number(record.errors), record.solved ? YES : NO, oneLine(record.pupil),
+                   oneLine(record.computer)})
+        .toUtf8();
+}
+
+bool isHeaderLine(const QByteArray &line)
+{
+    return splitCsvRow(withoutByteOrderMark(line)) == headerFields();
+}
+
+std::optional<ResultRecord> parseRecordLine(const QByteArray &line)
+{
+    const std::optional<QStringList> fields = splitCsvRow(withoutByteOrderMark(line));
+    if (!fields || fields->size() != FIELD_COUNT)
+        return std::nullopt;
+    const QStringList &f = *fields;
+    const auto time = timeOf(f[0]);
+    const auto attempt = countOf<std::int64_t>(f[2], 1);
+    const auto errors = countOf<int>(f[3], 0);
+    if (!time || f[1].isEmpty() || !attempt || !errors || (f[4] != YES && f[4] != NO) || f[5].isEmpty()
+        || f[6].isEmpty())
+        return std::nullopt;
+    const bool solved = f[4] == YES;
+    if (solved != (*errors == 0))
+        return std::nullopt;
+    return ResultRecord{*time, f[1], *attempt, *errors, solved, f[5], f[6]};
+}
+
+} // namespace classresults

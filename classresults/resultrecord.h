@@ -1,0 +1,45 @@
+#pragma once
+// One check a pupil made, as a line of a results file: when, which crossword, the
+// attempt and its errors, solved or not, who and on which computer. The file is
+// UTF-8 CSV headed by recordHeader(); a record is one line, so that appending it
+// is one write.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace classresults {
+
+struct ResultRecord {
+    QDateTime time;            // local time with its offset from UTC, to the second
+    QString crossword;         // the catalogue entry as listed
+    std::int64_t attempt = 0;  // 1 for the first check since the crossword was opened
+    int errors = 0;
+    bool solved = false;       // the check found no error
+    QString pupil;
+    QString computer;
+    friend bool operator==(const ResultRecord &, const ResultRecord &) = default;
+};
+
+// The record of a check made now on this computer's clock.
+ResultRecord recordNow(const QString &crossword, std::int64_t attempt, int errors, const QString &pupil,
+                       const QString &computer);
+
+// The header line, with its line end.
+QByteArray recordHeader();
+
+// The record as one line with its line end. A line break inside a name becomes a
+// blank, so that a record never spans lines.
+QByteArray recordLine(const ResultRecord &record);
+
+// The header line, without its line end (a byte-order mark in front is allowed).
+bool isHeaderLine(const QByteArray &line);
+
+// A record line without its line end; nothing when it is not one (a field missing,
+// a time without its offset, a count that is not a number, "solved" with errors ...).
+std::optional<ResultRecord> parseRecordLine(const QByteArray &line);
+
+} // namespace classresults

@@ -1,0 +1,48 @@
+#pragma once
+// The folder "results" of a catalogue: its presence is the teacher's consent to
+// record. Each check is appended to the file of its pupil and computer; the
+// report reads every such file back.
+
+#include "fileerror.h"
+#include "resultrecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace classresults {
+
+inline constexpr char RESULTS_FOLDER_NAME[] = "results";
+// Put into the folder by the teacher when pupils share one login: the chooser
+// then asks for the pupil's name.
+inline constexpr char ASK_NAME_FILE_NAME[] = "ask-name";
+
+struct ResultsFolder {
+    QString path;          // ".../results"
+    bool asksName = false; // it holds "ask-name"
+};
+
+// Nothing when `catalogueFolder` holds no folder "results": then nothing is recorded.
+std::optional<ResultsFolder> findResultsFolder(const QString &catalogueFolder);
+
+// The user's login name, and "?" when the system does not tell it.
+QString loginName();
+// This computer's name on the network, and "?" when the system does not tell it.
+QString computerName();
+
+// Appends the record to its pupil's and computer's file in `folder` in one write,
+// the header first when the file is new or empty, so that processes appending at
+// once lose no record. The folder itself is never created.
+[[nodiscard]] std::optional<crossword::FileError> appendRecord(const QString &folder, const ResultRecord &record);
+
+struct FolderRecords {
+    QList<ResultRecord> records; // in file order, the files in name order
+    QStringList warnings;        // each names a file, or a file and a line, that was skipped
+};
+
+// Every "*.csv" file in `folder`. Header lines are passed over wherever they stand.
+FolderRecords readResultsFolder(const QString &folder);
+
+} // namespace classresults

@@ -1,0 +1,189 @@
+#include "resultsreport.h"
+
+#include "csv.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace classresults {
+
+namespace {
+
+using Checks = QList<ResultRecord>;
+
+std::optional<double> median(QList<std::int64_t> values)
+{
+    if (values.isEmpty())
+        return std::nullopt;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    if (values.size() % 2 == 1)
+        return static_cast<double>(values[middle]);
+    return (static_cast<double>(values[middle - 1]) + static_cast<double>(values[middle])) / 2;
+}
+
+QString numberText(double value)
+{
+    return QString::number(value, 'f', value == std::floor(value) ? 0 : 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString outcomeText(const std::optional<Outcome> &outcome)
+{
+    if (!outcome)
+        return {};
+    if (outcome->solved)
+        return QStringLiteral("решён с %1-й").arg(outcome->attempts);
+    return QStringLiteral("нет, %1 п., %2 ош.").arg(outcome->attempts).arg(outcome->lastErrors);
+}
+
+QStringList columnsOf(const QStringList &catalogue, const Checks &records)
+{
+    QStringList columns;
+    for (const QString &name : catalogue) {
+        if (!columns.contains(name))
+            columns << name;
+    }
+    QStringList others;
+    for (const ResultRecord &record : records) {
+        if (!columns.contains(record.crossword) && !others.contains(record.crossword))
+            others << record.crossword;
+    }
+    std::sort(others.begin(), others.end());
+    return columns + others;
+}
+
+// Each group's checks, in time order, by crossword.
+QMap<QString, Checks> byCrossword(const Checks &checks)
+{
+    QMap<QString, Checks> grouped;
+    for (const ResultRecord &record : checks)
+        grouped[record.crossword] << record;
+    return grouped;
+}
+
+QList<std::optional<Outcome>> outcomesOf(const QStringList &columns, const Checks &checks)
+{
+    const QMap<QString, Checks> grouped = byCrossword(checks);
+    QList<std::optional<Outcome>> outcomes;
+    for (const QString &column : columns) {
+        const auto found = grouped.find(column);
+        outcomes << (found == grouped.end() ? std::nullopt : std::optional(outcomeOf(*found)));
+    }
+    return outcomes;
+}
+
+} // namespace
+
+Outcome outcomeOf(const QList<ResultRecord> &checks)
+{
+    Outcome outcome;
+    std::int64_t earlier = 0; // attempts of the times the crossword was opened before
+    std::int64_t last = 0;
+    for (const ResultRecord &check : checks) {
+        if (check.attempt <= last)
+            earlier += last;
+        last = check.attempt;
+        outcome = {check.solved, earlier + check.attempt, check.errors};
+        if (check.solved)
+            break;
+    }
+    return outcome;
+}
+
+ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> records, std::optional<QDate> since)
+{
+    if (since)
+        records.removeIf([&](const ResultRecord &record) { return record.time.date() < *since; });
+    std::stable_sort(records.begin(), records.end(),
+                     [](const ResultRecord &a, const ResultRecord &b) { return a.time < b.time; });
+
+    ResultsReport report;
+    report.crosswords = columnsOf(catalogue, records);
+    QMap<QString, QMap<QString, Checks>> byPupil; // pupil -> computer -> checks
+    for (const ResultRecord &record : records)
+        byPupil[record.pupil][record.computer] << record;
+
+    QList<QList<std::int64_t>> solvedOn(report.crosswords.size());
+    report.summaries.resize(report.crosswords.size());
+    for (auto pupil = byPupil.cbegin(); pupil != byPupil.cend(); ++pupil) {
+        Checks all;
+        for (const Checks &checks : *pupil)
+            all << checks;
+        std::stable_sort(all.begin(), all.end(),
+                         [](const ResultRecord &a, const ResultRecord &b) { return a.time < b.time; });
+        const QList<std::optional<Outcome>> overall = outcomesOf(report.crosswords, all);
+        for (qsizetype c = 0; c < overall.size(); ++c) {
+            if (!overall[c])
+                continue;
+            ++report.summaries[c].triedBy;
+            if (overall[c]->solved) {
+                ++report.summaries[c].solvedBy;
+                solvedOn[c] << overall[c]->attempts;
+            }
+        }
+        if (pupil->size() == 1) {
+            report.rows << ReportRow{pupil.key(), {}, overall};
+            continue;
+        }
+        for (auto computer = pupil->cbegin(); computer != pupil->cend(); ++computer)
+            report.rows << ReportRow{pupil.key(), computer.key(), outcomesOf(report.crosswords, *computer)};
+    }
+    for (qsizetype c = 0; c < solvedOn.size(); ++c)
+        report.summaries[c].medianAttempts = median(solvedOn[c]);
+    return report;
+}
+
+QList<QStringList> reportCells(const ResultsReport &report)
+{
+    QList<QStringList> cells;
+    cells << (QStringList{QStringLiteral("ученик")} + report.crosswords);
+    for (const ReportRow &row : report.rows) {
+        QStringList line{row.computer.isEmpty() ? row.pupil : QStringLiteral("%1 (%2)").arg(row.pupil, row.computer)};
+        for (const auto &outcome : row.outcomes)
+            line << outcomeText(outcome);
+        cells << line;
+    }
+    QStringList solved{QStringLiteral("решили")};
+    QStringList median{QStringLiteral("медиана попыток")};
+    for (const CrosswordSummary &summary : report.summaries) {
+        solved << QStringLiteral("%1 из %2").arg(summary.solvedBy).arg(summary.triedBy);
+        median << (summary.medianAttempts ? numberText(*summary.medianAttempts) : QString());
+    }
+    cells << solved << median;
+    return cells;
+}
+
+QString reportText(const ResultsReport &report)
+{
+    const QList<QStringList> cells = reportCells(report);
+    QList<qsizetype> widths(cells.first().size(), 0);
+    for (const QStringList &line : cells) {
+        for (qsizetype c = 0; c < line.size(); ++c)
+            widths[c] = std::max(widths[c], line[c].size());
+    }
+    QString text;
+    for (const QStringList &line : cells) {
+        QString row;
+        for (qsizetype c = 0; c < line.size(); ++c)
+            row += c + 1 < line.size() ? line[c].leftJustified(widths[c] + 2) : line[c];
+        while (row.endsWith(QLatin1Char(' ')))
+            row.chop(1);
+        text += row + QLatin1Char('\n');
+    }
+    text += QStringLiteral("«решён с N-й» — решён с N-й попытки; «нет, N п., E ош.» — не решён: N попыток, "
+                           "в последней E ошибок; «решили» — учеников из тех, кто брался.\n");
+    return text;
+}
+
+QString reportCsv(const ResultsReport &report)
+{
+    QString csv;
+    for (const QStringList &line : reportCells(report))
+        csv += csvRow(line);
+    return csv;
+}
+
+} // namespace classresults

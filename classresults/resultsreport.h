@@ -1,0 +1,62 @@
+#pragma once
+// The teacher's table of a class's results: one row per pupil (per pupil and
+// computer where a pupil used several), one column per crossword, each cell the
+// outcome, and a summary per crossword.
+
+#include "resultrecord.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace classresults {
+
+// A pupil's work on one crossword. Attempts run on over the times the crossword
+// was opened again: a pupil who failed twice, closed the window and then solved
+// at the first check solved it on attempt 3.
+struct Outcome {
+    bool solved = false;
+    std::int64_t attempts = 0; // solved: the attempt that solved it; otherwise the attempts made
+    int lastErrors = 0;        // not solved: the errors of the last attempt
+    friend bool operator==(const Outcome &, const Outcome &) = default;
+};
+
+// `checks` in time order, not empty. Checks after the first solving one are not counted.
+Outcome outcomeOf(const QList<ResultRecord> &checks);
+
+struct ReportRow {
+    QString pupil;
+    QString computer; // empty unless the pupil used several computers
+    QList<std::optional<Outcome>> outcomes; // by column; nothing where not tried
+};
+
+struct CrosswordSummary {
+    int solvedBy = 0; // pupils
+    int triedBy = 0;
+    std::optional<double> medianAttempts; // of the pupils who solved it
+};
+
+struct ResultsReport {
+    QStringList crosswords; // the catalogue's, in list order, once each; then any others recorded, by name
+    QList<ReportRow> rows;  // by pupil, then computer
+    QList<CrosswordSummary> summaries; // by column
+};
+
+// Records dated before `since` (in their own local time) are left out.
+ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> records,
+                          std::optional<QDate> since = std::nullopt);
+
+// The table as texts: the header, one row per pupil, then the summary rows.
+QList<QStringList> reportCells(const ResultsReport &report);
+
+// The table in aligned columns, with a line that explains the cells.
+QString reportText(const ResultsReport &report);
+
+// The same table as CSV for a spreadsheet.
+QString reportCsv(const ResultsReport &report);
+
+} // namespace classresults
