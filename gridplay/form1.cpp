@@ -10,6 +10,7 @@
 #include "puzzleaccessibility.h"
 #include "puzzlegrid.h"
 #include "puzzlepicker.h"
+#include "puzzletexts.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -277,6 +278,24 @@ void Form1::addLogLine(const QString &line)
 {
     Combo1->setEditText(line);
     Combo1->addItem(line);
+}
+
+void Form1::recordResults(const classresults::ResultsRecorder &recorder)
+{
+    if (!recorder_)
+        connect(&puzzle_, &Puzzle::checked, this, &Form1::recordCheck);
+    recorder_ = recorder;
+}
+
+// A failed write is one more line of the log, with the reason as its tooltip;
+// the puzzle goes on.
+void Form1::recordCheck(std::int64_t attempt, std::int16_t errors)
+{
+    const auto recorded = recorder_->record(attempt, errors);
+    if (!recorded.tell)
+        return;
+    addLogLine(resultNotRecordedLine());
+    Combo1->setItemData(Combo1->count() - 1, recorded.error->message(), Qt::ToolTipRole);
 }
 
 void Form1::mousePressEvent(QMouseEvent *event)

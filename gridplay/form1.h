@@ -6,6 +6,7 @@
 #include "fileerror.h"
 #include "grid.h"
 #include "puzzle.h"
+#include "resultsrecorder.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -34,6 +35,9 @@ public:
     // the grid. On an error the window is left unbuilt and must not be shown.
     std::optional<crossword::FileError> load();
 
+    // From now on every check is recorded; a failed write is told in the attempts log.
+    void recordResults(const classresults::ResultsRecorder &recorder);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,6 +55,7 @@ private:
     void showPaneText();
     void showPanePresentation();
     void addLogLine(const QString &line);
+    void recordCheck(std::int64_t attempt, std::int16_t errors);
 
     Puzzle puzzle_;
     QFont letterFont_;
@@ -65,6 +70,7 @@ private:
     QLabel *Label3;
     PickerFrame *Frame1;
     PaneText *paneText_; // fills Text3
+    std::optional<classresults::ResultsRecorder> recorder_;
 };
 
 } // namespace gridplay

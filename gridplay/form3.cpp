@@ -6,10 +6,12 @@
 #include "crosswordfile.h"
 #include "form1.h"
 #include "messenger.h"
+#include "resultsrecorder.h"
 #include "twips.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringListModel>
 
@@ -87,13 +89,34 @@ std::optional<crossword::FileError> Form3::readCatalogue()
         return names.error();
     Combo1->addItems(names.value());
     Combo1->setCurrentIndex(-1);
+    results_ = classresults::findResultsFolder(QStringLiteral("."));
+    if (results_ && results_->asksName)
+        askName();
     return std::nullopt;
+}
+
+// Beside "дальше", where the chooser has room; last in the tab order.
+void Form3::askName()
+{
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsToPixelRect(120, 1836, 2400, 420));
+    Text1->setFont(pointFont(MS_SANS_SERIF, 12));
+    Text1->setPlaceholderText(QStringLiteral("твоё имя"));
+    Text1->setAccessibleName(QStringLiteral("Имя ученика"));
+    connect(Text1, &QLineEdit::textChanged, this, &Form3::enableNext);
 }
 
 void Form3::selectCrossword(int index)
 {
     chosenCrossword = Combo1->itemText(index);
-    Command1->setEnabled(true);
+    selected_ = true;
+    enableNext();
+}
+
+void Form3::enableNext()
+{
+    Command1->setEnabled(selected_ && (!Text1 || !Text1->text().simplified().isEmpty()));
 }
 
 // A name that cannot be opened is refused here, and a crossword that cannot be
@@ -110,6 +133,10 @@ void Form3::openPuzzle()
         messenger_.showError(this, error->message());
         return;
     }
+    if (results_)
+        puzzle->recordResults({results_->path, chosenCrossword,
+                               Text1 ? Text1->text().simplified() : classresults::loginName(),
+                               classresults::computerName()});
     // Shown before the chooser closes, so that the program always has a window.
     puzzle->show();
     close();

@@ -1,8 +1,11 @@
 #pragma once
 // The chooser: lists the catalogue "list.txt" and opens the puzzle window on the
-// entry the student selected last.
+// entry the student selected last. When the catalogue's folder holds "results",
+// the puzzle window records the checks; when that folder holds "ask-name", the
+// pupil's name is asked for in one more field before "дальше" is enabled.
 
 #include "fileerror.h"
+#include "resultsfolder.h"
 
 #include <QWidget>
 
@@ -10,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace gridplay {
@@ -26,13 +30,18 @@ public:
     std::optional<crossword::FileError> readCatalogue();
 
 private:
+    void askName();
     void selectCrossword(int index);
+    void enableNext();
     void openPuzzle();
 
     Messenger &messenger_;
     QLabel *Label2;
     QPushButton *Command1;
     QComboBox *Combo1;
+    QLineEdit *Text1 = nullptr; // the pupil's name, when asked for
+    std::optional<classresults::ResultsFolder> results_;
+    bool selected_ = false;
 };
 
 // Starts the program's first window. When the catalogue cannot be read the student

@@ -127,6 +127,7 @@ void Puzzle::checkAnswers()
         setPaneText(praiseMessage());
         setState(PuzzleState::Solved);
     }
+    emit checked(attemptCount_, errorCount_);
 }
 
 void Puzzle::resumeEditing()

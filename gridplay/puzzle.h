@@ -115,6 +115,7 @@ signals:
     void paneTextChanged();            // cluePane().text replaced (also by the same text)
     void panePresentationChanged();    // alignment, font size or colour
     void logLineAdded(const QString &line);
+    void checked(std::int64_t attempt, std::int16_t errors); // last, when a check is complete
 
 private:
     void setState(PuzzleState state);

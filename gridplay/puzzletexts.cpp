@@ -26,6 +26,11 @@ QString praiseMessage()
     return QStringLiteral("Молодец!\r\nТы разгадал весь кроссворд.");
 }
 
+QString resultNotRecordedLine()
+{
+    return QStringLiteral("результат не записан");
+}
+
 QString editingHint()
 {
     return QStringLiteral("Для дальнейшего редактирования нажми кнопку [назад]");

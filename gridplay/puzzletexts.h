@@ -21,6 +21,9 @@ QString failureMessage(std::int16_t errors);
 // The clue pane's text after a check without errors.
 QString praiseMessage();
 
+// The attempts log's line when a check could not be written to the results folder.
+QString resultNotRecordedLine();
+
 // Shown instead of opening the picker while a result is on display.
 QString editingHint();
 

@@ -1,0 +1,239 @@
+// Recording a pupil's checks into the catalogue's "results" folder, through the
+// windows alone.
+
+#include "form3.h"
+#include "resultfilename.h"
+#include "resultsfolder.h"
+#include "resultsreport.h"
+#include "windowtesting.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <unistd.h>
+
+using namespace gridplay;
+using namespace gridplay::testing;
+
+namespace {
+
+// "кот" across from cell 0.
+crossword::Crossword cat()
+{
+    return crosswordOf({{0, QStringLiteral("к"), QStringLiteral("1")}, {1, QStringLiteral("о")}, {2, QStringLiteral("т")}},
+                       QStringLiteral("1. Домашнее животное."));
+}
+
+const QString NOT_RECORDED = QStringLiteral("результат не записан");
+
+// Every file and folder under the current one, with its size and time.
+QStringList everything()
+{
+    QStringList found;
+    QDirIterator it(QStringLiteral("."), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        found << QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    found.sort();
+    return found;
+}
+
+QList<classresults::ResultRecord> recorded()
+{
+    return classresults::readResultsFolder(QStringLiteral("results")).records;
+}
+
+} // namespace
+
+class ResultsTest : public QObject {
+    Q_OBJECT
+
+    RecordingMessenger messenger_;
+    QWidget *chooser_ = nullptr;
+    QWidget *puzzle_ = nullptr;
+
+    template <typename Widget = QWidget>
+    Widget *control(QWidget *window, const QString &name) const
+    {
+        Widget *widget = window->findChild<Widget *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QComboBox *log() const { return control<QComboBox>(puzzle_, QStringLiteral("Combo1")); }
+    QPushButton *puzzleButton(const char *name) const { return control<QPushButton>(puzzle_, QLatin1String(name)); }
+    QPushButton *next() const { return control<QPushButton>(chooser_, QStringLiteral("Command1")); }
+    QLineEdit *nameField() const { return chooser_->findChild<QLineEdit *>(QStringLiteral("Text1")); }
+
+    void click(QWidget *window, QWidget *widget)
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
+    }
+
+    void openChooserOn(const CrosswordFolder &folder)
+    {
+        folder.writeCatalogue(QStringList{QStringLiteral("кот")});
+        folder.writeCrossword(QStringLiteral("Crs/кот"), cat());
+        QVERIFY(openChooser(messenger_));
+        chooser_ = shownWindow(QStringLiteral("Form3"));
+        QVERIFY(QTest::qWaitForWindowExposed(chooser_));
+        QTest::keyClick(control(chooser_, QStringLiteral("Combo1")), Qt::Key_Down);
+    }
+
+    void openPuzzle()
+    {
+        click(chooser_, next());
+        puzzle_ = shownWindow(QStringLiteral("Form1"));
+        QVERIFY(puzzle_);
+        QVERIFY(QTest::qWaitForWindowExposed(puzzle_));
+    }
+
+    // Puts `letter` into letter cell i through the picker.
+    void fill(int i, const QString &letter)
+    {
+        click(puzzle_, control(puzzle_, QStringLiteral("Label1(%1)").arg(i)));
+        for (auto *button : control(puzzle_, QStringLiteral("Frame1"))->findChildren<QPushButton *>()) {
+            if (button->text() == letter) {
+                click(puzzle_, button);
+                return;
+            }
+        }
+        QFAIL(qPrintable(letter));
+    }
+
+    // A wrong first check, then "назад", the answer, and a second check.
+    void solveOnTheSecondAttempt()
+    {
+        fill(0, QStringLiteral("к"));
+        click(puzzle_, puzzleButton("Command2"));
+        click(puzzle_, puzzleButton("Command1"));
+        fill(1, QStringLiteral("о"));
+        fill(2, QStringLiteral("т"));
+        click(puzzle_, puzzleButton("Command2"));
+        QVERIFY(!puzzleButton("Command2")->isEnabled() && !puzzleButton("Command1")->isEnabled());
+    }
+
+private slots:
+    void init() { messenger_.messages.clear(); }
+    void cleanup()
+    {
+        closeAllWindows();
+        QVERIFY(messenger_.messages.isEmpty());
+    }
+
+    void withoutTheFolderNothingIsWritten()
+    {
+        CrosswordFolder folder;
+        openChooserOn(folder);
+        QVERIFY(!nameField());
+        const QStringList before = everything();
+        openPuzzle();
+        solveOnTheSecondAttempt();
+        QCOMPARE(everything(), before);
+        QCOMPARE(log()->count(), 2);
+    }
+
+    void theReportShowsTheSecondAttempt()
+    {
+        CrosswordFolder folder;
+        QVERIFY(QDir().mkdir(QStringLiteral("results")));
+        openChooserOn(folder);
+        QVERIFY(!nameField());
+        openPuzzle();
+        solveOnTheSecondAttempt();
+
+        const QString file = QStringLiteral("results/") + classresults::resultsFileName(classresults::loginName(),
+                                                                                         classresults::computerName());
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        QCOMPARE(QDir(QStringLiteral("results")).entryList(QDir::Files).size(), 1);
+        const auto records = recorded();
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[0].crossword, QStringLiteral("кот"));
+        QCOMPARE(records[0].errors, 2);
+        QVERIFY(!records[0].solved);
+        QCOMPARE(records[1].attempt, 2);
+        QVERIFY(records[1].solved);
+        QCOMPARE(records[1].pupil, classresults::loginName());
+        const auto cells = classresults::reportCells(classresults::buildReport({QStringLiteral("кот")}, records));
+        QCOMPARE(cells[1], (QStringList{classresults::loginName(), QStringLiteral("решён с 2-й")}));
+        QCOMPARE(log()->count(), 2);
+    }
+
+    void askedNameIsRecorded()
+    {
+        CrosswordFolder folder;
+        QVERIFY(QDir().mkdir(QStringLiteral("results")));
+        folder.writeBytes(QStringLiteral("results/ask-name"), {});
+        openChooserOn(folder);
+        QVERIFY(nameField() && nameField()->isVisible());
+        QVERIFY(!next()->isEnabled());
+        typeText(nameField(), QStringLiteral("  "));
+        QVERIFY(!next()->isEnabled());
+        typeText(nameField(), QStringLiteral("Оля  К "));
+        QVERIFY(next()->isEnabled());
+        openPuzzle();
+        click(puzzle_, puzzleButton("Command2"));
+        QVERIFY(QFileInfo::exists(QStringLiteral("results/Оля К@%1.csv").arg(classresults::safeNamePart(classresults::computerName()))));
+        QCOMPARE(recorded().value(0).pupil, QStringLiteral("Оля К"));
+    }
+
+    void aFailedWriteLeavesThePuzzleGoing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("the folder removed after the start") << QStringLiteral("removed");
+        QTest::newRow("a folder where the file should be") << QStringLiteral("blocked");
+        QTest::newRow("a read-only folder") << QStringLiteral("read-only");
+    }
+    void aFailedWriteLeavesThePuzzleGoing()
+    {
+        QFETCH(QString, fault);
+        if (fault == QStringLiteral("read-only") && geteuid() == 0)
+            QSKIP("the superuser writes into a read-only folder");
+        CrosswordFolder folder;
+        QVERIFY(QDir().mkdir(QStringLiteral("results")));
+        openChooserOn(folder);
+        openPuzzle();
+        const QString file = QStringLiteral("results/") + classresults::resultsFileName(classresults::loginName(),
+                                                                                         classresults::computerName());
+        if (fault == QStringLiteral("removed"))
+            QVERIFY(QDir(QStringLiteral("results")).removeRecursively());
+        else if (fault == QStringLiteral("blocked"))
+            QVERIFY(QDir().mkdir(file));
+        else
+            QVERIFY(QFile::setPermissions(QStringLiteral("results"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+        // The note is what the log shows, once, and the puzzle goes on.
+        click(puzzle_, puzzleButton("Command2"));
+        QCOMPARE(log()->lineEdit()->text(), NOT_RECORDED);
+        QCOMPARE(log()->count(), 2);
+        QVERIFY(log()->itemData(1, Qt::ToolTipRole).toString().contains(QStringLiteral("Не удалось записать файл")));
+        QVERIFY(puzzleButton("Command1")->isEnabled());
+        click(puzzle_, puzzleButton("Command1"));
+        click(puzzle_, puzzleButton("Command2"));
+        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      2     -      3"));
+        QCOMPARE(log()->count(), 3);
+        QCOMPARE(QFileInfo::exists(QStringLiteral("results")), fault != QStringLiteral("removed"));
+
+        // Mended, the next check is recorded again.
+        if (fault == QStringLiteral("removed"))
+            QVERIFY(QDir().mkdir(QStringLiteral("results")));
+        else if (fault == QStringLiteral("blocked"))
+            QVERIFY(QDir().rmdir(file));
+        else
+            QVERIFY(QFile::setPermissions(QStringLiteral("results"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                         | QFileDevice::ExeOwner));
+        click(puzzle_, puzzleButton("Command1"));
+        click(puzzle_, puzzleButton("Command2"));
+        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      3     -      3"));
+        const auto records = recorded();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].attempt, 3);
+    }
+};
+
+QTEST_MAIN(ResultsTest)
+#include "tst_results.moc"
