@@ -28,7 +28,7 @@ QString praiseMessage()
 
 QString resultNotRecordedLine()
 {
-    return QStringLiteral("результат не записан");
+    return QStringLiteral("не записано");
 }
 
 QString editingHint()

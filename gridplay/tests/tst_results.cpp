@@ -27,7 +27,7 @@ crossword::Crossword cat()
                        QStringLiteral("1. Домашнее животное."));
 }
 
-const QString NOT_RECORDED = QStringLiteral("результат не записан");
+const QString NOT_RECORDED = QStringLiteral("не записано");
 
 // Every file and folder under the current one, with its size and time.
 QStringList everything()
