@@ -173,7 +173,7 @@ QString reportText(const ResultsReport &report)
             row.chop(1);
         text += row + QLatin1Char('\n');
     }
-    text += QStringLiteral("«решён с N-й» — решён с N-й попытки; «нет, N п., E ош.» — не решён: N попыток, "
+    text += QStringLiteral("«решён с N-й» — решён с N-й попытки; «нет, N п., E ош.» — не решён: N попыток,\n"
                            "в последней E ошибок; «решили» — учеников из тех, кто брался.\n");
     return text;
 }

@@ -7,6 +7,7 @@ extern const CommandSpec showCommand;
 extern const CommandSpec checkCommand;
 extern const CommandSpec addCommand;
 extern const CommandSpec pdfCommand;
+extern const CommandSpec reportCommand;
 
 const QList<const CommandSpec *> &commands()
 {
@@ -15,6 +16,7 @@ const QList<const CommandSpec *> &commands()
         &checkCommand,
         &addCommand,
         &pdfCommand,
+        &reportCommand,
     };
     return all;
 }

@@ -66,6 +66,10 @@ private slots:
         writeCrosswordFile(path(n("класс/Crs/лес")), soundCrossword());
         writeBytes(path(n("плохой/list.txt")), cp1251(n("лес\r\nнет\r\n")));
         writeCrosswordFile(path(n("плохой/Crs/лес")), soundCrossword());
+        writeBytes(path(n("класс/results/ivanov@pc-1.csv")),
+                   n("время,кроссворд,попытка,ошибок,решён,ученик,компьютер\n"
+                     "2024-05-14T10:01:00+03:00,лес,1,3,нет,ivanov,pc-1\n"
+                     "2024-05-14T10:05:00+03:00,лес,2,0,да,ivanov,pc-1\n").toUtf8());
     }
 
     void showJsonReadsAsTheSolver_data()
@@ -190,6 +194,33 @@ private slots:
         QTest::newRow("pdf of a missing crossword")
             << QStringList{n("pdf"), n("missing"), n("x.pdf")} << false << 1 << QString() << n("такого файла нет");
     }
+    void reportOfAClass_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("headless");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("outPart");
+        QTest::addColumn<QString>("errPart"); // empty: stderr must stay empty
+        const QString withBrokenLine = n(CLASS_WITH_RESULTS);
+        QTest::newRow("solved on the second attempt")
+            << QStringList{n("report"), n("класс")} << false << 0 << n("\nivanov           решён с 2-й") << QString();
+        QTest::newRow("a broken line is named and skipped")
+            << QStringList{n("report"), withBrokenLine} << false << 1 << n("\nОля              нет, 2 п., 1 ош.")
+            << n("ivanov@pc-1.csv», строка 4: это не запись результата");
+        QTest::newRow("CSV since a date")
+            << QStringList{n("report"), n("--csv"), n("--since"), n("2024-05-15"), withBrokenLine} << false << 1
+            << n("ученик,Река,\"Лес, поле\",Зима\npetrov (pc-2),,,решён с 3-й\npetrov (pc-3),,решён с 1-й,\n")
+            << n("строка 4");
+        QTest::newRow("no results folder")
+            << QStringList{n("report"), n("плохой")} << false << 1 << QString() << n("Нет папки «плохой/results»");
+        QTest::newRow("a date not understood")
+            << QStringList{n("report"), n("--since"), n("вчера"), n("класс")} << false << 2 << QString() << n("не понята");
+        QTest::newRow("an A4 sheet without a display")
+            << QStringList{n("report"), n("--pdf"), n("results.pdf"), n("класс")} << true << 0 << n("results.pdf")
+            << QString();
+    }
+    void reportOfAClass() { exitStatusAndStreams(); }
+
     void exitStatusAndStreams()
     {
         QFETCH(QStringList, arguments);
