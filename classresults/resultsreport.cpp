@@ -3,7 +3,6 @@
 #include "csv.h"
 
 #include <QMap>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
