@@ -21,11 +21,21 @@ QString orUnknown(const QString &name)
     return name.trimmed().isEmpty() ? QStringLiteral("?") : name.trimmed();
 }
 
-FileError appendFailure(const QString &path, const QFile &file, int systemError)
+FileError openFailure(const QString &path, const QFile &file)
 {
-    if (!QFileInfo(QFileInfo(path).path()).isDir())
+    const QFileInfo info(path);
+    if (!QFileInfo(info.path()).isDir())
         return {FileError::Operation::Write, FileError::Kind::NotFound, path,
-                QStringLiteral("нет папки «%1»").arg(QDir::toNativeSeparators(QFileInfo(path).path()))};
+                QStringLiteral("нет папки «%1»").arg(QDir::toNativeSeparators(info.path()))};
+    if (info.isDir())
+        return {FileError::Operation::Write, FileError::Kind::IsDirectory, path,
+                QStringLiteral("на этом месте папка, а не файл")};
+    return {FileError::Operation::Write, FileError::Kind::CannotOpen, path,
+            QStringLiteral("файл не удаётся открыть или создать (%1)").arg(file.errorString())};
+}
+
+FileError writeFailure(const QString &path, const QFile &file, int systemError)
+{
     if (systemError == ENOSPC)
         return {FileError::Operation::Write, FileError::Kind::DiskFull, path,
                 QStringLiteral("на диске не хватает места")};
@@ -63,13 +73,12 @@ std::optional<FileError> appendRecord(const QString &folder, const ResultRecord 
     const QString path = QDir(folder).filePath(resultsFileName(record.pupil, record.computer));
     QFile file(path);
     // Append opens with O_APPEND: every write lands at the end whoever else writes.
-    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return appendFailure(path, file, errno);
+        return openFailure(path, file);
     const QByteArray bytes = file.size() == 0 ? recordHeader() + recordLine(record) : recordLine(record);
     errno = 0;
     if (file.write(bytes) != bytes.size())
-        return appendFailure(path, file, errno);
+        return writeFailure(path, file, errno);
     return std::nullopt;
 }
 

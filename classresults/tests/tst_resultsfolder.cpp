@@ -79,7 +79,7 @@ private slots:
         QTest::addColumn<bool>("removeFolder");
         QTest::addColumn<crossword::FileError::Kind>("kind");
         QTest::newRow("the folder gone") << true << crossword::FileError::Kind::NotFound;
-        QTest::newRow("a folder where the file should be") << false << crossword::FileError::Kind::CannotWrite;
+        QTest::newRow("a folder where the file should be") << false << crossword::FileError::Kind::IsDirectory;
     }
     void aFailedAppendNamesTheFileAndCreatesNothing()
     {
