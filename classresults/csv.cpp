@@ -2,13 +2,25 @@
 
 namespace classresults {
 
+namespace {
+
+// A spreadsheet takes a field that starts with one of these for a formula, so a
+// pupil's typed name could run one on the teacher's computer; an apostrophe in
+// front keeps it text. The apostrophe itself is marked too, so that it reads back.
+bool looksLikeFormula(const QString &text)
+{
+    return !text.isEmpty() && QStringLiteral("=+-@\t\r'").contains(text.front());
+}
+
+} // namespace
+
 QString csvField(const QString &text)
 {
     static const QString special = QStringLiteral(",\"\r\n");
-    const bool quoted = std::any_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); });
+    QString field = looksLikeFormula(text) ? QLatin1Char('\'') + text : text;
+    const bool quoted = std::any_of(field.begin(), field.end(), [](QChar c) { return special.contains(c); });
     if (!quoted)
-        return text;
-    QString field = text;
+        return field;
     field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + field + QLatin1Char('"');
 }
@@ -49,6 +61,8 @@ std::optional<QStringList> splitCsvRow(const QString &line)
             while (i < line.size() && line[i] != QLatin1Char(','))
                 field += line[i++];
         }
+        if (field.startsWith(QLatin1Char('\'')) && looksLikeFormula(field.sliced(1)))
+            field.remove(0, 1);
         fields << field;
         field.clear();
         if (i >= line.size())

@@ -1,6 +1,8 @@
 #pragma once
 // Comma-separated rows as spreadsheets read them: a field holding a comma, a
-// double quote or a line break is put in double quotes, its quotes doubled.
+// double quote or a line break is put in double quotes, its quotes doubled; one
+// that a spreadsheet would run as a formula (starting with = + - @) gets an
+// apostrophe in front, which splitCsvRow takes off again.
 
 #include <QString>
 #include <QStringList>

@@ -45,6 +45,12 @@ private slots:
         QTest::newRow("a comma and quotes are quoted")
             << record("2024-05-14T10:00:00+03:00", QStringLiteral("Лес, поле"), 3, 1, QStringLiteral("Маша \"М\""))
             << QByteArray("2024-05-14T10:00:00+03:00,\"Лес, поле\",3,1,нет,\"Маша \"\"М\"\"\",pc-1\n");
+        QTest::newRow("a name a spreadsheet would run as a formula stays text")
+            << record("2024-05-14T10:00:00+03:00", QStringLiteral("x"), 1, 0, QStringLiteral("=HYPERLINK(\"http://a\")"))
+            << QByteArray("2024-05-14T10:00:00+03:00,x,1,0,да,\"'=HYPERLINK(\"\"http://a\"\")\",pc-1\n");
+        QTest::newRow("a leading apostrophe reads back as itself")
+            << record("2024-05-14T10:00:00+03:00", QStringLiteral("@x"), 1, 0, QStringLiteral("'n"))
+            << QByteArray("2024-05-14T10:00:00+03:00,'@x,1,0,да,''n,pc-1\n");
         QTest::newRow("a line break in a name becomes a blank")
             << record("2024-05-14T10:00:00+03:00", QStringLiteral("x"), 1, 0, QStringLiteral("Оля\r\nК"))
             << QByteArray("2024-05-14T10:00:00+03:00,x,1,0,да,Оля  К,pc-1\n");
