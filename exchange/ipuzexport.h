@@ -1,0 +1,31 @@
+#pragma once
+// A crossword as an ipuz 2 file for the other crossword programs: the 20 x 23
+// grid, the answers, and the clue text split into the lists across and down.
+
+#include "crossword.h"
+#include "fileerror.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace crossword {
+
+inline constexpr char IPUZ_VERSION_2[] = "http://ipuz.org/v2";
+inline constexpr char IPUZ_CROSSWORD_KIND[] = "http://ipuz.org/crossword#1";
+
+// The ipuz object: a cell without a letter is null in "puzzle" and "solution"; a
+// letter cell is its number in "puzzle" (an integer when it is one, else the
+// string; 0 without one) and its letter in "solution". A clue text that its
+// lists do not hold entire goes into "intro" as well.
+QJsonObject ipuzObject(const Crossword &crossword, const QString &title);
+
+// The object as UTF-8 JSON.
+QByteArray ipuzBytes(const Crossword &crossword, const QString &title);
+
+// Replaces the file at `path` atomically; on an error nothing is written.
+[[nodiscard]] std::optional<FileError> writeIpuz(const QString &path, const Crossword &crossword, const QString &title);
+
+} // namespace crossword

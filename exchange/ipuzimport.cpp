@@ -1,0 +1,351 @@
+#include "ipuzimport.h"
+
+#include "cluelists.h"
+#include "ipuzmarkup.h"
+#include "textfile.h"
+#include "wordruns.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace crossword {
+
+namespace {
+
+// Why the file cannot be taken; thrown inside the reader and caught at its edge.
+struct Refusal {
+    QString reason;
+};
+
+[[noreturn]] void refuse(const QString &reason)
+{
+    throw Refusal{reason};
+}
+
+QString field(const QString &name)
+{
+    return QStringLiteral("«%1»").arg(name);
+}
+
+QString cellField(const char *name, int row, int column)
+{
+    return QStringLiteral("в поле «%1», строка %2, столбец %3").arg(QLatin1String(name)).arg(row + 1).arg(column + 1);
+}
+
+// The JSON text: a UTF-8 byte order mark and the "ipuz(...)" wrapping removed.
+QByteArray unwrapped(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    bytes = bytes.trimmed();
+    if (bytes.startsWith("ipuz(")) {
+        bytes.remove(0, 5);
+        if (bytes.endsWith(';'))
+            bytes.chop(1);
+        if (bytes.endsWith(')'))
+            bytes.chop(1);
+    }
+    return bytes;
+}
+
+QJsonObject documentObject(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(unwrapped(bytes), &error);
+    if (error.error != QJsonParseError::NoError)
+        refuse(QStringLiteral("это не файл ipuz: текст JSON нарушен у знака %1 (%2)")
+                   .arg(error.offset + 1)
+                   .arg(error.errorString()));
+    if (!document.isObject())
+        refuse(QStringLiteral("это не файл ipuz: в нём нет объекта JSON с полями кроссворда"));
+    return document.object();
+}
+
+QJsonValue required(const QJsonObject &object, const QString &name, const QString &shownName)
+{
+    if (!object.contains(name))
+        refuse(QStringLiteral("нет поля %1").arg(field(shownName)));
+    return object.value(name);
+}
+
+[[noreturn]] void wrongType(const QString &shownName, const QString &expected)
+{
+    refuse(QStringLiteral("поле %1 должно быть %2").arg(field(shownName), expected));
+}
+
+QString optionalText(const QJsonObject &object, const QString &name)
+{
+    const QJsonValue value = object.value(name);
+    if (value.isUndefined() || value.isNull())
+        return {};
+    if (!value.isString())
+        wrongType(name, QStringLiteral("строкой"));
+    return fromIpuzMarkup(value.toString());
+}
+
+void checkVersion(const QJsonObject &root)
+{
+    static const QRegularExpression known(QStringLiteral(R"(^https?://ipuz\.org/v[12](\.\d+)*$)"));
+    const QJsonValue version = required(root, QStringLiteral("version"), QStringLiteral("version"));
+    if (!version.isString())
+        wrongType(QStringLiteral("version"), QStringLiteral("строкой"));
+    if (!known.match(version.toString()).hasMatch())
+        refuse(QStringLiteral("версия ipuz «%1» не читается: читаются версии 1 и 2").arg(version.toString()));
+}
+
+void checkKind(const QJsonObject &root)
+{
+    static const QRegularExpression crossword(QStringLiteral(R"(^https?://ipuz\.org/crossword(#\d+)?$)"));
+    const QJsonValue kind = required(root, QStringLiteral("kind"), QStringLiteral("kind"));
+    if (!kind.isArray())
+        wrongType(QStringLiteral("kind"), QStringLiteral("списком строк"));
+    for (const QJsonValue &value : kind.toArray()) {
+        if (!value.isString())
+            wrongType(QStringLiteral("kind"), QStringLiteral("списком строк"));
+        if (crossword.match(value.toString()).hasMatch())
+            return;
+    }
+    refuse(QStringLiteral("это не кроссворд: в поле «kind» нет вида http://ipuz.org/crossword"));
+}
+
+struct Size {
+    int width;
+    int height;
+};
+
+int dimension(const QJsonObject &dimensions, const QString &name)
+{
+    const QString shownName = QStringLiteral("dimensions.") + name;
+    const QJsonValue value = required(dimensions, name, shownName);
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number != static_cast<int>(number) || number < 1)
+        wrongType(shownName, QStringLiteral("целым числом больше нуля"));
+    return static_cast<int>(number);
+}
+
+Size gridSize(const QJsonObject &root)
+{
+    const QJsonValue dimensions = required(root, QStringLiteral("dimensions"), QStringLiteral("dimensions"));
+    if (!dimensions.isObject())
+        wrongType(QStringLiteral("dimensions"), QStringLiteral("объектом с полями «width» и «height»"));
+    const Size size{dimension(dimensions.toObject(), QStringLiteral("width")),
+                    dimension(dimensions.toObject(), QStringLiteral("height"))};
+    if (size.width > GRID_COLUMNS || size.height > GRID_ROWS)
+        refuse(QStringLiteral("кроссворд %1 × %2 клеток не помещается в сетку %3 × %4")
+                   .arg(size.width)
+                   .arg(size.height)
+                   .arg(GRID_COLUMNS)
+                   .arg(GRID_ROWS));
+    return size;
+}
+
+// The rows of "puzzle" or "solution", `size` exactly.
+QList<QJsonArray> gridRows(const QJsonObject &root, const char *name, Size size)
+{
+    const QString key = QLatin1String(name);
+    const QJsonValue grid = required(root, key, key);
+    const QString shape = QStringLiteral("списком из %1 строк по %2 клеток").arg(size.height).arg(size.width);
+    if (!grid.isArray() || grid.toArray().size() != size.height)
+        wrongType(key, shape);
+    QList<QJsonArray> rows;
+    for (const QJsonValue &row : grid.toArray()) {
+        if (!row.isArray() || row.toArray().size() != size.width)
+            wrongType(key, shape);
+        rows.append(row.toArray());
+    }
+    return rows;
+}
+
+// The markers a file may choose: "block" for a block, "empty" for a cell to fill.
+struct Markers {
+    QJsonValue block = QStringLiteral("#");
+    QJsonValue empty = 0;
+
+    bool isEmpty(const QJsonValue &value) const
+    {
+        return value == empty || value.toVariant().toString() == empty.toVariant().toString();
+    }
+};
+
+Markers markers(const QJsonObject &root)
+{
+    Markers markers;
+    if (root.contains(QStringLiteral("block"))) {
+        markers.block = root.value(QStringLiteral("block"));
+        if (!markers.block.isString())
+            wrongType(QStringLiteral("block"), QStringLiteral("строкой"));
+    }
+    if (root.contains(QStringLiteral("empty"))) {
+        markers.empty = root.value(QStringLiteral("empty"));
+        if (!markers.empty.isString() && !markers.empty.isDouble())
+            wrongType(QStringLiteral("empty"), QStringLiteral("строкой или числом"));
+    }
+    return markers;
+}
+
+// The number a "puzzle" cell shows: plain, or the "cell" of a styled cell.
+QString puzzleNumber(QJsonValue value, const Markers &markers, int row, int column)
+{
+    if (value.isObject())
+        value = value.toObject().value(QStringLiteral("cell"));
+    if (value.isUndefined() || value.isNull() || value == markers.block || markers.isEmpty(value))
+        return {};
+    if (value.isDouble() && value.toDouble() == value.toInt())
+        return QString::number(value.toInt());
+    if (value.isString())
+        return fromIpuzMarkup(value.toString()).trimmed();
+    refuse(QStringLiteral("%1 стоит не номер клетки").arg(cellField("puzzle", row, column)));
+}
+
+// The letter of a "solution" cell, lower-cased; empty for a cell without one.
+QString solutionLetter(QJsonValue value, const Markers &markers, int row, int column)
+{
+    if (value.isObject())
+        value = value.toObject().value(QStringLiteral("value"));
+    if (value.isUndefined() || value.isNull() || value == markers.block)
+        return {};
+    if (!value.isString())
+        refuse(QStringLiteral("%1 стоит не буква").arg(cellField("solution", row, column)));
+    const QString letter = value.toString().toLower();
+    if (letter.size() > 1)
+        refuse(QStringLiteral("%1 несколько букв «%2», а в клетке может стоять только одна")
+                   .arg(cellField("solution", row, column), value.toString()));
+    return letter;
+}
+
+void checkNumberLength(const QString &number, int row, int column)
+{
+    if (number.size() > 2)
+        refuse(QStringLiteral("%1 номер «%2» длиннее двух знаков").arg(cellField("puzzle", row, column), number));
+}
+
+CellTable cellTable(const QJsonObject &root)
+{
+    const Size size = gridSize(root);
+    const Markers marked = markers(root);
+    const QList<QJsonArray> puzzle = gridRows(root, "puzzle", size);
+    const QList<QJsonArray> solution = gridRows(root, "solution", size);
+    CellTable cells;
+    for (int row = 0; row < size.height; ++row) {
+        for (int column = 0; column < size.width; ++column) {
+            Cell &cell = cells.cell(row * GRID_COLUMNS + column);
+            cell.letter = solutionLetter(solution[row][column], marked, row, column);
+            cell.number = puzzleNumber(puzzle[row][column], marked, row, column);
+            checkNumberLength(cell.number, row, column);
+        }
+    }
+    for (const WordRun &run : findWordRuns(cells)) {
+        QString &number = cells(run.start, CellTable::NUMBER);
+        if (number.isEmpty())
+            number = QString::number(run.number);
+        checkNumberLength(number, rowOf(run.start), columnOf(run.start));
+    }
+    return cells;
+}
+
+QString clueNumber(const QJsonValue &value, const QString &shownName)
+{
+    if (value.isUndefined() || value.isNull())
+        return {};
+    if (value.isDouble() && value.toDouble() == value.toInt())
+        return QString::number(value.toInt());
+    if (value.isString())
+        return fromIpuzMarkup(value.toString()).trimmed();
+    wrongType(shownName + QStringLiteral(".number"), QStringLiteral("числом или строкой"));
+}
+
+QString clueText(const QJsonValue &value, const QString &shownName)
+{
+    if (!value.isString())
+        wrongType(shownName, QStringLiteral("строкой"));
+    return fromIpuzMarkup(value.toString()).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+}
+
+// A clue as "text", [number, "text"] or {"number": ..., "clue": "text"}.
+NumberedClue numberedClue(const QJsonValue &value, const QString &shownName)
+{
+    if (value.isString())
+        return {{}, clueText(value, shownName)};
+    if (value.isArray() && value.toArray().size() >= 2)
+        return {clueNumber(value.toArray().at(0), shownName), clueText(value.toArray().at(1), shownName)};
+    if (value.isObject()) {
+        const QJsonObject clue = value.toObject();
+        return {clueNumber(clue.value(QStringLiteral("number")), shownName),
+                clueText(required(clue, QStringLiteral("clue"), shownName + QStringLiteral(".clue")),
+                         shownName + QStringLiteral(".clue"))};
+    }
+    wrongType(shownName, QStringLiteral("строкой, парой [номер, \"вопрос\"] или объектом с полем «clue»"));
+}
+
+// "Across" and "Down" lists, also under a label of their own ("Across:По горизонтали").
+ClueLists clueLists(const QJsonObject &root)
+{
+    ClueLists lists;
+    const QJsonValue clues = root.value(QStringLiteral("clues"));
+    if (clues.isUndefined() || clues.isNull())
+        return lists;
+    if (!clues.isObject())
+        wrongType(QStringLiteral("clues"), QStringLiteral("объектом со списками «Across» и «Down»"));
+    const QJsonObject directions = clues.toObject();
+    for (auto it = directions.begin(); it != directions.end(); ++it) {
+        const QString direction = it.key().section(QLatin1Char(':'), 0, 0);
+        QList<NumberedClue> *list = direction == QLatin1String("Across") ? &lists.across
+                                    : direction == QLatin1String("Down") ? &lists.down
+                                                                         : nullptr;
+        if (!list)
+            continue;
+        const QString shownName = QStringLiteral("clues.") + it.key();
+        if (!it.value().isArray())
+            wrongType(shownName, QStringLiteral("списком вопросов"));
+        const QJsonArray array = it.value().toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            list->append(numberedClue(array.at(i), QStringLiteral("%1[%2]").arg(shownName).arg(i)));
+    }
+    return lists;
+}
+
+QString clueTextOf(const QJsonObject &root, const QString &name)
+{
+    QStringList lines;
+    const QString intro = optionalText(root, QStringLiteral("intro"));
+    const QString title = optionalText(root, QStringLiteral("title"));
+    for (const QString &text : {title == name ? QString() : title, optionalText(root, QStringLiteral("author")),
+                                intro, optionalText(root, QStringLiteral("notes"))}) {
+        if (!text.trimmed().isEmpty())
+            lines.append(text.split(QStringLiteral("\r\n")));
+    }
+    const ClueLists lists = clueLists(root);
+    // An intro that holds the clue lists already is the whole clue text of the file.
+    if (!intro.isEmpty() && splitClueText(intro) == lists)
+        return joinedClueText(lines);
+    const QStringList clues = clueLines(lists);
+    if (!lines.isEmpty() && !clues.isEmpty())
+        lines.append(QString());
+    return joinedClueText(lines + clues);
+}
+
+} // namespace
+
+Result<Crossword> parseIpuz(const QByteArray &bytes, const QString &path, const QString &name)
+{
+    try {
+        const QJsonObject root = documentObject(bytes);
+        checkVersion(root);
+        checkKind(root);
+        return Crossword{cellTable(root), clueTextOf(root, name)};
+    } catch (const Refusal &refusal) {
+        return FileError{FileError::Operation::Read, FileError::Kind::NotIpuz, path, refusal.reason};
+    }
+}
+
+Result<Crossword> readIpuz(const QString &path, const QString &name)
+{
+    Result<QByteArray> bytes = loadFile(path);
+    if (!bytes)
+        return bytes.error();
+    return parseIpuz(bytes.value(), path, name);
+}
+
+} // namespace crossword
