@@ -40,13 +40,11 @@ QByteArray unwrapped(QByteArray bytes)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     bytes = bytes.trimmed();
-    if (bytes.startsWith("ipuz(")) {
-        bytes.remove(0, 5);
-        if (bytes.endsWith(';'))
-            bytes.chop(1);
-        if (bytes.endsWith(')'))
-            bytes.chop(1);
-    }
+    QByteArray inner = bytes;
+    if (inner.endsWith(';'))
+        inner.chop(1);
+    if (inner.startsWith("ipuz(") && inner.endsWith(')'))
+        return inner.sliced(5, inner.size() - 6);
     return bytes;
 }
 
