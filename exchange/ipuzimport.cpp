@@ -48,6 +48,28 @@ QByteArray unwrapped(QByteArray bytes)
     return bytes;
 }
 
+QString jsonFault(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject: return QStringLiteral("объект не закрыт");
+    case QJsonParseError::MissingNameSeparator: return QStringLiteral("нет двоеточия после имени поля");
+    case QJsonParseError::UnterminatedArray: return QStringLiteral("список не закрыт");
+    case QJsonParseError::MissingValueSeparator: return QStringLiteral("нет запятой между значениями");
+    case QJsonParseError::IllegalValue: return QStringLiteral("недопустимое значение");
+    case QJsonParseError::TerminationByNumber: return QStringLiteral("текст оборван на числе");
+    case QJsonParseError::IllegalNumber: return QStringLiteral("недопустимое число");
+    case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("недопустимая последовательность с «\\»");
+    case QJsonParseError::IllegalUTF8String: return QStringLiteral("текст не в кодировке UTF-8");
+    case QJsonParseError::UnterminatedString: return QStringLiteral("строка не закрыта");
+    case QJsonParseError::MissingObject: return QStringLiteral("ожидался объект");
+    case QJsonParseError::DeepNesting: return QStringLiteral("слишком глубокая вложенность");
+    case QJsonParseError::DocumentTooLarge: return QStringLiteral("слишком большой файл");
+    case QJsonParseError::GarbageAtEnd: return QStringLiteral("лишний текст после конца");
+    case QJsonParseError::NoError: break;
+    }
+    return QStringLiteral("ошибка разбора");
+}
+
 QJsonObject documentObject(const QByteArray &bytes)
 {
     QJsonParseError error;
@@ -55,7 +77,7 @@ QJsonObject documentObject(const QByteArray &bytes)
     if (error.error != QJsonParseError::NoError)
         refuse(QStringLiteral("это не файл ipuz: текст JSON нарушен у знака %1 (%2)")
                    .arg(error.offset + 1)
-                   .arg(error.errorString()));
+                   .arg(jsonFault(error.error)));
     if (!document.isObject())
         refuse(QStringLiteral("это не файл ipuz: в нём нет объекта JSON с полями кроссворда"));
     return document.object();
