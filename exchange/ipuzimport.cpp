@@ -10,6 +10,10 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
 namespace crossword {
 
 namespace {
@@ -34,18 +38,27 @@ QString cellField(const char *name, int row, int column)
     return QStringLiteral("в поле «%1», строка %2, столбец %3").arg(QLatin1String(name)).arg(row + 1).arg(column + 1);
 }
 
-// The JSON text: a UTF-8 byte order mark and the "ipuz(...)" wrapping removed.
-QByteArray unwrapped(QByteArray bytes)
+// The JSON text, a UTF-8 byte order mark, blanks around and the "ipuz(...)"
+// wrapping removed, and where it starts in the file.
+struct JsonText {
+    QByteArray json;
+    qsizetype start;
+};
+
+JsonText unwrapped(const QByteArray &bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    bytes = bytes.trimmed();
-    QByteArray inner = bytes;
-    if (inner.endsWith(';'))
-        inner.chop(1);
-    if (inner.startsWith("ipuz(") && inner.endsWith(')'))
-        return inner.sliced(5, inner.size() - 6);
-    return bytes;
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype end = bytes.size();
+    while (start < end && std::isspace(static_cast<unsigned char>(bytes[start])))
+        ++start;
+    while (end > start && std::isspace(static_cast<unsigned char>(bytes[end - 1])))
+        --end;
+    QByteArrayView text = QByteArrayView(bytes).sliced(start, end - start);
+    if (text.endsWith(';'))
+        text.chop(1);
+    if (text.startsWith("ipuz(") && text.endsWith(')'))
+        return {text.sliced(5, text.size() - 6).toByteArray(), start + 5};
+    return {bytes.sliced(start, end - start), start};
 }
 
 QString jsonFault(QJsonParseError::ParseError error)
@@ -60,7 +73,7 @@ QString jsonFault(QJsonParseError::ParseError error)
     case QJsonParseError::IllegalNumber: return QStringLiteral("недопустимое число");
     case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("недопустимая последовательность с «\\»");
     case QJsonParseError::IllegalUTF8String: return QStringLiteral("текст не в кодировке UTF-8");
-    case QJsonParseError::UnterminatedString: return QStringLiteral("строка не закрыта");
+    case QJsonParseError::UnterminatedString: return QStringLiteral("не закрыта кавычка");
     case QJsonParseError::MissingObject: return QStringLiteral("ожидался объект");
     case QJsonParseError::DeepNesting: return QStringLiteral("слишком глубокая вложенность");
     case QJsonParseError::DocumentTooLarge: return QStringLiteral("слишком большой файл");
@@ -72,11 +85,12 @@ QString jsonFault(QJsonParseError::ParseError error)
 
 QJsonObject documentObject(const QByteArray &bytes)
 {
+    const JsonText text = unwrapped(bytes);
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(unwrapped(bytes), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(text.json, &error);
     if (error.error != QJsonParseError::NoError)
-        refuse(QStringLiteral("это не файл ipuz: текст JSON нарушен у знака %1 (%2)")
-                   .arg(error.offset + 1)
+        refuse(QStringLiteral("это не файл ipuz: текст JSON нарушен в строке %1 (%2)")
+                   .arg(bytes.first(std::min(text.start + error.offset, bytes.size())).count('\n') + 1)
                    .arg(jsonFault(error.error)));
     if (!document.isObject())
         refuse(QStringLiteral("это не файл ipuz: в нём нет объекта JSON с полями кроссворда"));
@@ -139,10 +153,10 @@ int dimension(const QJsonObject &dimensions, const QString &name)
 {
     const QString shownName = QStringLiteral("dimensions.") + name;
     const QJsonValue value = required(dimensions, name, shownName);
-    const double number = value.toDouble(-1);
-    if (!value.isDouble() || number != static_cast<int>(number) || number < 1)
+    const int number = value.toInt(0); // 0 as well for a fraction or a number beyond int
+    if (!value.isDouble() || number < 1 || value.toDouble() != number)
         wrongType(shownName, QStringLiteral("целым числом больше нуля"));
-    return static_cast<int>(number);
+    return number;
 }
 
 Size gridSize(const QJsonObject &root)
@@ -205,6 +219,16 @@ Markers markers(const QJsonObject &root)
     return markers;
 }
 
+// A cell's or a clue's number as text: an integer, or a string as it stands.
+std::optional<QString> labelText(const QJsonValue &value)
+{
+    if (value.isDouble() && value.toDouble() == value.toInt())
+        return QString::number(value.toInt());
+    if (value.isString())
+        return fromIpuzMarkup(value.toString()).trimmed();
+    return std::nullopt;
+}
+
 // The number a "puzzle" cell shows: plain, or the "cell" of a styled cell.
 QString puzzleNumber(QJsonValue value, const Markers &markers, int row, int column)
 {
@@ -212,10 +236,8 @@ QString puzzleNumber(QJsonValue value, const Markers &markers, int row, int colu
         value = value.toObject().value(QStringLiteral("cell"));
     if (value.isUndefined() || value.isNull() || value == markers.block || markers.isEmpty(value))
         return {};
-    if (value.isDouble() && value.toDouble() == value.toInt())
-        return QString::number(value.toInt());
-    if (value.isString())
-        return fromIpuzMarkup(value.toString()).trimmed();
+    if (auto text = labelText(value))
+        return *text;
     refuse(QStringLiteral("%1 стоит не номер клетки").arg(cellField("puzzle", row, column)));
 }
 
@@ -269,10 +291,8 @@ QString clueNumber(const QJsonValue &value, const QString &shownName)
 {
     if (value.isUndefined() || value.isNull())
         return {};
-    if (value.isDouble() && value.toDouble() == value.toInt())
-        return QString::number(value.toInt());
-    if (value.isString())
-        return fromIpuzMarkup(value.toString()).trimmed();
+    if (auto text = labelText(value))
+        return *text;
     wrongType(shownName + QStringLiteral(".number"), QStringLiteral("числом или строкой"));
 }
 

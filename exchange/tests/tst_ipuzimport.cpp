@@ -163,7 +163,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("malformed JSON") << catWith({}).chopped(1) << n("это не файл ipuz: текст JSON нарушен у знака");
+        QTest::newRow("malformed JSON") << catWith({}).chopped(1) << n("это не файл ipuz: текст JSON нарушен в строке 1 (");
+        QTest::newRow("malformed JSON, its line counted in the wrapped file")
+            << "\xEF\xBB\xBF\n\nipuz(\n" + catWith({}).replace(",\"puzzle\"", "\n\n,\"puzzle\":") + ")"
+            << n("нарушен в строке 6");
         QTest::newRow("wrapping left open") << "ipuz(" + catWith({}) << n("текст JSON нарушен");
         QTest::newRow("not an object") << QByteArray("[1, 2]") << n("в нём нет объекта JSON");
         QTest::newRow("no version") << catWith({{"version", none()}}) << n("нет поля «version»");
@@ -177,6 +180,9 @@ private slots:
         QTest::newRow("a width of a wrong type")
             << catWith({{"dimensions", QJsonObject{{n("width"), n("3")}, {n("height"), 3}}}})
             << n("поле «dimensions.width» должно быть целым числом больше нуля");
+        QTest::newRow("a height beyond any integer")
+            << catWith({{"dimensions", QJsonObject{{n("width"), 3}, {n("height"), 7.7e13}}}})
+            << n("поле «dimensions.height» должно быть целым числом больше нуля");
         QTest::newRow("no height") << catWith({{"dimensions", QJsonObject{{n("width"), 3}}}}) << n("нет поля «dimensions.height»");
         QTest::newRow("too wide") << catWith({{"dimensions", QJsonObject{{n("width"), 21}, {n("height"), 3}}}})
                                   << n("кроссворд 21 × 3 клеток не помещается в сетку 20 × 23");
