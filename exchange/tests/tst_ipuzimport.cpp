@@ -119,6 +119,17 @@ private slots:
                                               {n("Down"), QJsonArray{QJsonArray{n("2"), n("Жалит<br>больно.")}}},
                                               {n("Diagonal"), QJsonArray{}}}}})
             << catCells() << n("По горизонтали:\r\nБез номера\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит больно.");
+        QTest::newRow("fields of published files that a grid has no place for")
+            << catWith({{"origin", n("Другой редактор 2.1")}, {"copyright", n("© 2024")}, {"publisher", n("Школа")},
+                        {"date", n("09/01/2024")}, {"difficulty", n("лёгкий")}, {"uniqueid", n("кот-1")},
+                        {"showenumerations", true}, {"explanation", n("Разбор")},
+                        {"saved", rows({{n("К"), n(""), n("")}, {n("#"), n(""), n("#")}, {QJsonValue(), n(""), n("#")}})},
+                        {"styles", QJsonObject{{n("круг"), QJsonObject{{n("shapebg"), n("circle")}}}}},
+                        {"clues", QJsonObject{{n("Across"), QJsonArray{QJsonObject{{n("number"), 1}, {n("clue"), n("Мурлычет.")},
+                                                                                   {n("enumeration"), n("3")},
+                                                                                   {n("cells"), QJsonArray{QJsonArray{1, 1}}}}}},
+                                              {n("Down"), QJsonArray{QJsonArray{2, n("Жалит.")}}}}}})
+            << catCells() << CAT_CLUES;
         QTest::newRow("no clues") << catWith({{"clues", none()}}) << catCells() << QString();
         QTest::newRow("an intro that holds the clue lists is the whole clue text")
             << catWith({{"intro", n("Тема: животные<br><br>По горизонтали:<br>1. Мурлычет.<br>По вертикали:<br>2. Жалит.")}})
