@@ -1,5 +1,6 @@
 #include "ipuzimport.h"
 
+#include "cellplace.h"
 #include "cluelists.h"
 #include "ipuzmarkup.h"
 #include "textfile.h"
@@ -33,9 +34,11 @@ QString field(const QString &name)
     return QStringLiteral("«%1»").arg(name);
 }
 
+// The grid stands at the top left, so a place in the file is the same place in ours.
 QString cellField(const char *name, int row, int column)
 {
-    return QStringLiteral("в поле «%1», строка %2, столбец %3").arg(QLatin1String(name)).arg(row + 1).arg(column + 1);
+    return QStringLiteral("в поле «%1», %2")
+        .arg(QLatin1String(name), cellPlace(static_cast<CellIndex>(row * GRID_COLUMNS + column)));
 }
 
 // The JSON text, a UTF-8 byte order mark, blanks around and the "ipuz(...)"
