@@ -1,6 +1,5 @@
 #include "ipuzexport.h"
 
-#include "cluelists.h"
 #include "ipuzmarkup.h"
 #include "pickeralphabet.h"
 #include "textfile.h"
@@ -27,11 +26,14 @@ QJsonValue puzzleCell(const QString &number)
     return shown.isEmpty() ? QJsonValue(0) : numberValue(shown);
 }
 
-QJsonArray clueArray(const QList<NumberedClue> &clues)
+// A clue as [number, "text"], or "text" alone when it has no number.
+QJsonArray clueArray(const QList<Clue> &clues)
 {
     QJsonArray array;
-    for (const NumberedClue &clue : clues)
-        array.append(QJsonArray{numberValue(clue.number), toIpuzMarkup(clue.text)});
+    for (const Clue &clue : clues) {
+        const QString text = toIpuzMarkup(clue.text);
+        array.append(clue.number > 0 ? QJsonValue(QJsonArray{clue.number, text}) : QJsonValue(text));
+    }
     return array;
 }
 
@@ -43,6 +45,15 @@ QString withoutTrailingLineEnds(QString text)
 }
 
 } // namespace
+
+std::optional<ClueList> faithfulClueList(const QString &clueText)
+{
+    const std::optional<ClueList> list = parseClueList(clueText);
+    if (!list || !list->orphans.isEmpty()
+        || withoutTrailingLineEnds(formatClueList(*list)) != withoutTrailingLineEnds(clueText))
+        return std::nullopt;
+    return list;
+}
 
 QJsonObject ipuzObject(const Crossword &crossword, const QString &title)
 {
@@ -60,7 +71,9 @@ QJsonObject ipuzObject(const Crossword &crossword, const QString &title)
         puzzle.append(puzzleRow);
         solution.append(solutionRow);
     }
-    const ClueLists lists = splitClueText(crossword.clueText);
+    const std::optional<ClueList> faithful = faithfulClueList(crossword.clueText);
+    const ClueList lists = faithful ? *faithful : parseClueList(crossword.clueText).value_or(ClueList{});
+    const QString intro = withoutTrailingLineEnds(faithful ? faithful->preamble : crossword.clueText);
     QJsonObject object{
         {QStringLiteral("version"), QLatin1String(IPUZ_VERSION_2)},
         {QStringLiteral("kind"), QJsonArray{QLatin1String(IPUZ_CROSSWORD_KIND)}},
@@ -73,8 +86,8 @@ QJsonObject ipuzObject(const Crossword &crossword, const QString &title)
         {QStringLiteral("clues"), QJsonObject{{QStringLiteral("Across"), clueArray(lists.across)},
                                               {QStringLiteral("Down"), clueArray(lists.down)}}},
     };
-    if (!isPlainClueText(crossword.clueText))
-        object.insert(QStringLiteral("intro"), toIpuzMarkup(withoutTrailingLineEnds(crossword.clueText)));
+    if (!intro.isEmpty())
+        object.insert(QStringLiteral("intro"), toIpuzMarkup(intro));
     return object;
 }
 

@@ -1,7 +1,7 @@
 #include "ipuzimport.h"
 
 #include "cellplace.h"
-#include "cluelists.h"
+#include "cluelist.h"
 #include "ipuzmarkup.h"
 #include "textfile.h"
 #include "wordruns.h"
@@ -303,29 +303,39 @@ QString clueText(const QJsonValue &value, const QString &shownName)
 {
     if (!value.isString())
         wrongType(shownName, QStringLiteral("строкой"));
-    return fromIpuzMarkup(value.toString()).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return fromIpuzMarkup(value.toString());
+}
+
+// A number of the clue list, or a label such as "1а" kept in front of the text.
+Clue clue(const QString &number, const QString &text)
+{
+    bool isNumber = false;
+    const int value = number.toInt(&isNumber);
+    if (isNumber && value > 0 && QString::number(value) == number)
+        return {value, text};
+    return {0, number.isEmpty() ? text : number + QStringLiteral(". ") + text};
 }
 
 // A clue as "text", [number, "text"] or {"number": ..., "clue": "text"}.
-NumberedClue numberedClue(const QJsonValue &value, const QString &shownName)
+Clue ipuzClue(const QJsonValue &value, const QString &shownName)
 {
     if (value.isString())
-        return {{}, clueText(value, shownName)};
+        return {0, clueText(value, shownName)};
     if (value.isArray() && value.toArray().size() >= 2)
-        return {clueNumber(value.toArray().at(0), shownName), clueText(value.toArray().at(1), shownName)};
+        return clue(clueNumber(value.toArray().at(0), shownName), clueText(value.toArray().at(1), shownName));
     if (value.isObject()) {
-        const QJsonObject clue = value.toObject();
-        return {clueNumber(clue.value(QStringLiteral("number")), shownName),
-                clueText(required(clue, QStringLiteral("clue"), shownName + QStringLiteral(".clue")),
-                         shownName + QStringLiteral(".clue"))};
+        const QJsonObject object = value.toObject();
+        const QString textName = shownName + QStringLiteral(".clue");
+        return clue(clueNumber(object.value(QStringLiteral("number")), shownName),
+                    clueText(required(object, QStringLiteral("clue"), textName), textName));
     }
     wrongType(shownName, QStringLiteral("строкой, парой [номер, \"вопрос\"] или объектом с полем «clue»"));
 }
 
 // "Across" and "Down" lists, also under a label of their own ("Across:По горизонтали").
-ClueLists clueLists(const QJsonObject &root)
+ClueList clueLists(const QJsonObject &root)
 {
-    ClueLists lists;
+    ClueList lists;
     const QJsonValue clues = root.value(QStringLiteral("clues"));
     if (clues.isUndefined() || clues.isNull())
         return lists;
@@ -334,9 +344,9 @@ ClueLists clueLists(const QJsonObject &root)
     const QJsonObject directions = clues.toObject();
     for (auto it = directions.begin(); it != directions.end(); ++it) {
         const QString direction = it.key().section(QLatin1Char(':'), 0, 0);
-        QList<NumberedClue> *list = direction == QLatin1String("Across") ? &lists.across
-                                    : direction == QLatin1String("Down") ? &lists.down
-                                                                         : nullptr;
+        QList<Clue> *list = direction == QLatin1String("Across") ? &lists.across
+                            : direction == QLatin1String("Down") ? &lists.down
+                                                                 : nullptr;
         if (!list)
             continue;
         const QString shownName = QStringLiteral("clues.") + it.key();
@@ -344,29 +354,37 @@ ClueLists clueLists(const QJsonObject &root)
             wrongType(shownName, QStringLiteral("списком вопросов"));
         const QJsonArray array = it.value().toArray();
         for (qsizetype i = 0; i < array.size(); ++i)
-            list->append(numberedClue(array.at(i), QStringLiteral("%1[%2]").arg(shownName).arg(i)));
+            list->append(ipuzClue(array.at(i), QStringLiteral("%1[%2]").arg(shownName).arg(i)));
     }
     return lists;
 }
 
+bool holdsLists(const QString &intro, const ClueList &lists)
+{
+    const std::optional<ClueList> held = parseClueList(intro);
+    return held && held->across == lists.across && held->down == lists.down;
+}
+
+// The clue text without its last line end, which the crossword file adds.
 QString clueTextOf(const QJsonObject &root, const QString &name)
 {
-    QStringList lines;
+    QStringList above;
     const QString intro = optionalText(root, QStringLiteral("intro"));
     const QString title = optionalText(root, QStringLiteral("title"));
     for (const QString &text : {title == name ? QString() : title, optionalText(root, QStringLiteral("author")),
                                 intro, optionalText(root, QStringLiteral("notes"))}) {
         if (!text.trimmed().isEmpty())
-            lines.append(text.split(QStringLiteral("\r\n")));
+            above.append(text);
     }
-    const ClueLists lists = clueLists(root);
+    const QString preamble = above.join(QStringLiteral("\r\n"));
+    ClueList lists = clueLists(root);
     // An intro that holds the clue lists already is the whole clue text of the file.
-    if (!intro.isEmpty() && splitClueText(intro) == lists)
-        return joinedClueText(lines);
-    const QStringList clues = clueLines(lists);
-    if (!lines.isEmpty() && !clues.isEmpty())
-        lines.append(QString());
-    return joinedClueText(lines + clues);
+    if ((lists.across.isEmpty() && lists.down.isEmpty()) || (!intro.isEmpty() && holdsLists(intro, lists)))
+        return preamble;
+    lists.preamble = preamble.isEmpty() ? QString() : preamble + QStringLiteral("\r\n");
+    QString text = formatClueList(lists);
+    text.chop(2);
+    return text;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "command.h"
 #include "output.h"
 
-#include "cluelists.h"
 #include "crosswordfile.h"
 #include "ipuzexport.h"
 
@@ -32,7 +31,7 @@ int exportIpuz(const Invocation &invocation)
         complain(error->message());
         return Problems;
     }
-    if (!crossword::isPlainClueText(read.value().clueText))
+    if (!crossword::faithfulClueList(read.value().clueText))
         print(QStringLiteral("Текст вопросов не сводится к спискам «По горизонтали» и «По вертикали»: "
                              "он целиком записан и во вступление (intro)."));
     print(QStringLiteral("Кроссворд записан в «%1».").arg(shown(out)));
@@ -44,9 +43,10 @@ int exportIpuz(const Invocation &invocation)
 extern const CommandSpec exportCommand{
     QStringLiteral("export"),
     QStringLiteral("gridtool export [--title T] ФАЙЛ ВЫХОД.ipuz"),
-    QStringLiteral("      записать кроссворд в формате ipuz для других программ (сетка, ответы, номера;\n"
-                   "      строки «N. вопрос» под заголовками «По горизонтали» и «По вертикали» — списки\n"
-                   "      вопросов, иной текст вопросов — ещё и целиком во вступление);\n"
+    QStringLiteral("      записать кроссворд в формате ipuz для других программ: сетку, ответы, номера,\n"
+                   "      строки «N. вопрос» под заголовками «По горизонтали» и «По вертикали» — как\n"
+                   "      списки вопросов, текст над ними — как вступление (текст иного вида — ещё и\n"
+                   "      целиком во вступление);\n"
                    "      --title T — заголовок, по умолчанию имя файла.\n"),
     {{QStringLiteral("--title"), QStringLiteral("T")}},
     2, 2, false, exportIpuz};

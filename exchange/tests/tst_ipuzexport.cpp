@@ -205,16 +205,41 @@ private slots:
         QCOMPARE(cellAt(ipuz, "puzzle", 0), QJsonValue());
     }
 
-    void clueTextTheListsCannotHoldGoesIntoTheIntro()
+    void clueText_data()
     {
+        QTest::addColumn<QString>("above");
+        QTest::addColumn<QString>("intro");
+        QTest::addColumn<int>("acrossClues");
+        const QString lists = sample().clueText;
+        QTest::newRow("lists alone") << QString() << QString() << 1;
+        QTest::newRow("a theme above the lists goes into the intro")
+            << QStringLiteral("Тема: <звери> & насекомые\r\nВторая строка\r\n\r\n")
+            << QStringLiteral("Тема: &lt;звери&gt; &amp; насекомые<br/>Вторая строка") << 1;
+        QTest::newRow("lists of another shape: the whole text into the intro as well")
+            << QStringLiteral("Тема\r\n")
+            << QStringLiteral("Тема<br/>По горизонтали:<br/>1. Мурлычет.<br/><br/>По вертикали:<br/>2. Жалит.") << 1;
+    }
+
+    void clueText()
+    {
+        QFETCH(QString, above);
+        QFETCH(QString, intro);
+        QFETCH(int, acrossClues);
         Crossword crossword = sample();
-        crossword.clueText = QStringLiteral("Тема: <звери> & насекомые\r\n\r\n") + crossword.clueText;
+        crossword.clueText = above + crossword.clueText;
         const QJsonObject ipuz = parsed(ipuzBytes(crossword, QStringLiteral("Т")));
         QCOMPARE(violations(ipuz), QStringList{});
-        QCOMPARE(ipuz.value(QStringLiteral("intro")).toString(),
-                 QStringLiteral("Тема: &lt;звери&gt; &amp; насекомые<br/><br/>По горизонтали:<br/>1. Мурлычет.<br/><br/>"
-                                "По вертикали:<br/>2. Жалит."));
-        QCOMPARE(ipuz.value(QStringLiteral("clues")).toObject().value(QStringLiteral("Across")).toArray().size(), 1);
+        QCOMPARE(ipuz.value(QStringLiteral("intro")).toString(), intro);
+        QCOMPARE(ipuz.value(QStringLiteral("clues")).toObject().value(QStringLiteral("Across")).toArray().size(), acrossClues);
+    }
+
+    void cluesWithoutListsGoWholeIntoTheIntro()
+    {
+        Crossword crossword = sample();
+        crossword.clueText = QStringLiteral("1. Мурлычет.\r\n2. Жалит.\r\n");
+        const QJsonObject ipuz = parsed(ipuzBytes(crossword, QStringLiteral("Т")));
+        QCOMPARE(ipuz.value(QStringLiteral("intro")).toString(), QStringLiteral("1. Мурлычет.<br/>2. Жалит."));
+        QCOMPARE(ipuz.value(QStringLiteral("clues")).toObject().value(QStringLiteral("Across")).toArray(), QJsonArray{});
     }
 
     void writtenAtomicallyAsUtf8()

@@ -105,6 +105,10 @@ private slots:
             << catWith({{"puzzle", rows({{0, 0, 0}, {n("#"), 0, n("#")}, {QJsonValue(), 0, n("#")}})}}) << catCells() << CAT_CLUES;
         QTest::newRow("a word's number missing: the usual one")
             << catWith({{"puzzle", rows({{1, 0, 0}, {n("#"), 0, n("#")}, {QJsonValue(), 0, n("#")}})}}) << catCells() << CAT_CLUES;
+        QTest::newRow("clue labels that are no number stand before the clue")
+            << catWith({{"clues", QJsonObject{{n("Across"), QJsonArray{QJsonArray{n("1а"), n("Мурлычет.")}}},
+                                              {n("Down"), QJsonArray{QJsonArray{2, n("Жалит.")}}}}}})
+            << catCells() << n("По горизонтали:\r\n1а. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит.");
         QTest::newRow("numbers as labels kept as they are")
             << catWith({{"puzzle", rows({{n("А"), n("Б"), 0}, {n("#"), 0, n("#")}, {QJsonValue(), 0, n("#")}})}})
             << catCells(n("А"), n("Б")) << CAT_CLUES;
@@ -118,7 +122,7 @@ private slots:
             << catWith({{"clues", QJsonObject{{n("Across:По горизонтали"), QJsonArray{n("Без номера"), QJsonObject{{n("number"), 1}, {n("clue"), n("<b>Мурлычет</b>.")}}}},
                                               {n("Down"), QJsonArray{QJsonArray{n("2"), n("Жалит<br>больно.")}}},
                                               {n("Diagonal"), QJsonArray{}}}}})
-            << catCells() << n("По горизонтали:\r\nБез номера\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит больно.");
+            << catCells() << n("По горизонтали:\r\nБез номера\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит\r\nбольно.");
         QTest::newRow("fields of published files that a grid has no place for")
             << catWith({{"origin", n("Другой редактор 2.1")}, {"copyright", n("© 2024")}, {"publisher", n("Школа")},
                         {"date", n("09/01/2024")}, {"difficulty", n("лёгкий")}, {"uniqueid", n("кот-1")},

@@ -60,6 +60,11 @@ private slots:
             << QStringLiteral("Тема: <дом> & сад\r\n\r\nПо горизонтали:\r\n1. Кот.\r\n\r\nПо вертикали:\r\n2. Оса.");
         QTest::newRow("headings of another spelling")
             << QStringLiteral("ПО ГОРИЗОНТАЛИ\r\n1) Кот.\r\nПО ВЕРТИКАЛИ\r\n2) Оса.");
+        QTest::newRow("a clue carried onto a second line")
+            << QStringLiteral("По горизонтали:\r\n1. Кот,\r\nмурлычет.\r\n\r\nПо вертикали:\r\n2. Оса.");
+        QTest::newRow("clues kept for words that are gone")
+            << QStringLiteral("По горизонтали:\r\n1. Кот.\r\n\r\nПо вертикали:\r\n2. Оса.\r\n\r\n"
+                              "Вопросы к словам, которых больше нет:\r\n5. Пёс.");
         QTest::newRow("no lists at all") << QStringLiteral("Кот и оса.\r\nОтветы вписывайте строчными.");
         QTest::newRow("empty") << QString();
     }
@@ -79,11 +84,12 @@ private slots:
 
     void anotherTitleIsKeptAtTheTop()
     {
-        const Crossword crossword = saved({gridOf({QStringLiteral("да")}), QStringLiteral("По горизонтали:\r\n1. Не нет.\r\n")});
+        const Crossword crossword = saved({gridOf({QStringLiteral("да")}),
+                                           QStringLiteral("По горизонтали:\r\n1. Не нет.\r\n\r\nПо вертикали:")});
         const Result<Crossword> back = parseIpuz(ipuzBytes(crossword, QStringLiteral("Согласие")), QStringLiteral("да.ipuz"),
                                                  QStringLiteral("да"));
         QVERIFY(back.ok());
-        QCOMPARE(back.value().clueText, QStringLiteral("Согласие\r\n\r\nПо горизонтали:\r\n1. Не нет."));
+        QCOMPARE(back.value().clueText, QStringLiteral("Согласие\r\n\r\nПо горизонтали:\r\n1. Не нет.\r\n\r\nПо вертикали:"));
     }
 };
 
