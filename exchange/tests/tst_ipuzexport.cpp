@@ -15,6 +15,14 @@ using namespace crossword;
 
 namespace {
 
+// A list of one element: braces around a single QJsonArray would copy it instead.
+QJsonArray arrayOf(const QJsonValue &only)
+{
+    QJsonArray array;
+    array.append(only);
+    return array;
+}
+
 bool isInteger(const QJsonValue &value)
 {
     return value.isDouble() && value.toDouble() == static_cast<double>(value.toInteger());
@@ -144,8 +152,8 @@ private slots:
         QCOMPARE(ipuz.value(QStringLiteral("title")).toString(), QStringLiteral("Кот и оса"));
         QCOMPARE(ipuz.value(QStringLiteral("charset")).toString(), QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя"));
         QCOMPARE(ipuz.value(QStringLiteral("clues")).toObject(),
-                 (QJsonObject{{QStringLiteral("Across"), QJsonArray{QJsonArray{1, QStringLiteral("Мурлычет.")}}},
-                              {QStringLiteral("Down"), QJsonArray{QJsonArray{2, QStringLiteral("Жалит.")}}}}));
+                 (QJsonObject{{QStringLiteral("Across"), arrayOf(QJsonArray{1, QStringLiteral("Мурлычет.")})},
+                              {QStringLiteral("Down"), arrayOf(QJsonArray{2, QStringLiteral("Жалит.")})}}));
         QVERIFY(!ipuz.contains(QStringLiteral("intro")));
     }
 
@@ -160,7 +168,7 @@ private slots:
         QTest::newRow("kind") << QStringLiteral("kind") << QJsonValue(QJsonArray{QStringLiteral("http://ipuz.org/sudoku#1")})
                               << QStringLiteral("kind lacks http://ipuz.org/crossword#1");
         QTest::newRow("clue list") << QStringLiteral("clues")
-                                   << QJsonValue(QJsonObject{{QStringLiteral("Across"), QJsonArray{QJsonArray{7, QStringLiteral("?")}}}})
+                                   << QJsonValue(QJsonObject{{QStringLiteral("Across"), arrayOf(QJsonArray{7, QStringLiteral("?")})}})
                                    << QStringLiteral("clue 7 of Across labels no cell");
         QTest::newRow("title") << QStringLiteral("title") << QJsonValue(3) << QStringLiteral("title is not a string");
     }

@@ -18,6 +18,14 @@ QString n(const char *text)
     return QString::fromUtf8(text);
 }
 
+// A list of one element: braces around a single QJsonArray would copy it instead.
+QJsonArray arrayOf(const QJsonValue &only)
+{
+    QJsonArray array;
+    array.append(only);
+    return array;
+}
+
 QJsonValue none()
 {
     return QJsonValue(QJsonValue::Undefined);
@@ -33,8 +41,8 @@ QJsonObject cat()
         {n("puzzle"), QJsonArray{QJsonArray{1, 2, 0}, QJsonArray{n("#"), 0, n("#")}, QJsonArray{QJsonValue(), 0, n("#")}}},
         {n("solution"), QJsonArray{QJsonArray{n("К"), n("О"), n("Т")}, QJsonArray{n("#"), n("С"), n("#")},
                                    QJsonArray{QJsonValue(), n("А"), n("#")}}},
-        {n("clues"), QJsonObject{{n("Across"), QJsonArray{QJsonArray{1, n("Мурлычет.")}}},
-                                 {n("Down"), QJsonArray{QJsonArray{2, n("Жалит.")}}}}},
+        {n("clues"), QJsonObject{{n("Across"), arrayOf(QJsonArray{1, n("Мурлычет.")})},
+                                 {n("Down"), arrayOf(QJsonArray{2, n("Жалит.")})}}},
     };
 }
 
@@ -106,8 +114,8 @@ private slots:
         QTest::newRow("a word's number missing: the usual one")
             << catWith({{"puzzle", rows({{1, 0, 0}, {n("#"), 0, n("#")}, {QJsonValue(), 0, n("#")}})}}) << catCells() << CAT_CLUES;
         QTest::newRow("clue labels that are no number stand before the clue")
-            << catWith({{"clues", QJsonObject{{n("Across"), QJsonArray{QJsonArray{n("1а"), n("Мурлычет.")}}},
-                                              {n("Down"), QJsonArray{QJsonArray{2, n("Жалит.")}}}}}})
+            << catWith({{"clues", QJsonObject{{n("Across"), arrayOf(QJsonArray{n("1а"), n("Мурлычет.")})},
+                                              {n("Down"), arrayOf(QJsonArray{2, n("Жалит.")})}}}})
             << catCells() << n("По горизонтали:\r\n1а. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит.");
         QTest::newRow("numbers as labels kept as they are")
             << catWith({{"puzzle", rows({{n("А"), n("Б"), 0}, {n("#"), 0, n("#")}, {QJsonValue(), 0, n("#")}})}})
@@ -120,7 +128,7 @@ private slots:
             << catWith({{"title", n("кот")}}) << catCells() << CAT_CLUES;
         QTest::newRow("every form of clue, lists under labels")
             << catWith({{"clues", QJsonObject{{n("Across:По горизонтали"), QJsonArray{n("Без номера"), QJsonObject{{n("number"), 1}, {n("clue"), n("<b>Мурлычет</b>.")}}}},
-                                              {n("Down"), QJsonArray{QJsonArray{n("2"), n("Жалит<br>больно.")}}},
+                                              {n("Down"), arrayOf(QJsonArray{n("2"), n("Жалит<br>больно.")})},
                                               {n("Diagonal"), QJsonArray{}}}}})
             << catCells() << n("По горизонтали:\r\nБез номера\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит\r\nбольно.");
         QTest::newRow("fields of published files that a grid has no place for")
@@ -131,8 +139,8 @@ private slots:
                         {"styles", QJsonObject{{n("круг"), QJsonObject{{n("shapebg"), n("circle")}}}}},
                         {"clues", QJsonObject{{n("Across"), QJsonArray{QJsonObject{{n("number"), 1}, {n("clue"), n("Мурлычет.")},
                                                                                    {n("enumeration"), n("3")},
-                                                                                   {n("cells"), QJsonArray{QJsonArray{1, 1}}}}}},
-                                              {n("Down"), QJsonArray{QJsonArray{2, n("Жалит.")}}}}}})
+                                                                                   {n("cells"), arrayOf(QJsonArray{1, 1})}}}},
+                                              {n("Down"), arrayOf(QJsonArray{2, n("Жалит.")})}}}})
             << catCells() << CAT_CLUES;
         QTest::newRow("no clues") << catWith({{"clues", none()}}) << catCells() << QString();
         QTest::newRow("an intro that holds the clue lists is the whole clue text")

@@ -20,6 +20,14 @@ QString n(const char *text)
     return QString::fromUtf8(text);
 }
 
+// A list of one element: braces around a single QJsonArray would copy it instead.
+QJsonArray arrayOf(const QJsonValue &only)
+{
+    QJsonArray array;
+    array.append(only);
+    return array;
+}
+
 // A one-word ipuz crossword with the answer `answer` (three letters).
 QByteArray ipuzFile(const char *answer)
 {
@@ -31,9 +39,9 @@ QByteArray ipuzFile(const char *answer)
         {n("version"), n("http://ipuz.org/v2")},
         {n("kind"), QJsonArray{n("http://ipuz.org/crossword#1")}},
         {n("dimensions"), QJsonObject{{n("width"), 3}, {n("height"), 1}}},
-        {n("puzzle"), QJsonArray{QJsonArray{1, 0, 0}}},
-        {n("solution"), QJsonArray{solution}},
-        {n("clues"), QJsonObject{{n("Across"), QJsonArray{QJsonArray{1, n("Зверь")}}}}},
+        {n("puzzle"), arrayOf(QJsonArray{1, 0, 0})},
+        {n("solution"), arrayOf(solution)},
+        {n("clues"), QJsonObject{{n("Across"), arrayOf(QJsonArray{1, n("Зверь")})}}},
     };
     return QJsonDocument(object).toJson();
 }
