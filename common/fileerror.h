@@ -20,6 +20,7 @@ struct FileError {
         Unencodable,   // a character Windows-1251 cannot represent
         QuoteInField,  // a double quote inside a letter or number
         NotPlainName,  // a catalogue entry that would lead outside its folder
+        NotIpuz,       // an ipuz file that is malformed or holds what the grid cannot
     };
 
     Operation operation;

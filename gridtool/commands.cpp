@@ -8,6 +8,8 @@ extern const CommandSpec checkCommand;
 extern const CommandSpec addCommand;
 extern const CommandSpec pdfCommand;
 extern const CommandSpec reportCommand;
+extern const CommandSpec exportCommand;
+extern const CommandSpec importCommand;
 
 const QList<const CommandSpec *> &commands()
 {
@@ -17,6 +19,8 @@ const QList<const CommandSpec *> &commands()
         &addCommand,
         &pdfCommand,
         &reportCommand,
+        &exportCommand,
+        &importCommand,
     };
     return all;
 }

@@ -20,6 +20,32 @@ QString n(const char *text)
     return QString::fromUtf8(text);
 }
 
+// A list of one element: braces around a single QJsonArray would copy it instead.
+QJsonArray arrayOf(const QJsonValue &only)
+{
+    QJsonArray array;
+    array.append(only);
+    return array;
+}
+
+// A one-word ipuz crossword with the answer `answer` (three letters).
+QByteArray ipuzFile(const char *answer)
+{
+    const QString letters = QString::fromUtf8(answer);
+    QJsonArray solution;
+    for (const QChar letter : letters)
+        solution.append(QString(letter));
+    const QJsonObject object{
+        {n("version"), n("http://ipuz.org/v2")},
+        {n("kind"), QJsonArray{n("http://ipuz.org/crossword#1")}},
+        {n("dimensions"), QJsonObject{{n("width"), 3}, {n("height"), 1}}},
+        {n("puzzle"), arrayOf(QJsonArray{1, 0, 0})},
+        {n("solution"), arrayOf(solution)},
+        {n("clues"), QJsonObject{{n("Across"), arrayOf(QJsonArray{1, n("Зверь")})}}},
+    };
+    return QJsonDocument(object).toJson();
+}
+
 QByteArray emptyRecords(int count)
 {
     return QByteArray("\"\",\"\"\r\n").repeated(count);
@@ -70,6 +96,12 @@ private slots:
                    n("время,кроссворд,попытка,ошибок,решён,ученик,компьютер\n"
                      "2024-05-14T10:01:00+03:00,лес,1,3,нет,ivanov,pc-1\n"
                      "2024-05-14T10:05:00+03:00,лес,2,0,да,ivanov,pc-1\n").toUtf8());
+        writeCrosswordFile(path(n("списки")), picture({n("кот"), n(".с."), n(".а.")}, {{1, 1, n("1")}, {1, 2, n("2")}},
+                                                      n("По горизонтали:\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит.")));
+        writeBytes(path(n("кот.ipuz")), ipuzFile("КОТ"));
+        writeBytes(path(n("cat.ipuz")), ipuzFile("CAT"));
+        writeBytes(path(n("греческий.ipuz")), ipuzFile("кωт"));
+        writeBytes(path(n("сломанный.ipuz")), ipuzFile("КОТ").chopped(3));
     }
 
     void showJsonReadsAsTheSolver_data()
@@ -193,6 +225,25 @@ private slots:
             << QStringList{n("pdf"), n("crossword"), n("./crossword")} << false << 1 << QString() << n("это сам кроссворд");
         QTest::newRow("pdf of a missing crossword")
             << QStringList{n("pdf"), n("missing"), n("x.pdf")} << false << 1 << QString() << n("такого файла нет");
+        QTest::newRow("export") << QStringList{n("export"), n("--title"), n("Кот"), n("crossword"), n("кот-вывод.ipuz")}
+                                << false << 0 << n("записан в «кот-вывод.ipuz»") << QString();
+        QTest::newRow("export of a missing crossword")
+            << QStringList{n("export"), n("missing"), n("x.ipuz")} << false << 1 << QString() << n("такого файла нет");
+        QTest::newRow("export without its output") << QStringList{n("export"), n("crossword")} << false << 2 << QString()
+                                                   << n("gridtool --help");
+        QTest::newRow("export over its own crossword")
+            << QStringList{n("export"), n("crossword"), n("./crossword")} << false << 1 << QString() << n("это сам кроссворд");
+        QTest::newRow("import") << QStringList{n("import"), n("кот.ipuz"), n("кот")} << false << 0
+                                << n("Кроссворд записан в «кот».") << QString();
+        QTest::newRow("import warns of Latin letters but writes")
+            << QStringList{n("import"), n("cat.ipuz"), n("cat")} << false << 0 << n("латинская буква «c»") << QString();
+        QTest::newRow("import of malformed JSON")
+            << QStringList{n("import"), n("сломанный.ipuz"), n("сломанный")} << false << 1 << QString()
+            << n("«сломанный.ipuz»: это не файл ipuz: текст JSON нарушен");
+        QTest::newRow("import of a letter the file cannot hold")
+            << QStringList{n("import"), n("греческий.ipuz"), n("греческий")} << false << 1 << QString() << n("Windows-1251");
+        QTest::newRow("import over its own file")
+            << QStringList{n("import"), n("кот.ipuz"), n("./кот.ipuz")} << false << 1 << QString() << n("это сам файл ipuz");
     }
     void reportOfAClass_data()
     {
@@ -220,6 +271,27 @@ private slots:
             << QString();
     }
     void reportOfAClass() { exitStatusAndStreams(); }
+
+    void importWritesNothingItRefuses()
+    {
+        for (const char *name : {"сломанный", "греческий"}) {
+            runProgram(dir_.path(), {n("import"), n(name) + n(".ipuz"), n(name)});
+            QVERIFY2(!QFileInfo::exists(path(n(name))), name);
+        }
+    }
+
+    void exportedCrosswordImportsUnchanged()
+    {
+        const Run out = runProgram(dir_.path(), {n("export"), n("списки"), n("туда.ipuz")});
+        QCOMPARE(out.exitCode, 0);
+        const QJsonObject ipuz = QJsonDocument::fromJson(readBytes(path(n("туда.ipuz")))).object();
+        QCOMPARE(ipuz.value(n("title")).toString(), n("списки"));
+        const Run back = runProgram(dir_.path(), {n("import"), n("туда.ipuz"), n("назад/списки")});
+        QCOMPARE(back.exitCode, 1); // no folder "назад"
+        QDir(dir_.path()).mkdir(n("назад"));
+        QCOMPARE(runProgram(dir_.path(), {n("import"), n("туда.ipuz"), n("назад/списки")}).exitCode, 0);
+        QCOMPARE(readBytes(path(n("назад/списки"))), readBytes(path(n("списки"))));
+    }
 
     void exitStatusAndStreams()
     {

@@ -1,0 +1,54 @@
+// gridtool export: a crossword as an ipuz file for the other crossword programs.
+
+#include "command.h"
+#include "output.h"
+
+#include "crosswordfile.h"
+#include "ipuzexport.h"
+
+#include <QFileInfo>
+
+namespace gridtool {
+
+namespace {
+
+int exportIpuz(const Invocation &invocation)
+{
+    const QString &file = invocation.arguments[0];
+    const QString &out = invocation.arguments[1];
+    if (QFileInfo::exists(file) && QFileInfo(out).canonicalFilePath() == QFileInfo(file).canonicalFilePath()) {
+        complain(QStringLiteral("Файл ipuz не записан: «%1» — это сам кроссворд.").arg(shown(out)));
+        return Problems;
+    }
+    const auto read = crossword::readCrossword(file);
+    if (!read) {
+        complain(read.error().message());
+        return Problems;
+    }
+    const QString title = invocation.has(QStringLiteral("--title")) ? invocation.value(QStringLiteral("--title"))
+                                                                    : QFileInfo(file).fileName();
+    if (auto error = crossword::writeIpuz(out, read.value(), title)) {
+        complain(error->message());
+        return Problems;
+    }
+    if (!crossword::faithfulClueList(read.value().clueText))
+        print(QStringLiteral("Текст вопросов не сводится к спискам «По горизонтали» и «По вертикали»: "
+                             "он целиком записан и во вступление (intro)."));
+    print(QStringLiteral("Кроссворд записан в «%1».").arg(shown(out)));
+    return Success;
+}
+
+} // namespace
+
+extern const CommandSpec exportCommand{
+    QStringLiteral("export"),
+    QStringLiteral("gridtool export [--title T] ФАЙЛ ВЫХОД.ipuz"),
+    QStringLiteral("      записать кроссворд в формате ipuz для других программ: сетку, ответы, номера,\n"
+                   "      строки «N. вопрос» под заголовками «По горизонтали» и «По вертикали» — как\n"
+                   "      списки вопросов, текст над ними — как вступление (текст иного вида — ещё и\n"
+                   "      целиком во вступление);\n"
+                   "      --title T — заголовок, по умолчанию имя файла.\n"),
+    {{QStringLiteral("--title"), QStringLiteral("T")}},
+    2, 2, false, exportIpuz};
+
+} // namespace gridtool

@@ -1,0 +1,54 @@
+// gridtool import: a crossword from an ipuz file of another crossword program.
+
+#include "command.h"
+#include "crosswordcheck.h"
+#include "output.h"
+
+#include "crosswordfile.h"
+#include "ipuzimport.h"
+
+#include <QFileInfo>
+
+namespace gridtool {
+
+namespace {
+
+int importIpuz(const Invocation &invocation)
+{
+    const QString &file = invocation.arguments[0];
+    const QString &out = invocation.arguments[1];
+    if (QFileInfo::exists(file) && QFileInfo(out).canonicalFilePath() == QFileInfo(file).canonicalFilePath()) {
+        complain(QStringLiteral("Кроссворд не записан: «%1» — это сам файл ipuz.").arg(shown(out)));
+        return Problems;
+    }
+    const auto read = crossword::readIpuz(file, QFileInfo(out).fileName());
+    if (!read) {
+        complain(read.error().message());
+        return Problems;
+    }
+    if (auto error = crossword::writeCrossword(out, read.value())) {
+        complain(error->message());
+        return Problems;
+    }
+    // The file is written all the same: the warnings are for the teacher to fix in the editor.
+    const QList<Problem> warnings = checkCrossword(read.value());
+    for (const Problem &warning : warnings)
+        print(warning.line());
+    print(QStringLiteral("Кроссворд записан в «%1».").arg(shown(out)));
+    if (!warnings.isEmpty())
+        print(QStringLiteral("Предупреждений: %1; их стоит исправить до урока.").arg(warnings.size()));
+    return Success;
+}
+
+} // namespace
+
+extern const CommandSpec importCommand{
+    QStringLiteral("import"),
+    QStringLiteral("gridtool import ФАЙЛ.ipuz ВЫХОД"),
+    QStringLiteral("      взять кроссворд из файла ipuz другой программы (версии 1 и 2, до 20 × 23 клеток,\n"
+                   "      по одной букве в клетке): сетку, номера, вопросы, а заголовок, автора и\n"
+                   "      пояснения — в начало текста вопросов; затем проверить, как gridtool check.\n"),
+    {},
+    2, 2, false, importIpuz};
+
+} // namespace gridtool
