@@ -6,6 +6,7 @@
 
 #include "appearance.h"
 #include "catalogue.h"
+#include "cellgrid.h"
 #include "chosencrossword.h"
 #include "crosswordfile.h"
 #include "editordialogs.h"
@@ -78,9 +79,22 @@ void save(QWidget *window, const QDir &output, const QString &fileName)
 }
 
 // A click where the student's mouse would land, through the window.
+void click(QWidget *window, QPoint at)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
 void click(QWidget *window, QWidget *target)
 {
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
+    click(window, target->mapTo(window, target->rect().center()));
+}
+
+// The middle of a box of cell i.
+QPoint boxCentre(QWidget *window, int i, gridwidgets::Box box)
+{
+    return control<gridwidgets::CellGrid>(window, QStringLiteral("Grid"))
+        ->boxRect({static_cast<crossword::CellIndex>(i), box})
+        .center();
 }
 
 QPushButton *pickerButton(QWidget *puzzle, const QString &letter)
@@ -95,7 +109,7 @@ QPushButton *pickerButton(QWidget *puzzle, const QString &letter)
 // Fills cell i through the letter picker; a letter the picker lacks leaves it empty.
 void fillCell(QWidget *puzzle, int i, const QString &letter)
 {
-    click(puzzle, control(puzzle, indexed("Label1", i)));
+    click(puzzle, boxCentre(puzzle, i, gridwidgets::Box::Letter));
     QPushButton *button = pickerButton(puzzle, letter);
     click(puzzle, button ? button : pickerButton(puzzle, QStringLiteral("закрыть")));
 }
@@ -138,7 +152,7 @@ void solverShots(const QDir &output)
     const qsizetype half = cells.size() / 2;
     for (qsizetype n = 0; n < half; ++n)
         fillCell(puzzle, cells[n], answer(cells[n]));
-    click(puzzle, control(puzzle, indexed("Label1", cells[half])));
+    click(puzzle, boxCentre(puzzle, int(cells[half]), gridwidgets::Box::Letter));
     save(puzzle, output, QStringLiteral("gridplay-puzzle.png"));
     click(puzzle, pickerButton(puzzle, answer(cells[half])));
 
