@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -64,11 +63,6 @@ Widget *control(QWidget *window, const QString &name)
     if (!widget)
         giveUp(QStringLiteral("no control ") + name);
     return widget;
-}
-
-QString indexed(const char *name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
 void save(QWidget *window, const QDir &output, const QString &fileName)
@@ -194,8 +188,10 @@ void editorShot(const QDir &output, const crossword::Crossword &crossword)
         giveUp(QStringLiteral("the editor is not drawn"));
     for (int i = 0; i < crossword::CELL_COUNT / 2; ++i) {
         const crossword::Cell &cell = crossword.cells.cell(static_cast<crossword::CellIndex>(i));
-        type(control<QLineEdit>(&editor, indexed("Text1", i)), cell.letter);
-        type(control<QLineEdit>(&editor, indexed("Text2", i)), cell.number);
+        for (gridwidgets::Box box : {gridwidgets::Box::Letter, gridwidgets::Box::Number}) {
+            click(&editor, boxCentre(&editor, i, box) + (box == gridwidgets::Box::Letter ? QPoint(8, 8) : QPoint()));
+            type(QApplication::focusWidget(), box == gridwidgets::Box::Letter ? cell.letter : cell.number);
+        }
     }
     type(control<QPlainTextEdit>(&editor, QStringLiteral("Text3")), QString(crossword.clueText).remove(u'\r'));
     save(&editor, output, QStringLiteral("gridmake-editor.png"));
