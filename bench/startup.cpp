@@ -1,9 +1,10 @@
 // Starts one window the way its program does and ends at the window's first
 // paint, so that timing the whole process measures what a user waits for:
-//   startupbench bare|editor|chooser|puzzle|labels|lineedits
-// `bare` is the floor, an empty QWidget of the size of the grid windows; `labels`
-// and `lineedits` add 920 plain Qt widgets of one kind at the cells' places, the
-// floor of any window that gives each cell's letter and number a widget of its own.
+//   startupbench bare|text|editor|chooser|puzzle|labels|lineedits
+// `bare` is the floor, an empty QWidget of the size of the grid windows; `text`,
+// the text floor, adds one QLabel, so that it pays for the fonts as every window
+// with text does; `labels` and `lineedits` add 920 plain Qt widgets of one kind at
+// the cells' places, the floor of a window that gives each box a widget of its own.
 
 #include "benchdata.h"
 
@@ -17,6 +18,7 @@
 
 #include "grid.h"
 #include "twips.h"
+#include "windowlayout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,7 +31,6 @@
 
 namespace {
 
-constexpr float GRID_WINDOW_WIDTH = 15240, GRID_WINDOW_HEIGHT = 11115;
 constexpr int CATALOGUE_SIZE = 100;
 const QString PUZZLE_NAME = QStringLiteral("полный");
 
@@ -62,7 +63,7 @@ public:
 std::unique_ptr<QWidget> emptyWindow()
 {
     auto window = std::make_unique<QWidget>();
-    window->resize(crossword::twipsToPixels(GRID_WINDOW_WIDTH), crossword::twipsToPixels(GRID_WINDOW_HEIGHT));
+    window->resize(crossword::twipsToPixels(crossword::WINDOW_WIDTH), crossword::twipsToPixels(crossword::WINDOW_HEIGHT));
     return window;
 }
 
@@ -73,17 +74,26 @@ std::unique_ptr<QWidget> bareWindow()
     return window;
 }
 
+std::unique_ptr<QWidget> textWindow()
+{
+    std::unique_ptr<QWidget> window = emptyWindow();
+    new QLabel(QStringLiteral("кроссворд"), window.get());
+    window->show();
+    return window;
+}
+
 // A letter widget and a number widget for every cell, placed as the solver places them.
 template <typename Control>
 std::unique_ptr<QWidget> cellsWindow()
 {
     std::unique_ptr<QWidget> window = emptyWindow();
-    crossword::CellPosition at{60, 80};
-    for (crossword::CellIndex i = 0; i < crossword::CELL_COUNT; ++i) {
-        if (i > 0)
-            at = crossword::placeCell(at, i, crossword::solverColumnPitch);
-        (new Control(window.get()))->setGeometry(crossword::twipsToPixelRect(at.left, at.top, 430, 460));
-        (new Control(window.get()))->setGeometry(crossword::twipsToPixelRect(at.left, at.top, 180, 180));
+    const crossword::GridLayout &grid = crossword::SOLVER_GRID;
+    for (const crossword::CellPosition &at : crossword::placeGrid(crossword::FIRST_CELL, grid.columnPitch)) {
+        (new Control(window.get()))
+            ->setGeometry(crossword::twipsToPixelRect(at.left, at.top, crossword::LETTER_BOX_WIDTH,
+                                                      crossword::LETTER_BOX_HEIGHT));
+        (new Control(window.get()))
+            ->setGeometry(crossword::twipsToPixelRect(at.left, at.top, grid.numberWidth, grid.numberHeight));
     }
     window->show();
     return window;
@@ -128,6 +138,8 @@ std::unique_ptr<QWidget> startWindow(const QString &name, const bench::BenchFold
 {
     if (name == QLatin1String("bare"))
         return bareWindow();
+    if (name == QLatin1String("text"))
+        return textWindow();
     if (name == QLatin1String("editor"))
         return editorWindow();
     if (name == QLatin1String("chooser"))
@@ -148,7 +160,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2) {
-        std::fputs("usage: startupbench bare|editor|chooser|puzzle|labels|lineedits\n", stderr);
+        std::fputs("usage: startupbench bare|text|editor|chooser|puzzle|labels|lineedits\n", stderr);
         return 2;
     }
     const bench::BenchFolder folder;

@@ -2,7 +2,7 @@
 # never Gui or Widgets, so that tests and tools can run them without a window.
 # Every conversion between bytes and text in it must also name its encoding.
 function(qt_core_only target)
-  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY)
+  qt_strict_strings(${target})
   get_target_property(links ${target} LINK_LIBRARIES)
   foreach(lib IN LISTS links)
     if(lib MATCHES "Gui|Widgets")

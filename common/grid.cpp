@@ -21,4 +21,13 @@ CellPosition placeCell(CellPosition previous, CellIndex i, float columnPitch)
     return {previous.left + columnPitch, previous.top};
 }
 
+std::array<CellPosition, CELL_COUNT> placeGrid(CellPosition first, float columnPitch)
+{
+    std::array<CellPosition, CELL_COUNT> positions;
+    positions[0] = first;
+    for (CellIndex i = 1; i < CELL_COUNT; ++i)
+        positions[i] = placeCell(positions[i - 1], i, columnPitch);
+    return positions;
+}
+
 } // namespace crossword

@@ -2,6 +2,7 @@
 // The fixed grid shared by the editor and the solver: 20 columns by 23 rows,
 // cells numbered row by row from the top left, positions in twips.
 
+#include <array>
 #include <cstdint>
 
 namespace crossword {
@@ -21,6 +22,15 @@ using CellIndex = std::int16_t;
 constexpr int rowOf(CellIndex i) { return i / GRID_COLUMNS; }
 constexpr int columnOf(CellIndex i) { return i % GRID_COLUMNS; }
 
+// Whether row and column, counted from 0, name a cell of the grid.
+constexpr bool onGrid(int row, int column)
+{
+    return row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLUMNS;
+}
+
+// The cell at row and column, counted from 0; only for a place onGrid.
+constexpr CellIndex cellAt(int row, int column) { return static_cast<CellIndex>(row * GRID_COLUMNS + column); }
+
 // Left and Top of a cell control, in single-precision twips.
 struct CellPosition {
     float left = 0.0f;
@@ -32,5 +42,8 @@ struct CellPosition {
 // a multiple of 20 starts a new row at Left 60 one row pitch lower, any other
 // index stands one column pitch to the right of its predecessor.
 CellPosition placeCell(CellPosition previous, CellIndex i, float columnPitch);
+
+// The one walk over the cells: cell 0 at `first`, every other placed from its predecessor.
+std::array<CellPosition, CELL_COUNT> placeGrid(CellPosition first, float columnPitch);
 
 } // namespace crossword

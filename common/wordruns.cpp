@@ -17,9 +17,7 @@ constexpr Step stepOf(Direction direction)
 // Cells off the grid count as empty, so runs stop at its edges.
 bool isLetter(const CellTable &cells, int row, int column)
 {
-    if (row < 0 || row >= GRID_ROWS || column < 0 || column >= GRID_COLUMNS)
-        return false;
-    return !cells(row * GRID_COLUMNS + column, CellTable::LETTER).isEmpty();
+    return onGrid(row, column) && !cells(cellAt(row, column), CellTable::LETTER).isEmpty();
 }
 
 bool letterBefore(const CellTable &cells, CellIndex cell, Step step)
@@ -45,7 +43,7 @@ QString wordFrom(const CellTable &cells, CellIndex cell, Direction direction)
     QString word;
     for (int row = rowOf(cell), column = columnOf(cell); isLetter(cells, row, column);
          row += step.rows, column += step.columns)
-        word += cells(row * GRID_COLUMNS + column, CellTable::LETTER);
+        word += cells(cellAt(row, column), CellTable::LETTER);
     return word;
 }
 

@@ -1,10 +1,13 @@
 #include "form1.h"
 
+#include "boxcharacters.h"
+#include "boxvalidator.h"
 #include "crosswordfile.h"
+#include "grideditor.h"
 #include "twips.h"
+#include "windowlayout.h"
 
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -19,15 +22,13 @@ using crossword::CellIndex;
 using crossword::CellPosition;
 using crossword::CELL_COUNT;
 using crossword::twipsToPixelRect;
+using gridwidgets::Box;
+using gridwidgets::BoxAt;
 
 // The layout, in twips.
-constexpr float CLIENT_WIDTH = 15240, CLIENT_HEIGHT = 11115;
-constexpr CellPosition FIRST_CELL{60, 80};
-constexpr float LETTER_WIDTH = 430, LETTER_HEIGHT = 460;
-constexpr float NUMBER_WIDTH = 175, NUMBER_HEIGHT = 210;
-constexpr float CLUE_LEFT = 9480, CLUE_TOP = 80, CLUE_WIDTH = 5775, CLUE_HEIGHT = 10455;
-constexpr float BUTTON_TOP = 10650, BUTTON_WIDTH = 1215, BUTTON_HEIGHT = 435;
-constexpr float BACK_LEFT = 9480, SHOW_LEFT = 10800, SAVE_LEFT = 14010;
+constexpr float CLUE_HEIGHT = 10455;
+constexpr float BUTTON_TOP = 10650;
+constexpr float BACK_LEFT = crossword::CLUE_PANE_LEFT, SHOW_LEFT = 10800, SAVE_LEFT = 14010;
 
 // Two digits are as wide as the number box: the negative margins cancel the line
 // edit's own inner padding so that they show whole instead of scrolling.
@@ -36,10 +37,9 @@ const QMargins NUMBER_MARGINS(-2, 0, -2, 0);
 const QColor GREY(128, 128, 128);
 const QColor BLUE(0, 0, 255);
 
-QString elementName(const char *array, CellIndex i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i);
-}
+// The boxes of cell i, by their element names.
+BoxAt Text1(CellIndex i) { return {i, Box::Letter}; }
+BoxAt Text2(CellIndex i) { return {i, Box::Number}; }
 
 QFont boxFont(const char *family, qreal points, bool bold)
 {
@@ -54,32 +54,36 @@ void place(QWidget *control, CellPosition at, float width, float height)
     control->setGeometry(twipsToPixelRect(at.left, at.top, width, height));
 }
 
-QLineEdit *newBox(QWidget *form, const char *array, CellIndex i)
-{
-    auto *box = new QLineEdit(form);
-    box->setObjectName(elementName(array, i));
-    box->setFrame(false);
-    return box;
-}
-
-// A run-time element takes the appearance of element 0 of its array.
-QLineEdit *copyOfFirst(const QLineEdit *first, const char *array, CellIndex i)
-{
-    QLineEdit *box = newBox(first->parentWidget(), array, i);
-    box->setFont(first->font());
-    box->setPalette(first->palette());
-    box->setAlignment(first->alignment());
-    box->setMaxLength(first->maxLength());
-    box->setTextMargins(first->textMargins());
-    return box;
-}
-
 QPushButton *newButton(QWidget *form, const char *name, const QString &caption, float left)
 {
     auto *button = new QPushButton(caption, form);
     button->setObjectName(QLatin1String(name));
-    place(button, {left, BUTTON_TOP}, BUTTON_WIDTH, BUTTON_HEIGHT);
+    place(button, {left, BUTTON_TOP}, crossword::BUTTON_WIDTH, crossword::BUTTON_HEIGHT);
     return button;
+}
+
+const gridwidgets::LineEditLook LETTER_LOOK(boxFont("Courier New", 20.25, true), Qt::AlignRight | Qt::AlignVCenter, {});
+const gridwidgets::LineEditLook NUMBER_LOOK(boxFont("Times New Roman", 8.25, false), Qt::AlignLeft, NUMBER_MARGINS);
+
+// The stops of the Tab key in their order: the first cell's boxes, the buttons and
+// the pane as designed, then the boxes of every other cell, number box first.
+constexpr int DESIGNED_STOPS = 6;
+constexpr int STOP_COUNT = 2 * CELL_COUNT + 4;
+
+BoxAt boxOfStop(int stop)
+{
+    if (stop < 2)
+        return stop == 0 ? Text2(0) : Text1(0);
+    const int n = stop - DESIGNED_STOPS;
+    const auto cell = static_cast<CellIndex>(1 + n / 2);
+    return n % 2 == 0 ? Text2(cell) : Text1(cell);
+}
+
+int stopOfBox(BoxAt at)
+{
+    if (at.cell == 0)
+        return at.box == Box::Number ? 0 : 1;
+    return DESIGNED_STOPS + 2 * (at.cell - 1) + (at.box == Box::Letter ? 1 : 0);
 }
 
 } // namespace
@@ -96,35 +100,38 @@ Form1::Form1(std::unique_ptr<EditorDialogs> dialogs, QWidget *parent)
     setPalette(back);
     setAutoFillBackground(true);
 
-    const QRect client = twipsToPixelRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
+    const QRect client = twipsToPixelRect(0, 0, crossword::WINDOW_WIDTH, crossword::WINDOW_HEIGHT);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client.size(),
                                     screen()->availableGeometry()));
 
+    createGrid();
     createDesignedControls();
-    buildGrid();
 }
 
 Form1::~Form1() = default;
 
-// Created in their tab order: the number box, the letter box, the buttons, the pane.
+// The editor comes first in the focus chain, where the first cell's boxes stood,
+// and starts on Text2(0).
+void Form1::createGrid()
+{
+    grid_ = new gridwidgets::CellGrid(crossword::EDITOR_GRID, QAccessible::EditableText,
+                                      std::make_unique<gridwidgets::LineEditLook>(LETTER_LOOK),
+                                      std::make_unique<gridwidgets::LineEditLook>(NUMBER_LOOK), this);
+    QPalette blueText = palette();
+    blueText.setColor(QPalette::Text, BLUE);
+    for (CellIndex i = 0; i < CELL_COUNT; ++i)
+        grid_->setBoxPalette(Text1(i), blueText);
+    editor_ = new gridwidgets::GridEditor(grid_, LETTER_LOOK, NUMBER_LOOK, new BoxValidator(LETTER_BOX_CHARACTERS),
+                                          new BoxValidator(NUMBER_BOX_CHARACTERS));
+    connect(editor_, &gridwidgets::GridEditor::boxTextChanged, this, &Form1::editBox);
+    connect(grid_, &gridwidgets::CellGrid::pressed, this,
+            [this](BoxAt at) { editor_->edit(at, Qt::MouseFocusReason); });
+    editor_->edit(Text2(0), Qt::OtherFocusReason);
+}
+
+// Created in their tab order after the boxes of the first cell: the buttons, the pane.
 void Form1::createDesignedControls()
 {
-    Text2[0] = newBox(this, "Text2", 0);
-    Text2[0]->setMaxLength(2);
-    Text2[0]->setFont(boxFont("Times New Roman", 8.25, false));
-    Text2[0]->setTextMargins(NUMBER_MARGINS);
-    place(Text2[0], FIRST_CELL, NUMBER_WIDTH, NUMBER_HEIGHT);
-
-    Text1[0] = newBox(this, "Text1", 0);
-    Text1[0]->setMaxLength(1);
-    Text1[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Text1[0]->setFont(boxFont("Courier New", 20.25, true));
-    QPalette blueText = Text1[0]->palette();
-    blueText.setColor(QPalette::Text, BLUE);
-    Text1[0]->setPalette(blueText);
-    place(Text1[0], FIRST_CELL, LETTER_WIDTH, LETTER_HEIGHT);
-    Text2[0]->raise();
-
     Command1 = newButton(this, "Command1", QStringLiteral("назад"), BACK_LEFT);
     Command2 = newButton(this, "Command2", QStringLiteral("показать"), SHOW_LEFT);
     Command3 = newButton(this, "Command3", QStringLiteral("записать"), SAVE_LEFT);
@@ -138,38 +145,47 @@ void Form1::createDesignedControls()
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setTabChangesFocus(true);
-    place(Text3, {CLUE_LEFT, CLUE_TOP}, CLUE_WIDTH, CLUE_HEIGHT);
+    place(Text3, {crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP}, crossword::CLUE_PANE_WIDTH, CLUE_HEIGHT);
     // The raw text keeps a no-break space, which toPlainText() would turn into a blank.
     connect(Text3, &QPlainTextEdit::textChanged, this,
             [this] { model_.setClueText(Text3->document()->toRawText()); });
-
-    bindCell(0);
 }
 
-// Each element is placed from its predecessor in its own array, number box first;
-// like element 0 it becomes visible with the window.
-void Form1::buildGrid()
+// What the user types into Text1(i) or Text2(i).
+void Form1::editBox(BoxAt at, const QString &text)
 {
-    CellPosition numberAt = FIRST_CELL;
-    CellPosition letterAt = FIRST_CELL;
-    for (CellIndex i = 1; i < CELL_COUNT; ++i) {
-        numberAt = crossword::placeCell(numberAt, i, crossword::editorColumnPitch);
-        Text2[i] = copyOfFirst(Text2[0], "Text2", i);
-        place(Text2[i], numberAt, NUMBER_WIDTH, NUMBER_HEIGHT);
+    if (at.box == Box::Letter)
+        model_.setLetter(at.cell, text);
+    else
+        model_.setNumber(at.cell, text);
+}
 
-        letterAt = crossword::placeCell(letterAt, i, crossword::editorColumnPitch);
-        Text1[i] = copyOfFirst(Text1[0], "Text1", i);
-        place(Text1[i], letterAt, LETTER_WIDTH, LETTER_HEIGHT);
-
-        Text2[i]->raise();
-        bindCell(i);
+bool Form1::focusNextPrevChild(bool next)
+{
+    const std::array<QWidget *, 4> designed{Command1, Command2, Command3, Text3};
+    int stop = -1;
+    if (QWidget *focus = focusWidget(); focus == editor_ && editor_->editedBox())
+        stop = stopOfBox(*editor_->editedBox());
+    for (int k = 0; k < 4; ++k) {
+        if (focusWidget() == designed[k])
+            stop = 2 + k;
     }
-}
-
-void Form1::bindCell(CellIndex i)
-{
-    connect(Text1[i], &QLineEdit::textChanged, this, [this, i](const QString &text) { model_.setLetter(i, text); });
-    connect(Text2[i], &QLineEdit::textChanged, this, [this, i](const QString &text) { model_.setNumber(i, text); });
+    if (stop < 0)
+        return QWidget::focusNextPrevChild(next);
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    for (int step = 1; step <= STOP_COUNT; ++step) {
+        const int candidate = (stop + (next ? step : STOP_COUNT - step)) % STOP_COUNT;
+        if (candidate >= 2 && candidate < DESIGNED_STOPS) {
+            designed[candidate - 2]->setFocus(reason);
+            return true;
+        }
+        const BoxAt at = boxOfStop(candidate);
+        if (grid_->isShown(at)) {
+            editor_->edit(at, reason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Form1::showAllCells()
@@ -197,19 +213,25 @@ bool Form1::saveCrossword()
 void Form1::showVisibility()
 {
     for (CellIndex i = 0; i < CELL_COUNT; ++i) {
-        Text1[i]->setVisible(!model_.isHidden(i));
-        Text2[i]->setVisible(!model_.isHidden(i));
+        for (BoxAt at : {Text1(i), Text2(i)}) {
+            grid_->setShown(at, !model_.isHidden(i));
+            editor_->boxChanged(at);
+        }
     }
 }
 
-// Only boxes whose text the model changed are set, so no other box loses its cursor.
+// Only boxes whose text the model changed are set, so the box being edited keeps
+// its cursor unless its own text changed.
 void Form1::showTexts()
 {
     for (CellIndex i = 0; i < CELL_COUNT; ++i) {
-        if (Text1[i]->text() != model_.letter(i))
-            Text1[i]->setText(model_.letter(i));
-        if (Text2[i]->text() != model_.number(i))
-            Text2[i]->setText(model_.number(i));
+        for (BoxAt at : {Text1(i), Text2(i)}) {
+            const QString &text = at.box == Box::Letter ? model_.letter(i) : model_.number(i);
+            if (grid_->text(at) != text) {
+                grid_->setText(at, text);
+                editor_->boxChanged(at);
+            }
+        }
     }
 }
 

@@ -3,17 +3,20 @@
 // corner, the clue pane and the three buttons. It binds the controls to an
 // EditorModel and asks and tells the user through EditorDialogs.
 
+#include "cellgrid.h"
 #include "editordialogs.h"
 #include "editormodel.h"
 
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace gridwidgets {
+class GridEditor;
+}
 
 namespace gridmake {
 
@@ -28,11 +31,13 @@ public:
 protected:
     // Unsaved changes are offered for saving first; "cancel" or a failed save keeps the window.
     void closeEvent(QCloseEvent *event) override;
+    // Tab steps through the boxes as through controls of their own, in their order.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createDesignedControls();
-    void buildGrid();
-    void bindCell(crossword::CellIndex i);
+    void createGrid();
+    void editBox(gridwidgets::BoxAt at, const QString &text);
 
     void showAllCells();
     void previewShape();
@@ -44,8 +49,10 @@ private:
     EditorModel model_;
     std::unique_ptr<EditorDialogs> dialogs_;
 
-    std::array<QLineEdit *, crossword::CELL_COUNT> Text1{};
-    std::array<QLineEdit *, crossword::CELL_COUNT> Text2{};
+    // Text1(i), the letter box of cell i, and Text2(i), its number box: drawn by the
+    // grid, edited in Editor, the one line edit that moves to the box being edited.
+    gridwidgets::CellGrid *grid_ = nullptr;
+    gridwidgets::GridEditor *editor_ = nullptr;
     QPlainTextEdit *Text3 = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;

@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include "appearance.h"
-#include "celllabel.h"
 #include "chosencrossword.h"
 #include "crosswordfile.h"
 #include "form2.h"
@@ -12,6 +11,7 @@
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
 #include "twips.h"
+#include "windowlayout.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -24,12 +24,16 @@
 using crossword::CellIndex;
 using crossword::CellPosition;
 using crossword::twipsToPixelRect;
+using gridwidgets::Box;
+using gridwidgets::BoxAt;
 
 namespace gridplay {
 
 namespace {
 
-constexpr float NUMBER_LABEL_SIZE = 180.0f;
+// The boxes of cell i, by the names its labels had.
+BoxAt Label1(CellIndex i) { return {i, Box::Letter}; }
+BoxAt Label2(CellIndex i) { return {i, Box::Number}; }
 
 QColor qColor(Rgb rgb)
 {
@@ -57,19 +61,18 @@ QPalette letterPalette(CellColour colour)
     return palette;
 }
 
-QRect letterRect(CellPosition at)
+// Letters right and top on their back colour; numbers left and top on the letter.
+gridwidgets::CellGrid *newGrid(const QFont &letterFont, QWidget *window)
 {
-    return twipsToPixelRect(at.left, at.top, LETTER_LABEL_WIDTH, LETTER_LABEL_HEIGHT);
-}
-
-QRect numberRect(CellPosition at)
-{
-    return twipsToPixelRect(at.left, at.top, NUMBER_LABEL_SIZE, NUMBER_LABEL_SIZE);
-}
-
-QString indexed(const char *name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+    auto *grid = new gridwidgets::CellGrid(
+        crossword::SOLVER_GRID, QAccessible::StaticText,
+        std::make_unique<gridwidgets::LabelLook>(letterFont, Qt::AlignRight | Qt::AlignTop, true),
+        std::make_unique<gridwidgets::LabelLook>(QFont(), Qt::AlignLeft | Qt::AlignTop, false), window);
+    for (CellIndex i = 0; i < crossword::CELL_COUNT; ++i) {
+        grid->setShown(Label1(i), false);
+        grid->setShown(Label2(i), false);
+    }
+    return grid;
 }
 
 } // namespace
@@ -84,22 +87,23 @@ Form1::Form1(QWidget *parent)
       Command1(new QPushButton(QStringLiteral("назад"), this)),
       Label3(new QLabel(QStringLiteral("попыток - ошибок"), this)),
       Frame1(new PickerFrame(this)),
-      paneText_(new PaneText(Text3))
+      paneText_(new PaneText(Text3)),
+      grid_(newGrid(letterFont_, this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("кроссворд"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setClientSizeTwips(this, 15240, 11115);
+    setClientSizeTwips(this, crossword::WINDOW_WIDTH, crossword::WINDOW_HEIGHT);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(grey);
     setAutoFillBackground(true);
-    // One palette per back colour, shared by all the letter labels that show it.
+    // One palette per back colour, shared by all the letters that show it.
     for (CellColour colour : {CellColour::SystemWindow, CellColour::White, CellColour::Yellow})
         letterPalettes_.at(static_cast<std::size_t>(colour)) = letterPalette(colour);
 
     // The controls above are created in their tab order: Combo1, Text3, Command2,
-    // Command1; the labels take no focus and the picker's buttons come last.
+    // Command1; the cells take no focus and the picker's buttons come last.
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(twipsToPixelRect(11580, 10680, 1575, 315));
     Combo1->setEditable(true);
@@ -108,7 +112,8 @@ Form1::Form1(QWidget *parent)
     Combo1->setAccessibleName(QStringLiteral("Попытки и ошибки"));
 
     Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setGeometry(twipsToPixelRect(9480, 80, 5775, 10215));
+    Text3->setGeometry(twipsToPixelRect(crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP,
+                                        crossword::CLUE_PANE_WIDTH, 10215));
     Text3->setReadOnly(true);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -118,9 +123,10 @@ Form1::Form1(QWidget *parent)
     Text3->viewport()->installEventFilter(this);
 
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twipsToPixelRect(13860, 10560, 1215, 435));
+    Command2->setGeometry(twipsToPixelRect(13860, 10560, crossword::BUTTON_WIDTH, crossword::BUTTON_HEIGHT));
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsToPixelRect(9480, 10560, 1215, 435));
+    Command1->setGeometry(
+        twipsToPixelRect(crossword::CLUE_PANE_LEFT, 10560, crossword::BUTTON_WIDTH, crossword::BUTTON_HEIGHT));
     Command1->setEnabled(false);
 
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -129,11 +135,7 @@ Form1::Form1(QWidget *parent)
     Label3->setAlignment(Qt::AlignCenter);
     Label3->installEventFilter(this);
 
-    Label1[0] = newLetterLabel(0);
-    Label1[0]->setGeometry(letterRect(FIRST_CELL_POSITION));
-    Label2[0] = newNumberLabel(0);
-    Label2[0]->setGeometry(numberRect(FIRST_CELL_POSITION));
-
+    connect(grid_, &gridwidgets::CellGrid::clicked, this, &Form1::clickCell);
     connect(Command2, &QPushButton::clicked, &puzzle_, &Puzzle::checkAnswers);
     connect(Command1, &QPushButton::clicked, &puzzle_, &Puzzle::resumeEditing);
     connect(Frame1, &PickerFrame::buttonClicked, &puzzle_, &Puzzle::pickLetter);
@@ -155,58 +157,30 @@ std::optional<crossword::FileError> Form1::load()
     return std::nullopt;
 }
 
-// Every cell's letter label is created before its number label, so that the
-// number stands in front of the letter; the picker is raised above them all.
 void Form1::buildGrid()
 {
-    revealCell(0);
-    CellPosition letterAt = FIRST_CELL_POSITION;
-    CellPosition numberAt = FIRST_CELL_POSITION;
-    for (CellIndex i = 1; i < crossword::CELL_COUNT; ++i) {
-        numberAt = crossword::placeCell(numberAt, i, crossword::solverColumnPitch);
-        letterAt = crossword::placeCell(letterAt, i, crossword::solverColumnPitch);
-        Label1[i] = newLetterLabel(i);
-        Label1[i]->setGeometry(letterRect(letterAt));
-        Label2[i] = newNumberLabel(i);
-        Label2[i]->setGeometry(numberRect(numberAt));
+    for (CellIndex i = 0; i < crossword::CELL_COUNT; ++i) {
         revealCell(i);
-    }
-    for (CellIndex i = 0; i < crossword::CELL_COUNT; ++i)
         showCell(i);
+    }
     Frame1->raise();
 }
 
-CellLabel *Form1::newLetterLabel(CellIndex i)
-{
-    auto *label = new CellLabel(this);
-    label->setObjectName(indexed("Label1", i));
-    label->setFont(letterFont_);
-    label->setOpaque(true);
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label->hide();
-    connect(label, &CellLabel::clicked, this, [this, i] { puzzle_.showPicker(i); });
-    return label;
-}
-
-CellLabel *Form1::newNumberLabel(CellIndex i)
-{
-    auto *label = new CellLabel(this);
-    label->setObjectName(indexed("Label2", i));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->hide();
-    connect(label, &CellLabel::clicked, this, [this, i] { puzzle_.showPicker(i); });
-    return label;
-}
-
-// Placing a cell shows both labels; revealing it then hides what the crossword
-// does not hold. Only the outcome is set here, since the window is not yet shown.
+// Only the cells the crossword holds are shown, and of them only the numbered
+// ones show a number.
 void Form1::revealCell(CellIndex i)
 {
     const CellDisplay display = puzzle_.display(i);
-    Label1[i]->setVisible(display.letterShown);
-    Label2[i]->setVisible(display.numberShown);
-    Label2[i]->setText(display.numberCaption);
-    Label2[i]->setAccessibleName(numberAccessibleName(i, puzzle_.cellTable()(i, crossword::CellTable::NUMBER)));
+    grid_->setShown(Label1(i), display.letterShown);
+    grid_->setShown(Label2(i), display.numberShown);
+    grid_->setText(Label2(i), display.numberCaption);
+    grid_->setAccessibleName(Label2(i), numberAccessibleName(i, puzzle_.cellTable()(i, crossword::CellTable::NUMBER)));
+}
+
+// A click on Label1(i) or Label2(i).
+void Form1::clickCell(BoxAt at)
+{
+    puzzle_.showPicker(at.cell);
 }
 
 void Form1::connectPuzzle()
@@ -222,22 +196,17 @@ void Form1::connectPuzzle()
 void Form1::showCell(int i)
 {
     const auto cell = static_cast<CellIndex>(i);
-    CellLabel *label = Label1[i];
-    label->setText(puzzle_.entry(cell));
-    label->setPalette(letterPalettes_.at(static_cast<std::size_t>(puzzle_.colour(cell))));
-    label->setAccessibleName(
-        cellAccessibleName(cell, puzzle_.cellTable()(i, crossword::CellTable::NUMBER), puzzle_.entry(cell)));
+    grid_->setText(Label1(cell), puzzle_.entry(cell));
+    grid_->setBoxPalette(Label1(cell), letterPalettes_.at(static_cast<std::size_t>(puzzle_.colour(cell))));
+    grid_->setAccessibleName(
+        Label1(cell), cellAccessibleName(cell, puzzle_.cellTable()(i, crossword::CellTable::NUMBER), puzzle_.entry(cell)));
 }
 
 void Form1::showState()
 {
     Command2->setEnabled(puzzle_.finishEnabled());
     Command1->setEnabled(puzzle_.backEnabled());
-    const bool cellsEnabled = puzzle_.cellsEnabled();
-    for (int i = 0; i < crossword::CELL_COUNT; ++i) {
-        Label1[i]->setEnabled(cellsEnabled);
-        Label2[i]->setEnabled(cellsEnabled);
-    }
+    grid_->setBoxesEnabled(puzzle_.cellsEnabled());
 }
 
 // Moving the open picker to another cell keeps it shown; it takes the focus so

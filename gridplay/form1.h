@@ -1,8 +1,9 @@
 #pragma once
-// The puzzle window: binds the grid of cell labels, the clue pane, the buttons,
+// The puzzle window: binds the grid of cells, the clue pane, the buttons,
 // the attempts log and the letter picker to the puzzle model, and repaints them
 // from it.
 
+#include "cellgrid.h"
 #include "fileerror.h"
 #include "grid.h"
 #include "puzzle.h"
@@ -21,7 +22,6 @@ class QPushButton;
 
 namespace gridplay {
 
-class CellLabel;
 class PaneText;
 class PickerFrame;
 
@@ -43,10 +43,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    CellLabel *newLetterLabel(crossword::CellIndex i);
-    CellLabel *newNumberLabel(crossword::CellIndex i);
     void buildGrid();
     void revealCell(crossword::CellIndex i);
+    void clickCell(gridwidgets::BoxAt at);
     void connectPuzzle();
 
     void showCell(int i);
@@ -61,8 +60,6 @@ private:
     QFont letterFont_;
     std::array<QPalette, 3> letterPalettes_; // by CellColour
 
-    std::array<CellLabel *, crossword::CELL_COUNT> Label1{};
-    std::array<CellLabel *, crossword::CELL_COUNT> Label2{};
     QComboBox *Combo1;
     QPlainTextEdit *Text3;
     QPushButton *Command2;
@@ -70,6 +67,8 @@ private:
     QLabel *Label3;
     PickerFrame *Frame1;
     PaneText *paneText_; // fills Text3
+    // Label1(i), the letter of cell i, and Label2(i), its number in the corner.
+    gridwidgets::CellGrid *grid_;
     std::optional<classresults::ResultsRecorder> recorder_;
 };
 

@@ -37,7 +37,7 @@ QString gridText(const CellTable &cells)
     for (int row = 0; row < GRID_ROWS; ++row) {
         text += QString::number(row + 1).rightJustified(CELL_WIDTH);
         for (int column = 0; column < GRID_COLUMNS; ++column)
-            text += gridSymbol(cells(row * GRID_COLUMNS + column, CellTable::LETTER)).rightJustified(CELL_WIDTH);
+            text += gridSymbol(cells(crossword::cellAt(row, column), CellTable::LETTER)).rightJustified(CELL_WIDTH);
         text += QLatin1Char('\n');
     }
     return text;

@@ -55,7 +55,7 @@ public:
         painter_.setBrush(Qt::NoBrush); // the paper is the white of the boxes
         for (int row = 0; row < box.rows; ++row) {
             for (int column = 0; column < box.columns; ++column) {
-                const int i = (box.firstRow + row) * GRID_COLUMNS + box.firstColumn + column;
+                const int i = crossword::cellAt(box.firstRow + row, box.firstColumn + column);
                 if (cells(i, CellTable::LETTER).isEmpty())
                     continue;
                 const QRectF rect(left + column * cell, y_ + row * cell, cell, cell);
@@ -132,7 +132,7 @@ std::optional<GridBox> letterBox(const CellTable &cells)
     int top = GRID_ROWS, bottom = -1, left = GRID_COLUMNS, right = -1;
     for (int row = 0; row < GRID_ROWS; ++row) {
         for (int column = 0; column < GRID_COLUMNS; ++column) {
-            if (cells(row * GRID_COLUMNS + column, CellTable::LETTER).isEmpty())
+            if (cells(crossword::cellAt(row, column), CellTable::LETTER).isEmpty())
                 continue;
             top = std::min(top, row);
             bottom = std::max(bottom, row);

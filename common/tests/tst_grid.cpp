@@ -12,14 +12,9 @@ class GridTest : public QObject {
     Q_OBJECT
 
 private:
-    // Places the whole grid the way the windows do, from element 0 at 60, 80.
     static std::array<CellPosition, CELL_COUNT> placeAll(float columnPitch)
     {
-        std::array<CellPosition, CELL_COUNT> positions;
-        positions[0] = {60.0f, 80.0f};
-        for (int i = 1; i < CELL_COUNT; ++i)
-            positions[i] = placeCell(positions[i - 1], static_cast<CellIndex>(i), columnPitch);
-        return positions;
+        return placeGrid({60.0f, 80.0f}, columnPitch);
     }
 
 private slots:
@@ -63,6 +58,34 @@ private slots:
             const CellPosition expected{60 + pitch * columnOf(index), 80.0f + 480 * rowOf(index)};
             QVERIFY2(positions[i] == expected, qPrintable(QString::number(i)));
         }
+    }
+
+    void cellAtIsTheInverseOfRowAndColumn()
+    {
+        for (int i = 0; i < CELL_COUNT; ++i) {
+            const auto cell = static_cast<CellIndex>(i);
+            QVERIFY(onGrid(rowOf(cell), columnOf(cell)));
+            QCOMPARE(cellAt(rowOf(cell), columnOf(cell)), cell);
+        }
+    }
+
+    void onGridKeepsToTheGrid_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("first") << 0 << 0 << true;
+        QTest::newRow("last") << 22 << 19 << true;
+        QTest::newRow("row above") << -1 << 0 << false;
+        QTest::newRow("row below") << 23 << 0 << false;
+        QTest::newRow("column left") << 0 << -1 << false;
+        QTest::newRow("column right, not the next row") << 0 << 20 << false;
+    }
+    void onGridKeepsToTheGrid()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QTEST(onGrid(row, column), "on");
     }
 
     void rowStartMovesOnlyWithTheRowAbove()

@@ -18,7 +18,7 @@ CellTable lettersOf(const QStringList &grid)
     for (qsizetype row = 0; row < grid.size(); ++row) {
         for (qsizetype column = 0; column < grid[row].size(); ++column) {
             if (grid[row][column] != EMPTY_CELL)
-                cells(static_cast<int>(row * GRID_COLUMNS + column), CellTable::LETTER) = grid[row][column];
+                cells(crossword::cellAt(static_cast<int>(row), static_cast<int>(column)), CellTable::LETTER) = grid[row][column];
         }
     }
     return cells;

@@ -3,15 +3,65 @@
 // person, and the editor shown with a fresh temporary folder as the current one,
 // which is where it saves "crossword".
 
+#include "cellgrid.h"
+#include "cellgridaccessible.h"
 #include "form1.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace gridmake::testing {
+
+inline gridwidgets::CellGrid *gridOf(QWidget *form)
+{
+    auto *grid = form->findChild<gridwidgets::CellGrid *>();
+    if (!grid)
+        qFatal("no grid");
+    return grid;
+}
+
+// The box an element name "Text1(i)" or "Text2(i)" names.
+inline std::optional<gridwidgets::BoxAt> boxNamed(const QString &name)
+{
+    static const QRegularExpression element(QStringLiteral("^Text([12])\\((\\d+)\\)$"));
+    const QRegularExpressionMatch match = element.match(name);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return gridwidgets::BoxAt{static_cast<crossword::CellIndex>(match.captured(2).toInt()),
+                              match.captured(1) == QLatin1String("1") ? gridwidgets::Box::Letter
+                                                                      : gridwidgets::Box::Number};
+}
+
+// A point of a box that no other box covers: a letter box's bottom right, a number box's middle.
+inline QPoint pointIn(QWidget *form, gridwidgets::BoxAt at)
+{
+    const QRect box = gridOf(form)->boxRect(at);
+    return at.box == gridwidgets::Box::Letter ? box.bottomRight() - QPoint(3, 3) : box.center();
+}
+
+// Clicks the box as the user would, and gives back the line edit that took the focus.
+inline QLineEdit *clickBox(QWidget *form, gridwidgets::BoxAt at)
+{
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, pointIn(form, at));
+    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!edit)
+        qFatal("no line edit took the focus");
+    return edit;
+}
+
+// The text a box shows.
+inline QString boxText(QWidget *form, gridwidgets::BoxAt at)
+{
+    return gridOf(form)->text(at);
+}
 
 // Answers the close question with `answer` and remembers what it was shown.
 struct RecordingDialogs : EditorDialogs {

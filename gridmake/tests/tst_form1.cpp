@@ -4,6 +4,9 @@
 #include "twips.h"
 #include "windows1251.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,23 +55,50 @@ private:
     Form1 *form_ = nullptr;
     testing::RecordingDialogs *dialogs_ = nullptr;
 
+    // A box by its element name is reached as the user reaches it: clicked into.
     template <typename T = QLineEdit>
     T *control(const QString &name) const
     {
+        if (const auto box = testing::boxNamed(name))
+            return qobject_cast<T *>(testing::clickBox(form_, *box));
         T *found = form_->findChild<T *>(name);
         if (!found)
             qFatal("no control %s", qPrintable(name));
         return found;
     }
-    QLineEdit *letterBox(int i) const { return control(QStringLiteral("Text1(%1)").arg(i)); }
-    QLineEdit *numberBox(int i) const { return control(QStringLiteral("Text2(%1)").arg(i)); }
+    static gridwidgets::BoxAt Text1(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Letter}; }
+    static gridwidgets::BoxAt Text2(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Number}; }
+    QLineEdit *letterBox(int i) const { return testing::clickBox(form_, Text1(i)); }
+    QLineEdit *numberBox(int i) const { return testing::clickBox(form_, Text2(i)); }
+    QString letterText(int i) const { return testing::boxText(form_, Text1(i)); }
+    QString numberText(int i) const { return testing::boxText(form_, Text2(i)); }
+    QString textOf(const QString &name) const
+    {
+        if (const auto box = testing::boxNamed(name))
+            return testing::boxText(form_, *box);
+        return control<QPlainTextEdit>(name)->toPlainText();
+    }
     QPlainTextEdit *cluePane() const { return control<QPlainTextEdit>(QStringLiteral("Text3")); }
     void press(const char *button) const
     {
         QTest::mouseClick(control<QPushButton>(QLatin1String(button)), Qt::LeftButton);
     }
-    bool cellVisible(int i) const { return letterBox(i)->isVisible() && numberBox(i)->isVisible(); }
-    bool cellHidden(int i) const { return !letterBox(i)->isVisible() && !numberBox(i)->isVisible(); }
+    // Shown: the grid holds both boxes and paints the letter box white; hidden: the grey shows.
+    QColor paintedIn(int i) const
+    {
+        const QPoint at = testing::gridOf(form_)->boxRect(Text1(i)).bottomLeft() + QPoint(2, -2);
+        return form_->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
+    }
+    bool cellVisible(int i) const
+    {
+        auto *grid = testing::gridOf(form_);
+        return grid->isShown(Text1(i)) && grid->isShown(Text2(i)) && paintedIn(i) == QColor(Qt::white);
+    }
+    bool cellHidden(int i) const
+    {
+        auto *grid = testing::gridOf(form_);
+        return !grid->isShown(Text1(i)) && !grid->isShown(Text2(i)) && paintedIn(i) == QColor(128, 128, 128);
+    }
 
 private slots:
     void init()
@@ -139,15 +169,20 @@ private slots:
         QFETCH(int, cell);
         QFETCH(float, left);
         QFETCH(float, top);
-        QLineEdit *letter = letterBox(cell);
-        QLineEdit *number = numberBox(cell);
-        QCOMPARE(letter->geometry(), crossword::twipsToPixelRect(left, top, 430, 460));
-        QCOMPARE(number->geometry(), crossword::twipsToPixelRect(left, top, 175, 210));
-        QVERIFY(letter->isVisible());
-        QVERIFY(number->isVisible());
-        // The number box lies in front of its letter box, which shows around it.
-        QCOMPARE(form_->childAt(number->geometry().center()), number);
-        QCOMPARE(form_->childAt(letter->geometry().bottomRight() - QPoint(2, 2)), letter);
+        auto *grid = testing::gridOf(form_);
+        const QRect letter = grid->boxRect(Text1(cell));
+        const QRect number = grid->boxRect(Text2(cell));
+        QCOMPARE(letter, crossword::twipsToPixelRect(left, top, 430, 460));
+        QCOMPARE(number, crossword::twipsToPixelRect(left, top, 175, 210));
+        QVERIFY(cellVisible(cell));
+        // The number box lies in front of its letter box, which shows around it; a
+        // click goes to the box it lands on, even while the letter box is edited.
+        QCOMPARE(grid->boxAt(number.center()), Text2(cell));
+        QCOMPARE(grid->boxAt(letter.bottomRight() - QPoint(2, 2)), Text1(cell));
+        QCOMPARE(letterBox(cell)->objectName(), QStringLiteral("Text1(%1)").arg(cell));
+        QCOMPARE(form_->childAt(number.center())->objectName(), QStringLiteral("Grid"));
+        QCOMPARE(numberBox(cell)->objectName(), QStringLiteral("Text2(%1)").arg(cell));
+        QCOMPARE(form_->childAt(number.center())->geometry(), number);
     }
 
     void boxesLookAsDesigned_data()
@@ -156,16 +191,15 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<qreal>("points");
         QTest::addColumn<bool>("bold");
-        QTest::addColumn<int>("maxLength");
         QTest::addColumn<bool>("right");
         QTest::newRow("first number box") << QStringLiteral("Text2(0)") << QStringLiteral("Times New Roman") << 8.25
-                                          << false << 2 << false;
+                                          << false << false;
         QTest::newRow("last number box") << QStringLiteral("Text2(459)") << QStringLiteral("Times New Roman") << 8.25
-                                         << false << 2 << false;
+                                         << false << false;
         QTest::newRow("first letter box") << QStringLiteral("Text1(0)") << QStringLiteral("Courier New") << 20.25
-                                          << true << 1 << true;
+                                          << true << true;
         QTest::newRow("last letter box") << QStringLiteral("Text1(459)") << QStringLiteral("Courier New") << 20.25
-                                         << true << 1 << true;
+                                         << true << true;
     }
 
     void boxesLookAsDesigned()
@@ -176,16 +210,30 @@ private slots:
         QTEST(box->font().family(), "family");
         QTEST(box->font().pointSizeF(), "points");
         QTEST(box->font().bold(), "bold");
-        QTEST(box->maxLength(), "maxLength");
         QCOMPARE(bool(box->alignment() & Qt::AlignRight), right);
         QVERIFY(!box->hasFrame());
         QVERIFY(box->text().isEmpty());
     }
 
+    void lettersAreBlue_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::newRow("first") << 0;
+        QTest::newRow("last") << 459;
+    }
     void lettersAreBlue()
     {
-        QCOMPARE(letterBox(0)->palette().color(QPalette::Text), QColor(0, 0, 255));
-        QCOMPARE(letterBox(459)->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QFETCH(int, cell);
+        type(letterBox(cell), QStringLiteral("Ж"));
+        QCOMPARE(letterBox(cell)->palette().color(QPalette::Text), QColor(0, 0, 255));
+        numberBox(cell); // the letter drawn by the grid, not by the line edit
+        const QImage box = form_->grab(testing::gridOf(form_)->boxRect(Text1(cell))).toImage();
+        int blue = 0;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x)
+                blue += box.pixelColor(x, y) == QColor(0, 0, 255);
+        }
+        QVERIFY2(blue > 20, qPrintable(QString::number(blue)));
     }
 
     void cluePaneIsTimesWithAVerticalScrollBar()
@@ -197,12 +245,150 @@ private slots:
         QVERIFY(pane->toPlainText().isEmpty());
     }
 
+    // The keys go where the controls stood in the chain: the first cell's boxes, the
+    // buttons, the pane, then every other cell's boxes; hidden cells are passed over.
+    void tabFollowsTheDesignedOrder_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("all shown") << false
+                                   << QStringList{"Text2(0)", "Text1(0)", "Command1", "Command2", "Command3",
+                                                  "Text3",    "Text2(1)", "Text1(1)", "Text2(2)"};
+        QTest::newRow("preview") << true
+                                 << QStringList{"Text2(0)", "Text1(0)", "Command1", "Command2", "Command3",
+                                                "Text3",    "Text2(5)", "Text1(5)", "Text2(0)"};
+    }
     void tabFollowsTheDesignedOrder()
     {
-        const QStringList order{QStringLiteral("Text2(0)"), QStringLiteral("Text1(0)"), QStringLiteral("Command1"),
-                                QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Text3")};
-        for (qsizetype i = 0; i + 1 < order.size(); ++i)
-            QCOMPARE(control<QWidget>(order[i])->nextInFocusChain()->objectName(), order[i + 1]);
+        QFETCH(bool, preview);
+        QFETCH(QStringList, order);
+        if (preview) {
+            type(letterBox(0), QStringLiteral("а"));
+            type(letterBox(5), QStringLiteral("б"));
+            press("Command2");
+        }
+        numberBox(0);
+        QStringList forward{QApplication::focusWidget()->objectName()};
+        for (qsizetype n = 1; n < order.size(); ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(forward, order);
+        QStringList backward{forward.last()};
+        for (qsizetype n = 1; n < order.size(); ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward.prepend(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(backward, order);
+    }
+
+    void windowOpensWithTheFirstNumberBox()
+    {
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text2(0)"));
+        type(QApplication::focusWidget(), QStringLiteral("7"));
+        QCOMPARE(numberText(0), QStringLiteral("7"));
+    }
+
+    // A letter box holds one character as the user sees it, whatever its code units.
+    void letterBoxHoldsOneWholeCharacter_data()
+    {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("emoji, a surrogate pair") << QStringLiteral("\U0001F600") << QStringLiteral("\U0001F600");
+        QTest::newRow("two emoji") << QStringLiteral("\U0001F600\U0001F601") << QStringLiteral("\U0001F600");
+        QTest::newRow("letter and combining breve") << QStringLiteral("и\u0306") << QStringLiteral("и\u0306");
+        QTest::newRow("two letters") << QStringLiteral("аб") << QStringLiteral("а");
+    }
+    void letterBoxHoldsOneWholeCharacter()
+    {
+        QFETCH(QString, entered);
+        QFETCH(QString, kept);
+        QLineEdit *box = letterBox(7);
+        QApplication::clipboard()->setText(entered);
+        box->paste();
+        QTEST(letterText(7), "kept");
+        box->clear();
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, entered, Qt::NoModifier);
+        QTEST(letterText(7), "kept");
+    }
+
+    void unwritableWholeCharacterIsNamedOnSave()
+    {
+        QLineEdit *box = letterBox(0);
+        QApplication::clipboard()->setText(QStringLiteral("\U0001F600"));
+        box->paste();
+        press("Command3");
+        QCOMPARE(dialogs_->errors.size(), 1);
+        QVERIFY2(dialogs_->errors[0].contains(QStringLiteral("«\U0001F600» (U+1F600)")), qPrintable(dialogs_->errors[0]));
+    }
+
+    // Й and Ё rise above the box's top at the box's baseline: they are lowered to show whole.
+    void capitalsWithMarksShowWhole_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("Й") << QStringLiteral("Й");
+        QTest::newRow("Ё") << QStringLiteral("Ё");
+        QTest::newRow("И") << QStringLiteral("И");
+    }
+    void capitalsWithMarksShowWhole()
+    {
+        QFETCH(QString, letter);
+        type(letterBox(21), letter);
+        const QFontMetrics metrics(letterBox(21)->font());
+        for (bool edited : {true, false}) {
+            if (edited)
+                cluePane()->setFocus(); // the line edit stays on the box, without a caret
+            else
+                numberBox(40); // the letter drawn by the grid
+            const QImage box = form_->grab(testing::gridOf(form_)->boxRect(Text1(21))).toImage();
+            int firstInk = box.height(), lastInk = -1;
+            for (int y = 0; y < box.height(); ++y) {
+                for (int x = 0; x < box.width(); ++x) {
+                    if (box.pixelColor(x, y) != QColor(Qt::white)) {
+                        firstInk = std::min(firstInk, y);
+                        lastInk = y;
+                    }
+                }
+            }
+            const int inkRows = lastInk - firstInk + 1;
+            QVERIFY2(inkRows >= metrics.tightBoundingRect(letter).height(),
+                     qPrintable(QStringLiteral("%1 rows of ink, edited %2").arg(inkRows).arg(edited)));
+        }
+    }
+
+    void editMenuOpensOnTheBox()
+    {
+        type(letterBox(3), QStringLiteral("ж"));
+        const QPoint at = testing::pointIn(form_, Text1(3));
+        QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, at);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, form_->mapToGlobal(at));
+        QApplication::sendEvent(form_->childAt(at), &menuEvent);
+        QWidget *menu = QApplication::activePopupWidget();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("qt_edit_menu"));
+        QCOMPARE(menu->parentWidget()->objectName(), QStringLiteral("Text1(3)"));
+        menu->close();
+    }
+
+    void hiddenCellTakesNoClick()
+    {
+        type(letterBox(0), QStringLiteral("а"));
+        press("Command2");
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, testing::pointIn(form_, Text1(1)));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QStringLiteral("б"), Qt::NoModifier);
+        QCOMPARE(letterText(1), QString());
+    }
+
+    void eachBoxIsAnAccessibleTextBox()
+    {
+        QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(testing::gridOf(form_));
+        QCOMPARE(grid->childCount(), 2 * crossword::CELL_COUNT);
+        type(numberBox(459), QStringLiteral("12"));
+        QAccessibleInterface *number = grid->child(gridwidgets::childIndex(Text2(459)));
+        QCOMPARE(number->role(), QAccessible::EditableText);
+        QCOMPARE(number->text(QAccessible::Value), QStringLiteral("12"));
+        QVERIFY(number->state().editable);
     }
 
     void boxRefusesCharactersBeyondItsLength_data()
@@ -245,10 +431,11 @@ private slots:
         QVERIFY(cellHidden(2));
         QVERIFY(cellVisible(3));
         QVERIFY(cellHidden(459));
-        QCOMPARE(numberBox(2)->text(), QStringLiteral("5"));
+        QCOMPARE(numberText(2), QStringLiteral("5"));
 
         // Emptied during the preview: stays until the next press of "показать".
         letterBox(0)->clear();
+        numberBox(3);
         QVERIFY(cellVisible(0));
         press("Command2");
         QVERIFY(cellHidden(0));
@@ -256,7 +443,7 @@ private slots:
         press("Command1");
         for (int i = 0; i < crossword::CELL_COUNT; ++i)
             QVERIFY2(cellVisible(i), qPrintable(QString::number(i)));
-        QCOMPARE(letterBox(3)->text(), QStringLiteral("Б"));
+        QCOMPARE(letterText(3), QStringLiteral("Б"));
     }
 
     void savedFileHoldsWhatWasTyped()
@@ -297,12 +484,20 @@ private slots:
         type(numberBox(3), QStringLiteral("  "));
         type(numberBox(4), QStringLiteral(" "));
         type(numberBox(5), QStringLiteral(" 5"));
+        QLineEdit *edited = numberBox(5);
+        edited->setCursorPosition(1);
         press("Command3");
 
-        QCOMPARE(letterBox(3)->text(), QString());
-        QCOMPARE(numberBox(3)->text(), QString());
-        QCOMPARE(numberBox(4)->text(), QString());
-        QCOMPARE(numberBox(5)->text(), QStringLiteral(" 5"));
+        QCOMPARE(letterText(3), QString());
+        QCOMPARE(numberText(3), QString());
+        QCOMPARE(numberText(4), QString());
+        QCOMPARE(numberText(5), QStringLiteral(" 5"));
+        // The box still edited keeps its text and its cursor where it was.
+        QCOMPARE(edited->objectName(), QStringLiteral("Text2(5)"));
+        QCOMPARE(edited->text(), QStringLiteral(" 5"));
+        QCOMPARE(edited->cursorPosition(), 1);
+        // An emptied box shows empty.
+        QCOMPARE(paintedIn(3), QColor(Qt::white));
         QCOMPARE(savedBytes(), emptyRecords(5) + "\"\",\" 5\"\r\n" + emptyRecords(454) + "\r\n");
     }
 
@@ -329,8 +524,8 @@ private slots:
         QVERIFY2(dialogs_->errors[0].startsWith(QStringLiteral("Не удалось записать файл «crossword»: ")),
                  qPrintable(dialogs_->errors[0]));
         QVERIFY(form_->isVisible());
-        QCOMPARE(letterBox(0)->text(), QStringLiteral("а"));
-        QCOMPARE(letterBox(1)->text(), QStringLiteral(" "));
+        QCOMPARE(letterText(0), QStringLiteral("а"));
+        QCOMPARE(letterText(1), QStringLiteral(" "));
     }
 
     void unwritableCharacterIsNamedAndNothingIsWritten_data()
@@ -365,10 +560,7 @@ private slots:
         QCOMPARE(dialogs_->errors.size(), 1);
         QVERIFY2(dialogs_->errors[0].contains(place), qPrintable(dialogs_->errors[0]));
         QCOMPARE(savedBytes(), earlier);
-        if (name == QLatin1String("Text3"))
-            QCOMPARE(cluePane()->toPlainText(), typed);
-        else
-            QCOMPARE(control(name)->text(), typed);
+        QCOMPARE(textOf(name), typed);
     }
 
     void closeAsksOnlyAboutUnsavedChanges_data()

@@ -4,6 +4,7 @@
 #include "twips.h"
 #include "windowtesting.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -78,8 +79,10 @@ class Form1Test : public QObject {
             qFatal("no control %s", qPrintable(name));
         return widget;
     }
-    QLabel *letter(int i) const { return control<QLabel>(QStringLiteral("Label1(%1)").arg(i)); }
-    QLabel *number(int i) const { return control<QLabel>(QStringLiteral("Label2(%1)").arg(i)); }
+    gridwidgets::CellGrid *grid() const { return gridOf(form_); }
+    QString letterText(int i) const { return grid()->text(Label1(i)); }
+    QRect letterRect(int i) const { return grid()->boxRect(Label1(i)); }
+    QRect numberRect(int i) const { return grid()->boxRect(Label2(i)); }
     QPushButton *picker(int k) const { return control<QPushButton>(QStringLiteral("Command3(%1)").arg(k)); }
     QWidget *frame() const { return control(QStringLiteral("Frame1")); }
     QPlainTextEdit *pane() const { return control<QPlainTextEdit>(QStringLiteral("Text3")); }
@@ -93,9 +96,10 @@ class Form1Test : public QObject {
     {
         pressAt(widget->mapTo(form_, widget->rect().center()), button);
     }
+    void pressOnCell(int cell) { pressAt(letterRect(cell).center()); }
     void pickInto(int cell, int k)
     {
-        pressOn(letter(cell));
+        pressOnCell(cell);
         QTest::mouseClick(picker(k), Qt::LeftButton);
     }
 
@@ -127,18 +131,20 @@ private slots:
         QFETCH(bool, numberShown);
         QFETCH(QString, numberCaption);
         open(SHAPES);
-        QCOMPARE(letter(cell)->isVisible(), letterShown);
-        QCOMPARE(letter(cell)->text(), QString());
-        QCOMPARE(number(cell)->isVisible(), numberShown);
+        QCOMPARE(grid()->isShown(Label1(cell)), letterShown);
+        QCOMPARE(letterText(cell), QString());
+        QCOMPARE(grid()->isShown(Label2(cell)), numberShown);
         if (numberShown)
-            QCOMPARE(number(cell)->text(), numberCaption);
+            QCOMPARE(grid()->text(Label2(cell)), numberCaption);
+        // A hidden cell leaves the window's grey.
+        QCOMPARE(letterBackColour(form_, cell) == QColor(128, 128, 128), !letterShown);
     }
 
     void crosswordWithoutLettersShowsNoCell()
     {
         open(crosswordOf({{5, QString(), QStringLiteral("1")}}));
         for (int i = 0; i < crossword::CELL_COUNT; ++i)
-            QVERIFY2(!letter(i)->isVisible() && !number(i)->isVisible(), qPrintable(QString::number(i)));
+            QVERIFY2(!grid()->isShown(Label1(i)) && !grid()->isShown(Label2(i)), qPrintable(QString::number(i)));
     }
 
     void cellsStandOnTheGrid_data()
@@ -157,10 +163,86 @@ private slots:
         QFETCH(float, left);
         QFETCH(float, top);
         open(SHAPES);
-        QCOMPARE(letter(cell)->geometry(), crossword::twipsToPixelRect(left, top, 430, 460));
-        QCOMPARE(number(cell)->geometry(), crossword::twipsToPixelRect(left, top, 180, 180));
+        QCOMPARE(letterRect(cell), crossword::twipsToPixelRect(left, top, 430, 460));
+        QCOMPARE(numberRect(cell), crossword::twipsToPixelRect(left, top, 180, 180));
         // The number stands in front of its letter.
-        QCOMPARE(form_->childAt(number(cell)->geometry().center()), number(cell));
+        QCOMPARE(grid()->boxAt(numberRect(cell).center()), Label2(cell));
+        QCOMPARE(grid()->boxAt(letterRect(cell).bottomRight()), Label1(cell));
+    }
+
+    void cellsArePaintedInTheirColours_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QColor>("colour");
+        const QColor grey(128, 128, 128);
+        QTest::newRow("cell 0 before a check: the platform's base")
+            << false << "0" << QGuiApplication::palette().color(QPalette::Base);
+        QTest::newRow("letter cell") << false << "1" << QColor(Qt::white);
+        QTest::newRow("cell without a letter") << false << "40" << grey;
+        QTest::newRow("gap between cells") << false << "gap" << grey;
+        QTest::newRow("wrong cell after a check") << true << "1" << QColor(Qt::yellow);
+        QTest::newRow("right cell after a check") << true << "0" << QColor(Qt::white);
+        QTest::newRow("gap after a check") << true << "gap" << grey;
+    }
+    void cellsArePaintedInTheirColours()
+    {
+        QFETCH(bool, checked);
+        QFETCH(QString, where);
+        open(SHAPES);
+        pickInto(0, 11); // "к", right
+        pickInto(1, 1);  // "а" for "о", wrong
+        if (checked)
+            QTest::mouseClick(control<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
+        const QColor painted = where == QLatin1String("gap") ? paintedAt(form_, letterRect(0).topRight() + QPoint(1, 5))
+                                                             : letterBackColour(form_, where.toInt());
+        QTEST(painted, "colour");
+    }
+
+    // Pressed and released over the same cell; moved off before the release, no click.
+    void clickCountsWhenReleasedOverTheSameCell_data()
+    {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QString>("released");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("same letter") << 45 << "45" << true;
+        QTest::newRow("from the letter to its number") << 45 << "number 45" << false;
+        QTest::newRow("to another cell") << 45 << "46" << false;
+        QTest::newRow("to the gap") << 45 << "gap" << false;
+    }
+    void clickCountsWhenReleasedOverTheSameCell()
+    {
+        QFETCH(int, pressed);
+        QFETCH(QString, released);
+        open(fullGrid());
+        QPoint end = letterRect(pressed).topRight() + QPoint(1, 5);
+        if (released.startsWith(QLatin1String("number")))
+            end = numberRect(pressed).center();
+        else if (released != QLatin1String("gap"))
+            end = letterRect(released.toInt()).center();
+        QTest::mousePress(form_->windowHandle(), Qt::LeftButton, {}, letterRect(pressed).center());
+        QTest::mouseMove(form_->windowHandle(), end);
+        QTest::mouseRelease(form_->windowHandle(), Qt::LeftButton, {}, end);
+        QTEST(frame()->isVisible(), "opens");
+    }
+
+    void eachBoxIsAnAccessibleChild()
+    {
+        open(SHAPES);
+        QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(grid());
+        QVERIFY(cells);
+        QCOMPARE(cells->childCount(), 2 * crossword::CELL_COUNT);
+        QAccessibleInterface *letter0 = cells->child(gridwidgets::childIndex(Label1(0)));
+        QCOMPARE(letter0->role(), QAccessible::StaticText);
+        QCOMPARE(letter0->text(QAccessible::Name), QStringLiteral("Клетка: строка 1, столбец 1, номер 1, пусто"));
+        QCOMPARE(letter0->rect(), QRect(form_->mapToGlobal(letterRect(0).topLeft()), letterRect(0).size()));
+        QCOMPARE(cells->indexOfChild(letter0), gridwidgets::childIndex(Label1(0)));
+        QAccessibleInterface *number19 = cells->child(gridwidgets::childIndex(Label2(19)));
+        QCOMPARE(number19->text(QAccessible::Name), QStringLiteral("Номер 05: строка 1, столбец 20"));
+        QVERIFY(!number19->state().invisible);
+        QVERIFY(cells->child(gridwidgets::childIndex(Label1(40)))->state().invisible);
+        const QPoint inNumber = form_->mapToGlobal(numberRect(0).center());
+        QCOMPARE(cells->childAt(inNumber.x(), inNumber.y()), cells->child(gridwidgets::childIndex(Label2(0))));
     }
 
     void loadLeavesTheWindowSolving()
@@ -178,8 +260,8 @@ private slots:
         QVERIFY(control<QPushButton>(QStringLiteral("Command2"))->isEnabled());
         QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->count(), 0);
         QVERIFY(!frame()->isVisible());
-        QCOMPARE(letter(0)->palette().color(QPalette::Window), QGuiApplication::palette().color(QPalette::Base));
-        QCOMPARE(letter(1)->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(letterBackColour(form_, 0), QGuiApplication::palette().color(QPalette::Base));
+        QCOMPARE(letterBackColour(form_, 1), QColor(Qt::white));
         QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("Combo1")));
     }
 
@@ -208,7 +290,7 @@ private slots:
         QFETCH(float, left);
         QFETCH(float, top);
         open(fullGrid());
-        pressAt(onNumber ? number(cell)->geometry().topLeft() + QPoint(2, 2) : letter(cell)->geometry().center());
+        pressAt(onNumber ? numberRect(cell).topLeft() + QPoint(2, 2) : letterRect(cell).center());
         QVERIFY(frame()->isVisible());
         QCOMPARE(frame()->pos(), pixels(left, top));
         // In front of the cells it covers.
@@ -218,13 +300,13 @@ private slots:
     void pickFillsOnlyTheCellClickedLast()
     {
         open(fullGrid());
-        pressOn(letter(0));
-        pressOn(letter(45));
+        pressOnCell(0);
+        pressOnCell(45);
         QTest::mouseClick(picker(1), Qt::LeftButton);
-        QCOMPARE(letter(45)->text(), QStringLiteral("а"));
-        QCOMPARE(letter(0)->text(), QString());
+        QCOMPARE(letterText(45), QStringLiteral("а"));
+        QCOMPARE(letterText(0), QString());
         QVERIFY(!frame()->isVisible());
-        QVERIFY(letter(45)->accessibleName().contains(QStringLiteral("«а»")));
+        QVERIFY(accessibleNameOf(form_, Label1(45)).contains(QStringLiteral("«а»")));
     }
 
     void pickerButtonsActOnTheCell_data()
@@ -242,7 +324,7 @@ private slots:
         open(fullGrid());
         pickInto(21, 2);
         pickInto(21, k);
-        QCOMPARE(letter(21)->text(), caption);
+        QCOMPARE(letterText(21), caption);
         QVERIFY(!frame()->isVisible());
     }
 
@@ -269,9 +351,9 @@ private slots:
         QFETCH(bool, stillOpen);
         open(fullGrid());
         pickInto(21, 2);
-        pressOn(letter(21));
+        pressOnCell(21);
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(key), text, Qt::NoModifier);
-        QCOMPARE(letter(21)->text(), caption);
+        QCOMPARE(letterText(21), caption);
         QCOMPARE(frame()->isVisible(), stillOpen);
         QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->currentText(), QString());
     }
@@ -294,7 +376,7 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(bool, closes);
         open(crosswordOf({{0, QStringLiteral("к")}, {10, QStringLiteral("о")}, {11, QStringLiteral("т")}}));
-        pressOn(letter(0));
+        pressOnCell(0);
         QVERIFY(frame()->isVisible());
         if (target == QLatin1String("gap"))
             pressAt(pixels(60 + 10 * 450 + 430 + 10, 300), button);
@@ -303,13 +385,13 @@ private slots:
         else
             pressOn(control(target), button);
         QCOMPARE(frame()->isVisible(), !closes);
-        QCOMPARE(letter(0)->text(), QString());
+        QCOMPARE(letterText(0), QString());
     }
 
     void doubleClicksStepTheClueFont()
     {
         open(SHAPES);
-        pressOn(letter(0));
+        pressOnCell(0);
         QWidget *viewport = pane()->viewport();
         QList<qreal> sizes;
         for (int step = 0; step < 4; ++step) {

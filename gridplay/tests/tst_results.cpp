@@ -95,7 +95,7 @@ class ResultsTest : public QObject {
     // Puts `letter` into letter cell i through the picker.
     void fill(int i, const QString &letter)
     {
-        click(puzzle_, control(puzzle_, QStringLiteral("Label1(%1)").arg(i)));
+        QTest::mouseClick(puzzle_->windowHandle(), Qt::LeftButton, {}, gridOf(puzzle_)->boxRect(Label1(i)).center());
         for (auto *button : control(puzzle_, QStringLiteral("Frame1"))->findChildren<QPushButton *>()) {
             if (button->text() == letter) {
                 click(puzzle_, button);

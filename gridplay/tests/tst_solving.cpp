@@ -45,7 +45,8 @@ class SolvingTest : public QObject {
             qFatal("no control %s", qPrintable(name));
         return widget;
     }
-    QLabel *cell(int i) const { return control<QLabel>(QStringLiteral("Label1(%1)").arg(i)); }
+    QRect cell(int i) const { return gridOf(puzzle_)->boxRect(Label1(i)); }
+    QString cellText(int i) const { return gridOf(puzzle_)->text(Label1(i)); }
     QPushButton *button(const char *name) const { return control<QPushButton>(QLatin1String(name)); }
     QString pane() const { return control<QPlainTextEdit>(QStringLiteral("Text3"))->toPlainText(); }
     QComboBox *log() const { return control<QComboBox>(QStringLiteral("Combo1")); }
@@ -54,6 +55,7 @@ class SolvingTest : public QObject {
     {
         QTest::mouseClick(puzzle_->windowHandle(), Qt::LeftButton, {}, widget->mapTo(puzzle_, widget->rect().center()));
     }
+    void click(const QRect &inWindow) { QTest::mouseClick(puzzle_->windowHandle(), Qt::LeftButton, {}, inWindow.center()); }
 
     // Fills `cells` with `letters` through the picker, one letter each.
     void fill(const QList<int> &cells, const QString &letters)
@@ -74,7 +76,7 @@ class SolvingTest : public QObject {
     {
         QList<int> cells;
         for (int i : LETTER_CELLS) {
-            if (cell(i)->palette().color(QPalette::Window) == colour)
+            if (letterBackColour(puzzle_, i) == colour)
                 cells << i;
         }
         return cells;
@@ -111,8 +113,8 @@ private slots:
         QVERIFY(!control(QStringLiteral("Frame1"))->isVisible());
 
         click(button("Command1"));
-        QCOMPARE(cell(1)->text(), QString());
-        QCOMPARE(cell(0)->text(), QStringLiteral("к"));
+        QCOMPARE(cellText(1), QString());
+        QCOMPARE(cellText(0), QStringLiteral("к"));
         QCOMPARE(pane(), QString(CLUES + QStringLiteral("\r\n")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         QCOMPARE(control<QPlainTextEdit>(QStringLiteral("Text3"))->document()->defaultTextOption().alignment(), Qt::AlignLeft);
 

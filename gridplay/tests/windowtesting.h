@@ -3,6 +3,8 @@
 // "list.txt" and crosswords in "Crs" (written with the project's own writer), a
 // messenger that records, typing of Russian text, and finding the windows.
 
+#include "cellgrid.h"
+#include "cellgridaccessible.h"
 #include "crossword.h"
 #include "crosswordfile.h"
 #include "messenger.h"
@@ -89,6 +91,39 @@ inline void typeText(QWidget *widget, const QString &text)
         const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
         QTest::sendKeyEvent(QTest::Click, widget, key, QString(character), Qt::NoModifier);
     }
+}
+
+// The boxes of cell i by the names they had as labels: its letter and its number.
+inline gridwidgets::BoxAt Label1(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Letter}; }
+inline gridwidgets::BoxAt Label2(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Number}; }
+
+inline gridwidgets::CellGrid *gridOf(QWidget *window)
+{
+    auto *grid = window->findChild<gridwidgets::CellGrid *>();
+    if (!grid)
+        qFatal("no grid in %s", qPrintable(window->objectName()));
+    return grid;
+}
+
+// The colour a grab of the window shows at `at`.
+inline QColor paintedAt(QWidget *window, QPoint at)
+{
+    return window->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
+}
+
+// The back colour of cell i's letter box as painted: its bottom left corner,
+// below the number and left of the letter.
+inline QColor letterBackColour(QWidget *window, int i)
+{
+    return paintedAt(window, gridOf(window)->boxRect(Label1(i)).bottomLeft() + QPoint(2, -2));
+}
+
+// What an assistive tool reads as the name of a box.
+inline QString accessibleNameOf(QWidget *window, gridwidgets::BoxAt at)
+{
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(gridOf(window));
+    QAccessibleInterface *box = grid ? grid->child(gridwidgets::childIndex(at)) : nullptr;
+    return box ? box->text(QAccessible::Name) : QStringLiteral("<no accessible box>");
 }
 
 // The shown top-level window of that objectName, or nullptr.

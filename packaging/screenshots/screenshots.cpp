@@ -6,6 +6,7 @@
 
 #include "appearance.h"
 #include "catalogue.h"
+#include "cellgrid.h"
 #include "chosencrossword.h"
 #include "crosswordfile.h"
 #include "editordialogs.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -65,11 +65,6 @@ Widget *control(QWidget *window, const QString &name)
     return widget;
 }
 
-QString indexed(const char *name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 void save(QWidget *window, const QDir &output, const QString &fileName)
 {
     QApplication::processEvents();
@@ -78,9 +73,22 @@ void save(QWidget *window, const QDir &output, const QString &fileName)
 }
 
 // A click where the student's mouse would land, through the window.
+void click(QWidget *window, QPoint at)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
 void click(QWidget *window, QWidget *target)
 {
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
+    click(window, target->mapTo(window, target->rect().center()));
+}
+
+// The middle of a box of cell i.
+QPoint boxCentre(QWidget *window, int i, gridwidgets::Box box)
+{
+    return control<gridwidgets::CellGrid>(window, QStringLiteral("Grid"))
+        ->boxRect({static_cast<crossword::CellIndex>(i), box})
+        .center();
 }
 
 QPushButton *pickerButton(QWidget *puzzle, const QString &letter)
@@ -95,7 +103,7 @@ QPushButton *pickerButton(QWidget *puzzle, const QString &letter)
 // Fills cell i through the letter picker; a letter the picker lacks leaves it empty.
 void fillCell(QWidget *puzzle, int i, const QString &letter)
 {
-    click(puzzle, control(puzzle, indexed("Label1", i)));
+    click(puzzle, boxCentre(puzzle, i, gridwidgets::Box::Letter));
     QPushButton *button = pickerButton(puzzle, letter);
     click(puzzle, button ? button : pickerButton(puzzle, QStringLiteral("закрыть")));
 }
@@ -138,7 +146,7 @@ void solverShots(const QDir &output)
     const qsizetype half = cells.size() / 2;
     for (qsizetype n = 0; n < half; ++n)
         fillCell(puzzle, cells[n], answer(cells[n]));
-    click(puzzle, control(puzzle, indexed("Label1", cells[half])));
+    click(puzzle, boxCentre(puzzle, int(cells[half]), gridwidgets::Box::Letter));
     save(puzzle, output, QStringLiteral("gridplay-puzzle.png"));
     click(puzzle, pickerButton(puzzle, answer(cells[half])));
 
@@ -180,8 +188,10 @@ void editorShot(const QDir &output, const crossword::Crossword &crossword)
         giveUp(QStringLiteral("the editor is not drawn"));
     for (int i = 0; i < crossword::CELL_COUNT / 2; ++i) {
         const crossword::Cell &cell = crossword.cells.cell(static_cast<crossword::CellIndex>(i));
-        type(control<QLineEdit>(&editor, indexed("Text1", i)), cell.letter);
-        type(control<QLineEdit>(&editor, indexed("Text2", i)), cell.number);
+        for (gridwidgets::Box box : {gridwidgets::Box::Letter, gridwidgets::Box::Number}) {
+            click(&editor, boxCentre(&editor, i, box) + (box == gridwidgets::Box::Letter ? QPoint(8, 8) : QPoint()));
+            type(QApplication::focusWidget(), box == gridwidgets::Box::Letter ? cell.letter : cell.number);
+        }
     }
     type(control<QPlainTextEdit>(&editor, QStringLiteral("Text3")), QString(crossword.clueText).remove(u'\r'));
     save(&editor, output, QStringLiteral("gridmake-editor.png"));

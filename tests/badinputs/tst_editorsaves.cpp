@@ -85,12 +85,18 @@ class EditorSavesTest : public QObject {
     Form1 *form_ = nullptr;
     testing::RecordingDialogs *dialogs_ = nullptr;
 
-    QWidget *control(const QString &name) const { return form_->findChild<QWidget *>(name); }
+    // A box by its element name is clicked into, as the user reaches it.
+    QWidget *control(const QString &name) const
+    {
+        if (const auto box = testing::boxNamed(name))
+            return testing::clickBox(form_, *box);
+        return form_->findChild<QWidget *>(name);
+    }
     QString textOf(const QString &name) const
     {
-        if (auto *pane = qobject_cast<QPlainTextEdit *>(control(name)))
-            return pane->toPlainText();
-        return qobject_cast<QLineEdit *>(control(name))->text();
+        if (const auto box = testing::boxNamed(name))
+            return testing::boxText(form_, *box);
+        return qobject_cast<QPlainTextEdit *>(control(name))->toPlainText();
     }
     void save() const { QTest::mouseClick(form_->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton); }
 

@@ -1,0 +1,134 @@
+#include "boxlook.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+
+namespace gridwidgets {
+
+namespace {
+
+// A line edit keeps its text this far inside the contents, left and right.
+constexpr int LINE_EDIT_INDENT = 2;
+
+QStyleOptionFrame panelOption(const QWidget &grid, const QRect &box, const QPalette &palette)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(&grid);
+    // A box drawn from the grid has neither the focus nor the mouse: those show on
+    // the editing widget.
+    panel.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    panel.state |= QStyle::State_Sunken;
+    panel.rect = box;
+    panel.palette = palette;
+    panel.lineWidth = 0;
+    panel.midLineWidth = 0;
+    panel.features = QStyleOptionFrame::None;
+    return panel;
+}
+
+// One line of text laid out as a line edit lays out its text.
+struct LineLayout {
+    QTextLayout layout;
+    QTextLine line;
+
+    LineLayout(const QString &text, const QFont &font, const QPaintDevice *device) : layout(text, font, device)
+    {
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        line = layout.createLine();
+        layout.endLayout();
+    }
+};
+
+// Where a line edit puts the top left of its text line in the contents `r`: centred
+// in height, aligned in width, scrolled to the cursor at the end when it overflows.
+QPoint textOrigin(const QRect &r, const QFontMetrics &metrics, const QString &text, const QTextLine &line,
+                  Qt::Alignment alignment)
+{
+    const int lineHeight = qMax(metrics.boundingRect(text).height(), metrics.height());
+    const int top = r.y() + (r.height() - lineHeight + 1) / 2;
+    const int width = r.width() - 2 * LINE_EDIT_INDENT;
+    const int used = qRound(line.naturalTextWidth()) + 1;
+    int scroll = 0;
+    if (used <= width) {
+        if (alignment & Qt::AlignRight)
+            scroll = used - width + 1;
+        else if (alignment & Qt::AlignHCenter)
+            scroll = (used - width) / 2;
+    } else {
+        scroll = qMax(0, qRound(line.cursorToX(int(text.size()))) - width + 1);
+    }
+    return {r.x() + LINE_EDIT_INDENT - scroll, top - (qRound(line.ascent()) - metrics.ascent())};
+}
+
+} // namespace
+
+LabelLook::LabelLook(const QFont &font, Qt::Alignment alignment, bool opaque)
+    : font_(font), alignment_(alignment), opaque_(opaque)
+{
+}
+
+void LabelLook::paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
+                      const QPalette &palette) const
+{
+    if (opaque_)
+        painter.fillRect(box, palette.brush(QPalette::Window));
+    if (text.isEmpty())
+        return;
+    painter.setFont(font_);
+    grid.style()->drawItemText(&painter, box, int(alignment_) | Qt::TextForceLeftToRight, palette,
+                               palette.currentColorGroup() != QPalette::Disabled, text, QPalette::WindowText);
+}
+
+LineEditLook::LineEditLook(const QFont &font, Qt::Alignment alignment, const QMargins &textMargins)
+    : font_(font), alignment_(alignment), textMargins_(textMargins)
+{
+}
+
+void LineEditLook::paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
+                         const QPalette &palette) const
+{
+    const QStyleOptionFrame panel = panelOption(grid, box, palette);
+    grid.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, &grid);
+    if (text.isEmpty())
+        return;
+    const QRect contents =
+        grid.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &grid).marginsRemoved(textMargins_);
+    const QFont font = font_.resolve(grid.font());
+    const LineLayout text_(text, font, &grid);
+    QPoint origin = textOrigin(contents, QFontMetrics(font, &grid), text, text_.line, alignment_);
+    origin.ry() += drop(grid, text, box.height());
+    painter.save();
+    painter.setClipRect(contents, Qt::IntersectClip);
+    painter.setPen(palette.text().color());
+    text_.layout.draw(&painter, origin);
+    painter.restore();
+}
+
+int LineEditLook::drop(const QWidget &grid, const QString &text, int boxHeight) const
+{
+    if (text.isEmpty())
+        return 0;
+    const QFont font = font_.resolve(grid.font());
+    const QFontMetrics metrics(font, &grid);
+    const LineLayout text_(text, font, &grid);
+    const QRect contents = QRect(0, 0, 100, boxHeight).marginsRemoved(textMargins_);
+    const int baseline = textOrigin(contents, metrics, text, text_.line, alignment_).y() + qRound(text_.line.ascent());
+    const int inkTop = baseline + metrics.tightBoundingRect(text).top();
+    return qMax(0, contents.top() - inkTop);
+}
+
+void LineEditLook::apply(QLineEdit *edit) const
+{
+    edit->setFont(font_);
+    edit->setAlignment(alignment_);
+    edit->setTextMargins(textMargins_);
+}
+
+} // namespace gridwidgets

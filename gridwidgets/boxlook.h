@@ -1,0 +1,58 @@
+#pragma once
+// How one kind of box of a grid is drawn: as the Qt control it stands in for
+// would draw itself, so that a window drawn by one grid widget shows what a
+// window of one control per box showed.
+
+#include <QFont>
+#include <QMargins>
+#include <QPalette>
+#include <QRect>
+
+class QLineEdit;
+class QPainter;
+class QWidget;
+
+namespace gridwidgets {
+
+class BoxLook {
+public:
+    virtual ~BoxLook() = default;
+    // Draws `text` into `box` with the colours of `palette`, whose current colour
+    // group says whether the box is enabled; `grid` is the widget painted on.
+    virtual void paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
+                       const QPalette &palette) const = 0;
+};
+
+// A QLabel's plain text: the back colour filled when opaque, then the text aligned.
+class LabelLook final : public BoxLook {
+public:
+    LabelLook(const QFont &font, Qt::Alignment alignment, bool opaque);
+    void paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
+               const QPalette &palette) const override;
+
+private:
+    QFont font_;
+    Qt::Alignment alignment_;
+    bool opaque_;
+};
+
+// A frameless QLineEdit that shows its text from the start, except that a letter
+// whose top would stand above the box is lowered until it shows whole.
+class LineEditLook final : public BoxLook {
+public:
+    LineEditLook(const QFont &font, Qt::Alignment alignment, const QMargins &textMargins);
+    void paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
+               const QPalette &palette) const override;
+
+    // Gives a line edit this look, for editing a box in place.
+    void apply(QLineEdit *edit) const;
+    // How far `text` is lowered in a box of that height, in pixels.
+    int drop(const QWidget &grid, const QString &text, int boxHeight) const;
+
+private:
+    QFont font_;
+    Qt::Alignment alignment_;
+    QMargins textMargins_;
+};
+
+} // namespace gridwidgets

@@ -1,0 +1,212 @@
+#include "cellgrid.h"
+
+#include "cellgridaccessible.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace gridwidgets {
+
+using crossword::CELL_COUNT;
+using crossword::CellIndex;
+
+CellGrid::CellGrid(const crossword::GridLayout &layout, QAccessible::Role role, std::unique_ptr<BoxLook> letterLook,
+                   std::unique_ptr<BoxLook> numberLook, QWidget *window)
+    : QWidget(window), role_(role), letterLook_(std::move(letterLook)), numberLook_(std::move(numberLook))
+{
+    installCellGridAccessibility();
+    setObjectName(QStringLiteral("Grid"));
+    const auto positions = crossword::placeGrid(crossword::FIRST_CELL, layout.columnPitch);
+    QRect covered;
+    for (CellIndex i = 0; i < CELL_COUNT; ++i) {
+        const crossword::CellPosition at = positions[i];
+        letterRects_[i] = crossword::twipsToPixelRect(at.left, at.top, crossword::LETTER_BOX_WIDTH,
+                                                      crossword::LETTER_BOX_HEIGHT);
+        numberRects_[i] = crossword::twipsToPixelRect(at.left, at.top, layout.numberWidth, layout.numberHeight);
+        covered |= letterRects_[i] | numberRects_[i];
+    }
+    setGeometry(covered);
+}
+
+CellGrid::~CellGrid() = default;
+
+CellGrid::BoxState &CellGrid::state(BoxAt at)
+{
+    return (at.box == Box::Letter ? letters_ : numbers_).at(static_cast<std::size_t>(at.cell));
+}
+
+const CellGrid::BoxState &CellGrid::state(BoxAt at) const
+{
+    return (at.box == Box::Letter ? letters_ : numbers_).at(static_cast<std::size_t>(at.cell));
+}
+
+QRect CellGrid::boxRect(BoxAt at) const
+{
+    return (at.box == Box::Letter ? letterRects_ : numberRects_).at(static_cast<std::size_t>(at.cell));
+}
+
+std::optional<BoxAt> CellGrid::boxAt(QPoint point) const
+{
+    for (Box box : {Box::Number, Box::Letter}) {
+        for (CellIndex i = 0; i < CELL_COUNT; ++i) {
+            if (isShown({i, box}) && boxRect({i, box}).contains(point))
+                return BoxAt{i, box};
+        }
+    }
+    return std::nullopt;
+}
+
+const QString &CellGrid::text(BoxAt at) const
+{
+    return state(at).text;
+}
+
+void CellGrid::setText(BoxAt at, const QString &text)
+{
+    if (state(at).text == text)
+        return;
+    state(at).text = text;
+    boxChanged(at);
+}
+
+bool CellGrid::isShown(BoxAt at) const
+{
+    return state(at).shown;
+}
+
+void CellGrid::setShown(BoxAt at, bool shown)
+{
+    if (state(at).shown == shown)
+        return;
+    state(at).shown = shown;
+    boxChanged(at);
+}
+
+void CellGrid::setBoxPalette(BoxAt at, const QPalette &palette)
+{
+    state(at).palette = palette;
+    boxChanged(at);
+}
+
+// As a control's palette: the colour group follows the enabled state and the window's activation.
+QPalette CellGrid::boxPalette(BoxAt at) const
+{
+    QPalette result = state(at).palette.value_or(palette());
+    if (!boxesEnabled_ || !isEnabled())
+        result.setCurrentColorGroup(QPalette::Disabled);
+    else if (!isVisible() || isActiveWindow())
+        result.setCurrentColorGroup(QPalette::Active);
+    else
+        result.setCurrentColorGroup(QPalette::Inactive);
+    return result;
+}
+
+QString CellGrid::accessibleName(BoxAt at) const
+{
+    return state(at).accessibleName;
+}
+
+void CellGrid::setAccessibleName(BoxAt at, const QString &name)
+{
+    state(at).accessibleName = name;
+    notifyBoxNameChanged(this, at);
+}
+
+void CellGrid::setBoxesEnabled(bool enabled)
+{
+    boxesEnabled_ = enabled;
+    update();
+}
+
+void CellGrid::boxChanged(BoxAt at)
+{
+    update(boxRect(at).translated(-pos()));
+}
+
+// Box by box in index order, each letter box before its number box, which stands in front.
+void CellGrid::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.translate(-pos());
+    const QRect dirty = event->rect().translated(pos());
+    for (CellIndex i = 0; i < CELL_COUNT; ++i) {
+        for (Box box : {Box::Letter, Box::Number}) {
+            const BoxAt at{i, box};
+            if (isShown(at) && boxRect(at).intersects(dirty))
+                paintBox(painter, at);
+        }
+    }
+}
+
+void CellGrid::paintBox(QPainter &painter, BoxAt at) const
+{
+    look(at.box).paint(painter, *this, boxRect(at), text(at), boxPalette(at));
+}
+
+// A press the editor now covers is its own; what follows until the release goes with it.
+bool CellGrid::forwardToEditor(QEvent *event, QPoint point)
+{
+    if (!editor_ || !editor_->isVisible() || !editor_->geometry().contains(point))
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPointF local = editor_->mapFromGlobal(mouse->globalPosition());
+    QMouseEvent forwarded(mouse->type(), local, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
+                          mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+    QApplication::sendEvent(editor_, &forwarded);
+    return true;
+}
+
+void CellGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint point = event->position().toPoint() + pos();
+    const std::optional<BoxAt> at = boxAt(point);
+    if (!at || !boxesEnabled_) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    pressedAt_ = at;
+    emit pressed(*at, event->button());
+    editorHasMouse_ = forwardToEditor(event, point);
+}
+
+void CellGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (editorHasMouse_)
+        forwardToEditor(event, editor_->geometry().center());
+}
+
+// A click counts only where it began: pressed and released over the same box.
+void CellGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint point = event->position().toPoint() + pos();
+    if (editorHasMouse_)
+        forwardToEditor(event, editor_->geometry().center());
+    editorHasMouse_ = false;
+    const std::optional<BoxAt> pressed = std::exchange(pressedAt_, std::nullopt);
+    if (!pressed) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (event->button() == Qt::LeftButton && boxesEnabled_ && boxAt(point) == pressed)
+        emit clicked(*pressed);
+}
+
+void CellGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QPoint point = event->pos() + pos();
+    if (!editor_ || !editor_->isVisible() || !editor_->geometry().contains(point)) {
+        event->ignore();
+        return;
+    }
+    QContextMenuEvent forwarded(event->reason(), editor_->mapFromGlobal(event->globalPos()), event->globalPos(),
+                                event->modifiers());
+    QApplication::sendEvent(editor_, &forwarded);
+}
+
+} // namespace gridwidgets

@@ -1,0 +1,105 @@
+#pragma once
+// One widget that draws all 460 cells of a grid window, each a letter box with a
+// number box in its top left corner, placed by the grid's one walk. Each box is
+// drawn by the look of its kind, as the control it stands in for would draw it,
+// and stays addressable: by its rectangle for the mouse, and as an accessible
+// child of its own for assistive tools.
+
+#include "boxlook.h"
+#include "grid.h"
+#include "windowlayout.h"
+
+#include <QAccessible>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace gridwidgets {
+
+enum class Box { Letter, Number };
+
+// One box of one cell.
+struct BoxAt {
+    crossword::CellIndex cell;
+    Box box;
+    friend bool operator==(const BoxAt &, const BoxAt &) = default;
+};
+
+class CellGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    // The accessible role of every box, and how each kind of box is drawn.
+    CellGrid(const crossword::GridLayout &layout, QAccessible::Role role, std::unique_ptr<BoxLook> letterLook,
+             std::unique_ptr<BoxLook> numberLook, QWidget *window);
+    ~CellGrid() override;
+
+    // In the coordinates of the window the grid covers.
+    QRect boxRect(BoxAt at) const;
+    // The shown box at `point`: a number in front of its letter.
+    std::optional<BoxAt> boxAt(QPoint point) const;
+
+    const QString &text(BoxAt at) const;
+    void setText(BoxAt at, const QString &text);
+    bool isShown(BoxAt at) const;
+    void setShown(BoxAt at, bool shown);
+    // The colours a box is drawn with; the grid's own until set.
+    void setBoxPalette(BoxAt at, const QPalette &palette);
+    QPalette boxPalette(BoxAt at) const;
+    QString accessibleName(BoxAt at) const;
+    void setAccessibleName(BoxAt at, const QString &name);
+    QAccessible::Role boxRole() const { return role_; }
+
+    // Disabled boxes are drawn disabled and let a click through to the window.
+    void setBoxesEnabled(bool enabled);
+    bool boxesEnabled() const { return boxesEnabled_; }
+
+    // A widget that stands over a box while it is edited: the mouse presses and
+    // context menus that land on it are its own.
+    void setEditor(QWidget *editor) { editor_ = editor; }
+
+signals:
+    // Any button pressed over a shown box of enabled boxes.
+    void pressed(gridwidgets::BoxAt at, Qt::MouseButton button);
+    // The left button pressed and released over the same box.
+    void clicked(gridwidgets::BoxAt at);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    struct BoxState {
+        QString text;
+        QString accessibleName;
+        std::optional<QPalette> palette;
+        bool shown = true;
+    };
+    BoxState &state(BoxAt at);
+    const BoxState &state(BoxAt at) const;
+    const BoxLook &look(Box box) const { return box == Box::Letter ? *letterLook_ : *numberLook_; }
+    void paintBox(QPainter &painter, BoxAt at) const;
+    bool forwardToEditor(QEvent *event, QPoint point);
+    void boxChanged(BoxAt at);
+
+    QAccessible::Role role_;
+    std::unique_ptr<BoxLook> letterLook_;
+    std::unique_ptr<BoxLook> numberLook_;
+    std::array<QRect, crossword::CELL_COUNT> letterRects_;
+    std::array<QRect, crossword::CELL_COUNT> numberRects_;
+    std::array<BoxState, crossword::CELL_COUNT> letters_;
+    std::array<BoxState, crossword::CELL_COUNT> numbers_;
+    bool boxesEnabled_ = true;
+    std::optional<BoxAt> pressedAt_;
+    QWidget *editor_ = nullptr;
+    bool editorHasMouse_ = false;
+};
+
+} // namespace gridwidgets
