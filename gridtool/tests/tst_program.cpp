@@ -176,8 +176,11 @@ private slots:
             << QStringList{n("check"), n("плохой")} << false << 1 << n("«нет»: Не удалось прочитать файл") << QString();
         QTest::newRow("check without list.txt")
             << QStringList{n("check")} << false << 1 << n("«list.txt»: такого файла нет") << QString();
-        QTest::newRow("add warns but publishes")
-            << QStringList{n("add"), n("faulty"), n("осень"), n("класс")} << false << 0 << n("заглавная буква «К»")
+        QTest::newRow("add publishes a sound crossword")
+            << QStringList{n("add"), n("crossword"), n("поле"), n("класс")} << false << 0 << n("добавлено в список")
+            << QString();
+        QTest::newRow("add publishes but warns, as check would find")
+            << QStringList{n("add"), n("faulty"), n("осень"), n("класс")} << false << 1 << n("заглавная буква «К»")
             << QString();
         QTest::newRow("add refuses a listed name")
             << QStringList{n("add"), n("crossword"), n("лес"), n("класс")} << false << 1 << QString() << n("--replace");
