@@ -14,6 +14,7 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSessionManager;
 
 namespace gridmake {
 
@@ -30,6 +31,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Logging out with unsaved changes offers to save them, as closing does;
+    // "cancel" or a failed save asks the session to stay.
+    void commitData(QSessionManager &manager);
+    bool settleUnsavedChanges();
+
     void createDesignedControls();
     void buildGrid();
     void bindCell(crossword::CellIndex i);
