@@ -18,8 +18,9 @@ EditorDialogs::CloseAnswer MessageBoxDialogs::askSaveBeforeClose(QWidget *parent
                     QStringLiteral("Кроссворд изменён после последней записи. Записать его в файл «%1»?")
                         .arg(QLatin1String(crossword::EDITOR_FILE_NAME)),
                     QMessageBox::NoButton, parent);
-    QPushButton *save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    // The editor's own word for saving, as on its button "записать".
+    QPushButton *save = box.addButton(QStringLiteral("Записать"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QStringLiteral("Не записывать"), QMessageBox::DestructiveRole);
     QPushButton *cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);

@@ -17,7 +17,7 @@ public:
     // A fault the user must know of, such as a save that failed.
     virtual void showError(QWidget *parent, const QString &message) = 0;
 
-    // Closing with unsaved changes: save them, drop them, or stay.
+    // Closing or logging out with unsaved changes: save them, drop them, or stay.
     virtual CloseAnswer askSaveBeforeClose(QWidget *parent) = 0;
 };
 

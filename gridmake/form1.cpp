@@ -8,9 +8,11 @@
 #include "windowlayout.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStyle>
 #include <QTextDocument>
 
@@ -106,6 +108,7 @@ Form1::Form1(std::unique_ptr<EditorDialogs> dialogs, QWidget *parent)
 
     createGrid();
     createDesignedControls();
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::commitData);
 }
 
 Form1::~Form1() = default;
@@ -237,21 +240,34 @@ void Form1::showTexts()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    if (!model_.isModified()) {
-        event->accept();
+    event->setAccepted(settleUnsavedChanges());
+}
+
+void Form1::commitData(QSessionManager &manager)
+{
+    // Without the session's leave to ask, nothing is asked and nothing is written.
+    if (!model_.isModified() || !manager.allowsInteraction())
         return;
-    }
+    const bool mayEnd = settleUnsavedChanges();
+    manager.release();
+    if (!mayEnd)
+        manager.cancel();
+}
+
+// True when nothing unsaved is left, or the user chose to drop it.
+bool Form1::settleUnsavedChanges()
+{
+    if (!model_.isModified())
+        return true;
     switch (dialogs_->askSaveBeforeClose(this)) {
     case EditorDialogs::CloseAnswer::Save:
-        event->setAccepted(saveCrossword());
-        return;
+        return saveCrossword();
     case EditorDialogs::CloseAnswer::Discard:
-        event->accept();
-        return;
+        return true;
     case EditorDialogs::CloseAnswer::Cancel:
-        event->ignore();
-        return;
+        return false;
     }
+    return false;
 }
 
 } // namespace gridmake

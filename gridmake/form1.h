@@ -13,6 +13,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class QSessionManager;
 
 namespace gridwidgets {
 class GridEditor;
@@ -35,6 +36,11 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Logging out with unsaved changes offers to save them, as closing does;
+    // "cancel" or a failed save asks the session to stay.
+    void commitData(QSessionManager &manager);
+    bool settleUnsavedChanges();
+
     void createDesignedControls();
     void createGrid();
     void editBox(gridwidgets::BoxAt at, const QString &text);

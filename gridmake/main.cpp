@@ -1,12 +1,18 @@
 #include "form1.h"
+#include "qtrussian.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    crossword::installQtRussian(app);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.crosswordkit.gridmake"));
+    // Qt titles a window whose title is empty with the display name, or with the
+    // program's file name when none is set (a null name sets none): an empty,
+    // not null, display name keeps the editor's title empty under a window manager.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
     gridmake::Form1 form;
     form.show();
     return app.exec();

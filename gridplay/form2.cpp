@@ -8,16 +8,11 @@
 
 namespace gridplay {
 
-namespace {
-
-// Set when the program is built (see the cache variables GRIDPLAY_ABOUT_TEAM and
-// GRIDPLAY_ABOUT_CONTACT), so that a school can name itself.
-QString aboutText()
+QString aboutText(const QString &team, const QString &contact)
 {
-    return QString::fromUtf8(GRIDPLAY_ABOUT_TEAM) + QStringLiteral("\r\n") + QString::fromUtf8(GRIDPLAY_ABOUT_CONTACT);
+    const QString address = contact.trimmed();
+    return address.isEmpty() ? team : team + QStringLiteral("\r\n") + address;
 }
-
-} // namespace
 
 Form2::Form2()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -33,7 +28,9 @@ Form2::Form2()
     Label1->setGeometry(crossword::twipsToPixelRect(240, 240, 2655, 975));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(pointFont(QStringLiteral("MS Sans Serif"), 12));
-    Label1->setText(aboutText());
+    // Set when the program is built (the cache variables GRIDPLAY_ABOUT_TEAM and
+    // GRIDPLAY_ABOUT_CONTACT), so that a school can name itself.
+    Label1->setText(aboutText(QString::fromUtf8(GRIDPLAY_ABOUT_TEAM), QString::fromUtf8(GRIDPLAY_ABOUT_CONTACT)));
     Label1->setWordWrap(true);
     Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     centreOnScreen(this);

@@ -18,6 +18,9 @@ private:
     QLabel *Label1;
 };
 
+// The about box's words: the team, then on a line of its own the contact, if one is given.
+QString aboutText(const QString &team, const QString &contact);
+
 // Shows the about box, creating it when none is open; a second call while it is
 // open brings the same window forward.
 void showAbout();

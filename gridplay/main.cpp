@@ -1,6 +1,7 @@
 #include "appearance.h"
 #include "form3.h"
 #include "messenger.h"
+#include "qtrussian.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    crossword::installQtRussian(application);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.crosswordkit.gridplay"));
     gridplay::installFonts();

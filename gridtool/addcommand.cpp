@@ -26,9 +26,11 @@ int add(const Invocation &invocation)
     const QString target = shown(pathInFolder(request.folder, crossword::crosswordPath(request.name)));
     print(outcome.listed ? QStringLiteral("Кроссворд записан в «%1», имя «%2» добавлено в список.").arg(target, request.name)
                          : QStringLiteral("Кроссворд «%1» заменён; имя уже было в списке.").arg(target));
-    if (!outcome.warnings.isEmpty())
-        print(QStringLiteral("Предупреждений: %1; их стоит исправить до урока.").arg(outcome.warnings.size()));
-    return Success;
+    if (outcome.warnings.isEmpty())
+        return Success;
+    // Published all the same, but what check would find is found here too.
+    print(QStringLiteral("Предупреждений: %1; их стоит исправить до урока.").arg(outcome.warnings.size()));
+    return Problems;
 }
 
 } // namespace

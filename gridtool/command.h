@@ -10,7 +10,9 @@
 namespace gridtool {
 
 // The exit status of every command: 0 all is well, 1 problems were found or a
-// file failed, 2 the command line is wrong.
+// file failed, 2 the command line is wrong. Problems found give 1 even where the
+// command did its work (add publishes a crossword it warns about), so that a
+// crossword gives the same status to add and to check.
 enum ExitStatus { Success = 0, Problems = 1, Usage = 2 };
 
 struct Invocation;

@@ -37,7 +37,7 @@ int importIpuz(const Invocation &invocation)
     print(QStringLiteral("Кроссворд записан в «%1».").arg(shown(out)));
     if (!warnings.isEmpty())
         print(QStringLiteral("Предупреждений: %1; их стоит исправить до урока.").arg(warnings.size()));
-    return Success;
+    return warnings.isEmpty() ? Success : Problems; // as add and check on the same crossword
 }
 
 } // namespace

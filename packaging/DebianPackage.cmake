@@ -7,12 +7,16 @@ set(CPACK_PACKAGE_VENDOR "Crossword kit team")
 set(CPACK_PACKAGE_CONTACT "Crossword kit team <crossword-kit@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/crossword-kit")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Debian's synopsis starts without an article; description lines stay under 80.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom crossword editor and solver with a Russian interface")
 set(CPACK_PACKAGE_DESCRIPTION
-  "The kit has two programs with a Russian interface. gridmake, the teacher's editor,
-types a crossword into a fixed grid of 20 by 23 cells with its clues and saves it.
-gridplay, the student's solver, lists the crosswords of a class catalogue, lets the
-student fill in the cells from a letter picker and checks the answers. A sample
-catalogue is installed in ${CPACK_PACKAGING_INSTALL_PREFIX}/${CROSSWORD_EXAMPLES_DIR}.")
+  "Two desktop programs with a Russian interface. gridmake, the teacher's
+editor, types a crossword into a fixed grid of 20 by 23 cells with its clues
+and saves it. gridplay, the student's solver, lists the crosswords of a class
+catalogue, lets the student fill in the cells from a letter picker and checks
+the answers. gridtool checks, publishes and prints crosswords from the command
+line. A sample catalogue is installed in
+${CPACK_PACKAGING_INSTALL_PREFIX}/${CROSSWORD_EXAMPLES_DIR}.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,4 +1,5 @@
 #include "editordialogs.h"
+#include "qtrussian.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -34,8 +35,8 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<Answer>("answer");
-        QTest::newRow("save") << QStringLiteral("Сохранить") << Answer::Save;
-        QTest::newRow("do not save") << QStringLiteral("Не сохранять") << Answer::Discard;
+        QTest::newRow("save") << QStringLiteral("Записать") << Answer::Save;
+        QTest::newRow("do not save") << QStringLiteral("Не записывать") << Answer::Discard;
         QTest::newRow("cancel") << QStringLiteral("Отмена") << Answer::Cancel;
     }
 
@@ -53,6 +54,36 @@ private slots:
         });
         QTEST(MessageBoxDialogs().askSaveBeforeClose(nullptr), "answer");
         QCOMPARE(captions.size(), 3);
+    }
+
+    // Qt's standard buttons in the interface's language.
+    void standardButtonsAreRussian_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("OK, in Cyrillic letters") << QMessageBox::Ok << QStringLiteral("ОК");
+        QTest::newRow("cancel") << QMessageBox::Cancel << QStringLiteral("Отмена");
+        QTest::newRow("yes") << QMessageBox::Yes << QStringLiteral("&Да");
+    }
+    void standardButtonsAreRussian()
+    {
+        QFETCH(QMessageBox::StandardButton, button);
+        QVERIFY(crossword::installQtRussian(*QCoreApplication::instance()));
+        QMessageBox box(QMessageBox::Warning, QString(), QString(), button);
+        QTEST(box.button(button)->text(), "caption");
+    }
+
+    void errorBoxSaysOkInRussian()
+    {
+        QVERIFY(crossword::installQtRussian(*QCoreApplication::instance()));
+        QStringList captions;
+        whenBoxOpens([&](QMessageBox *box) {
+            for (QAbstractButton *b : box->buttons())
+                captions << b->text();
+            box->accept();
+        });
+        MessageBoxDialogs().showError(nullptr, QStringLiteral("Не удалось записать файл «crossword»."));
+        QCOMPARE(captions, QStringList{QStringLiteral("ОК")});
     }
 
     void escapeCancelsTheClose()

@@ -418,8 +418,25 @@ private slots:
         QVERIFY(about->isVisible());
         QVERIFY(!about->parentWidget());
         QCOMPARE(about->windowTitle(), QStringLiteral("дополнительно"));
+        // The words the program was built with; with no contact, the team alone.
+        const QString contact = QStringLiteral(GRIDPLAY_ABOUT_CONTACT);
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
-                 QStringLiteral(GRIDPLAY_ABOUT_TEAM "\r\n" GRIDPLAY_ABOUT_CONTACT));
+                 QStringLiteral(GRIDPLAY_ABOUT_TEAM) + (contact.isEmpty() ? QString() : QStringLiteral("\r\n") + contact));
+    }
+
+    void aboutTextShowsAContactOnlyWhenThereIsOne_data()
+    {
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << QString() << QStringLiteral("Школа 5");
+        QTest::newRow("blanks only") << QStringLiteral("  ") << QStringLiteral("Школа 5");
+        QTest::newRow("an address") << QStringLiteral("kab5@school.ru") << QStringLiteral("Школа 5\r\nkab5@school.ru");
+    }
+    void aboutTextShowsAContactOnlyWhenThereIsOne()
+    {
+        QFETCH(QString, contact);
+        QFETCH(QString, text);
+        QCOMPARE(aboutText(QStringLiteral("Школа 5"), contact), text);
     }
 
     // The program ends when its last window closes, so the about box outlives the puzzle.

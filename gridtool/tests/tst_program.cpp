@@ -212,8 +212,11 @@ private slots:
             << QStringList{n("check"), n("плохой")} << false << 1 << n("«нет»: Не удалось прочитать файл") << QString();
         QTest::newRow("check without list.txt")
             << QStringList{n("check")} << false << 1 << n("«list.txt»: такого файла нет") << QString();
-        QTest::newRow("add warns but publishes")
-            << QStringList{n("add"), n("faulty"), n("осень"), n("класс")} << false << 0 << n("заглавная буква «К»")
+        QTest::newRow("add publishes a sound crossword")
+            << QStringList{n("add"), n("crossword"), n("поле"), n("класс")} << false << 0 << n("добавлено в список")
+            << QString();
+        QTest::newRow("add publishes but warns, as check would find")
+            << QStringList{n("add"), n("faulty"), n("осень"), n("класс")} << false << 1 << n("заглавная буква «К»")
             << QString();
         QTest::newRow("add refuses a listed name")
             << QStringList{n("add"), n("crossword"), n("лес"), n("класс")} << false << 1 << QString() << n("--replace");
@@ -235,8 +238,8 @@ private slots:
             << QStringList{n("export"), n("crossword"), n("./crossword")} << false << 1 << QString() << n("это сам кроссворд");
         QTest::newRow("import") << QStringList{n("import"), n("кот.ipuz"), n("кот")} << false << 0
                                 << n("Кроссворд записан в «кот».") << QString();
-        QTest::newRow("import warns of Latin letters but writes")
-            << QStringList{n("import"), n("cat.ipuz"), n("cat")} << false << 0 << n("латинская буква «c»") << QString();
+        QTest::newRow("import warns of Latin letters, writes, and exits 1 as check would")
+            << QStringList{n("import"), n("cat.ipuz"), n("cat")} << false << 1 << n("латинская буква «c»") << QString();
         QTest::newRow("import of malformed JSON")
             << QStringList{n("import"), n("сломанный.ipuz"), n("сломанный")} << false << 1 << QString()
             << n("«сломанный.ipuz»: это не файл ipuz: текст JSON нарушен");

@@ -124,19 +124,21 @@ QList<int> letterCells(const crossword::Crossword &crossword)
     return cells;
 }
 
-// The chooser with the first entry selected, the puzzle half solved with the picker
-// open, and the puzzle after a check that found two wrong cells.
+// What a student first sees, the chooser as it opens and the puzzle as it loads;
+// then the puzzle half solved with the picker open, and after a check that found
+// two wrong cells.
 void solverShots(const QDir &output)
 {
     FailingMessenger messenger;
     if (!gridplay::openChooser(messenger))
         giveUp(QStringLiteral("no chooser"));
     QWidget *chooser = shownWindow(QStringLiteral("Form3"));
-    QTest::keyClick(control<QComboBox>(chooser, QStringLiteral("Combo1")), Qt::Key_Down);
     save(chooser, output, QStringLiteral("gridplay-chooser.png"));
+    QTest::keyClick(control<QComboBox>(chooser, QStringLiteral("Combo1")), Qt::Key_Down);
     QTest::mouseClick(control(chooser, QStringLiteral("Command1")), Qt::LeftButton);
 
     QWidget *puzzle = shownWindow(QStringLiteral("Form1"));
+    save(puzzle, output, QStringLiteral("gridplay-puzzle-start.png"));
     crossword::Result<crossword::Crossword> answers = crossword::readCrossword(crossword::crosswordPath(gridplay::chosenCrossword));
     if (!answers)
         giveUp(answers.error().message());
@@ -179,13 +181,15 @@ void type(QWidget *widget, const QString &text)
     }
 }
 
-// The editor with the upper half of the same crossword typed in and its clues.
+// The editor as it starts, empty, then with the upper half of the same crossword
+// typed in and its clues.
 void editorShot(const QDir &output, const crossword::Crossword &crossword)
 {
     gridmake::Form1 editor(std::make_unique<DiscardingDialogs>());
     editor.show();
     if (!QTest::qWaitForWindowExposed(&editor))
         giveUp(QStringLiteral("the editor is not drawn"));
+    save(&editor, output, QStringLiteral("gridmake-start.png"));
     for (int i = 0; i < crossword::CELL_COUNT / 2; ++i) {
         const crossword::Cell &cell = crossword.cells.cell(static_cast<crossword::CellIndex>(i));
         for (gridwidgets::Box box : {gridwidgets::Box::Letter, gridwidgets::Box::Number}) {

@@ -3,10 +3,13 @@
 # install: the programs, menu entries, icons, metainfo and the whole sample
 # catalogue under /usr, dependencies found from the programs, and gridplay's entry
 # pointing at the catalogue where the package puts it.
-#   debian-package.sh BUILD_DIR SOURCE_DIR
+# Then lintian's errors and warnings, save those the package overrides with a reason.
+#   debian-package.sh BUILD_DIR SOURCE_DIR PROJECT_VERSION
 set -euo pipefail
 build=$1
 source=$2
+version=$3
+command -v lintian >/dev/null || { echo "lintian is missing: run scripts/setup" >&2; exit 1; }
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -32,7 +35,12 @@ expected=(
   ./usr/share/metainfo/org.example.crosswordkit.gridmake.metainfo.xml
   ./usr/share/metainfo/org.example.crosswordkit.gridplay.metainfo.xml
   ".$catalogue/list.txt"
+  ./usr/share/doc/crossword-kit/copyright
+  ./usr/share/doc/crossword-kit/changelog.gz
 )
+for program in gridmake gridplay gridtool; do
+  expected+=("./usr/share/man/man1/$program.1.gz" "./usr/share/man/ru/man1/$program.1.gz")
+done
 for crossword in "$source"/examples/Crs/*; do
   expected+=(".$catalogue/Crs/${crossword##*/}")
 done
@@ -50,5 +58,13 @@ done
 entry=$(dpkg-deb --fsys-tarfile "$deb" |
   tar -xO ./usr/share/applications/org.example.crosswordkit.gridplay.desktop)
 grep -qxF "Path=$catalogue" <<<"$entry" || fail "gridplay's entry does not start in $catalogue"
+
+changes=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/crossword-kit/changelog.gz | gzip -dc | head -n 1)
+[[ $changes == "crossword-kit ($version) "* ]] || fail "the changelog's latest entry is not $version: $changes"
+
+# Root is warned against by lintian itself; that line is no finding.
+if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
+  fail "lintian: $(grep -v 'running with root privileges' <<<"$report")"
+fi
 
 (( failures == 0 ))
