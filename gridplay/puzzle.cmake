@@ -5,6 +5,7 @@ add_library(puzzlemodel STATIC
   ${CMAKE_CURRENT_LIST_DIR}/puzzleaccessibility.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzleaccessibility.h
   ${CMAKE_CURRENT_LIST_DIR}/puzzlecluepane.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzlecluepane.h
   ${CMAKE_CURRENT_LIST_DIR}/puzzlecolours.h
+  ${CMAKE_CURRENT_LIST_DIR}/puzzlecursor.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzlecursor.h
   ${CMAKE_CURRENT_LIST_DIR}/puzzlegrid.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzlegrid.h
   ${CMAKE_CURRENT_LIST_DIR}/puzzlepicker.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzlepicker.h
   ${CMAKE_CURRENT_LIST_DIR}/puzzletexts.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzletexts.h
@@ -14,7 +15,8 @@ target_link_libraries(puzzlemodel PUBLIC crosswordcore Qt6::Core)
 qt_core_only(puzzlemodel)
 
 if(BUILD_TESTING)
-  foreach(name puzzle puzzletexts puzzlepicker puzzlecluepane puzzleaccessibility)
+  foreach(name puzzle puzzlecursor puzzletexts puzzlepicker puzzlecluepane puzzleaccessibility)
     add_qt_test(tst_${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/tst_${name}.cpp LIBRARIES puzzlemodel)
+    target_include_directories(tst_${name} PRIVATE ${PROJECT_SOURCE_DIR}/common/tests)
   endforeach()
 endif()

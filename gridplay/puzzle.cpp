@@ -3,6 +3,8 @@
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
 
+#include "pickeralphabet.h"
+
 #include <stdexcept>
 
 namespace gridplay {
@@ -36,10 +38,21 @@ void Puzzle::load(const crossword::Crossword &crossword)
     pickerOpen_ = false;
     cellTable_ = crossword.cells;
     clueText_ = crossword.clueText;
-    cluePane_.text = clueText_;
     entries_.fill({});
     colours_.fill(CellColour::White);
     colours_[0] = CellColour::SystemWindow;
+    bool anyGiven = false;
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        const QString &answer = cellTable_(i, CellTable::LETTER);
+        given_[i] = !answer.isEmpty() && !crossword::isPickerLetter(crossword::pickerFolded(answer));
+        if (given_[i])
+            entries_[i] = answer;
+        anyGiven = anyGiven || given_[i];
+    }
+    paneClues_ = anyGiven ? givenCellsNote() + QStringLiteral("\r\n\r\n") + clueText_ : clueText_;
+    cluePane_.text = paneClues_;
+    cursor_.reset(cellTable_);
+    emit cursorChanged();
 }
 
 void Puzzle::checkIndex(CellIndex i)
@@ -64,6 +77,18 @@ QString Puzzle::entry(CellIndex i) const
     return entries_[i];
 }
 
+bool Puzzle::isGiven(CellIndex i) const
+{
+    checkIndex(i);
+    return given_[i];
+}
+
+bool Puzzle::isRightEntry(CellIndex i, const QString &entry) const
+{
+    const QString &answer = cellTable_(i, CellTable::LETTER);
+    return entry == answer || (!entry.isEmpty() && entry == crossword::pickerFolded(answer));
+}
+
 CellColour Puzzle::colour(CellIndex i) const
 {
     checkIndex(i);
@@ -73,6 +98,9 @@ CellColour Puzzle::colour(CellIndex i) const
 void Puzzle::showPicker(CellIndex i)
 {
     if (state_ == PuzzleState::Solved || !isLetterCell(i))
+        return;
+    withCursor([&] { cursor_.moveTo(i); });
+    if (given_[i])
         return;
     selectedCell_ = i;
     if (!finishEnabled()) {
@@ -106,9 +134,9 @@ void Puzzle::checkAnswers()
     hidePicker();
     for (int i = 0; i < CELL_COUNT; ++i) {
         const auto cell = static_cast<CellIndex>(i);
-        if (!isLetterCell(cell))
+        if (!isLetterCell(cell) || given_[i])
             continue;
-        if (entries_[i] == cellTable_(i, CellTable::LETTER)) {
+        if (isRightEntry(cell, entries_[i])) {
             setColour(cell, CellColour::White);
         } else {
             setColour(cell, CellColour::Yellow);
@@ -136,12 +164,84 @@ void Puzzle::resumeEditing()
         return;
     setState(PuzzleState::Solving);
     setPanePresentation(CLUES_PRESENTATION);
-    setPaneText(clueText_);
+    setPaneText(paneClues_);
     errorCount_ = 0;
     for (int i = 0; i < CELL_COUNT; ++i) {
         if (colours_[i] == CellColour::Yellow)
             setEntry(static_cast<CellIndex>(i), {});
     }
+}
+
+template<typename Move>
+void Puzzle::withCursor(Move move)
+{
+    const CellIndex before = cursor_.cell();
+    move();
+    if (cursor_.cell() != before)
+        emit cursorChanged();
+}
+
+bool Puzzle::acceptsEntry(CellIndex i) const
+{
+    return state_ == PuzzleState::Solving && i >= 0 && !given_[i];
+}
+
+void Puzzle::moveCursor(Arrow arrow)
+{
+    withCursor([&] { cursor_.move(arrow); });
+}
+
+void Puzzle::cursorToNextWord()
+{
+    withCursor([&] { cursor_.nextWord(); });
+}
+
+void Puzzle::cursorToPreviousWord()
+{
+    withCursor([&] { cursor_.previousWord(); });
+}
+
+bool Puzzle::typeLetter(const QString &text)
+{
+    const QString letter = crossword::pickerFolded(text);
+    if (!crossword::isPickerLetter(letter))
+        return false;
+    const CellIndex cell = cursor_.cell();
+    if (acceptsEntry(cell)) {
+        setEntry(cell, letter);
+        // A given cell takes no entry, so typing goes on past it.
+        withCursor([&] {
+            while (cursor_.stepForward() && given_[cursor_.cell()]) {
+            }
+        });
+    }
+    return true;
+}
+
+void Puzzle::eraseBackward()
+{
+    if (!acceptsEntry(cursor_.cell()))
+        return;
+    if (entries_[cursor_.cell()].isEmpty()) {
+        withCursor([&] { cursor_.stepBack(); });
+        if (acceptsEntry(cursor_.cell()))
+            setEntry(cursor_.cell(), {});
+        return;
+    }
+    setEntry(cursor_.cell(), {});
+    withCursor([&] { cursor_.stepBack(); });
+}
+
+void Puzzle::eraseAtCursor()
+{
+    if (acceptsEntry(cursor_.cell()))
+        setEntry(cursor_.cell(), {});
+}
+
+void Puzzle::showPickerAtCursor()
+{
+    if (cursor_.cell() >= 0)
+        showPicker(cursor_.cell());
 }
 
 void Puzzle::cycleClueFont()

@@ -10,6 +10,7 @@
 #include "grid.h"
 #include "puzzlecluepane.h"
 #include "puzzlecolours.h"
+#include "puzzlecursor.h"
 
 #include <QObject>
 #include <QString>
@@ -50,7 +51,9 @@ public:
 
     // The window's Load: everything back to its start (state Solving, no attempts,
     // empty log, picker hidden, every cell empty; cell 0 SystemWindow, others White),
-    // then the crossword's answers and clues, with the clues in the pane.
+    // then the crossword's answers and clues, with the clues in the pane, and the
+    // cursor on the first letter cell. A cell whose answer no picker button makes
+    // (see isGiven) is filled with its answer, and the pane says so above the clues.
     void load(const crossword::Crossword &crossword);
 
     // --- members as the window keeps them
@@ -72,6 +75,14 @@ public:
     CellDisplay display(crossword::CellIndex i) const;
     bool isLetterCell(crossword::CellIndex i) const; // Label1(i) shown
     QString entry(crossword::CellIndex i) const;     // Label1(i)'s caption
+    // A letter cell whose answer is no picker letter even as the student would
+    // write it («ё» as «е», capitals as lower case): a Latin letter, a digit, a
+    // blank. It could never be filled right, so it is shown filled, takes no
+    // entry, and the check passes it by.
+    bool isGiven(crossword::CellIndex i) const;
+    // True when `entry` answers cell i: exactly its answer, or the answer as the
+    // picker writes it («е» for «ё», lower case for a capital).
+    bool isRightEntry(crossword::CellIndex i, const QString &entry) const;
     CellColour colour(crossword::CellIndex i) const; // Label1(i)'s back colour
 
     // --- letter picker Frame1
@@ -89,6 +100,25 @@ public:
     void pickLetter(int k);
     // A mouse press on the window, the clue pane or the log's caption.
     void hidePicker();
+
+    // --- keyboard solving: the cursor, and the keys that work on its cell. Entries
+    // follow the picker's rules: only while Solving, never into a given cell.
+    crossword::CellIndex cursorCell() const { return cursor_.cell(); } // -1: no letter cell
+    crossword::Direction cursorDirection() const { return cursor_.direction(); }
+    void moveCursor(Arrow arrow);
+    void cursorToNextWord();
+    void cursorToPreviousWord();
+    // A typed character: a picker letter, or one the student means as one («ё»,
+    // capitals), fills the cursor's cell and steps on along its word. False, and
+    // nothing done, for any other text.
+    bool typeLetter(const QString &text);
+    // Backspace: empties the cursor's cell, or the previous one of the word when it
+    // is already empty, and steps back.
+    void eraseBackward();
+    // Delete: empties the cursor's cell; the cursor stays.
+    void eraseAtCursor();
+    // Space or Enter: the picker at the cursor's cell, as a click there.
+    void showPickerAtCursor();
 
     // --- checking
     // "закончить" (Solving only): hides the picker, colours every letter cell Yellow
@@ -116,6 +146,7 @@ signals:
     void panePresentationChanged();    // alignment, font size or colour
     void logLineAdded(const QString &line);
     void checked(std::int64_t attempt, std::int16_t errors); // last, when a check is complete
+    void cursorChanged();              // moved to another cell, or reset by load()
 
 private:
     void setState(PuzzleState state);
@@ -125,16 +156,21 @@ private:
     void setEntry(crossword::CellIndex i, const QString &entry);
     void setColour(crossword::CellIndex i, CellColour colour);
     static void checkIndex(crossword::CellIndex i);
+    bool acceptsEntry(crossword::CellIndex i) const;
+    template<typename Move> void withCursor(Move move);
 
     crossword::CellTable cellTable_;
     std::int64_t attemptCount_ = 0;
     std::int16_t errorCount_ = 0;
     QString clueText_;
+    QString paneClues_; // what the pane shows as the clues: clueText_, noted when cells are given
     crossword::CellIndex selectedCell_ = 0;
 
     PuzzleState state_ = PuzzleState::Solving;
     std::array<QString, crossword::CELL_COUNT> entries_;
     std::array<CellColour, crossword::CELL_COUNT> colours_{};
+    std::array<bool, crossword::CELL_COUNT> given_{};
+    PuzzleCursor cursor_;
     bool pickerOpen_ = false;
     crossword::CellPosition pickerPosition_;
     QStringList log_;

@@ -36,4 +36,9 @@ QString editingHint()
     return QStringLiteral("Для дальнейшего редактирования нажми кнопку [назад]");
 }
 
+QString givenCellsNote()
+{
+    return QStringLiteral("Внимание: клетки, которые нельзя заполнить, уже заполнены.");
+}
+
 } // namespace gridplay

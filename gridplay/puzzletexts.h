@@ -27,4 +27,7 @@ QString resultNotRecordedLine();
 // Shown instead of opening the picker while a result is on display.
 QString editingHint();
 
+// Above the clues when some cells hold answers no picker button makes.
+QString givenCellsNote();
+
 } // namespace gridplay

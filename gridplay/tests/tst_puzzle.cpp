@@ -2,6 +2,8 @@
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
 
+#include "gridfixture.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -204,8 +206,13 @@ private slots:
         QTest::newRow("all right") << "кот.дом" << "кот.дом" << 0 << "";
         QTest::newRow("one wrong, hidden cell untouched") << "кот.дом" << "кит.дом" << 1 << ".y";
         QTest::newRow("no letter cells: solved at once") << "...." << "" << 0 << "";
-        QTest::newRow("answers the picker cannot give never match")
-            << "КёaЁ1 т" << "кееее.т" << 6 << "yyyyyy";
+        QTest::newRow("ё is answered by е") << "ёж.Ёж" << "еж.еж" << 0 << "";
+        QTest::newRow("a capital is answered by its lower case") << "Кот" << "кот" << 0 << "";
+        QTest::newRow("a wrong letter for ё is wrong") << "ёж" << "аж" << 1 << "y";
+        QTest::newRow("a Latin letter is given and passed by") << "кaт" << "к.т" << 0 << "";
+        QTest::newRow("a digit is given and passed by") << "к1т" << "к.т" << 0 << "";
+        QTest::newRow("a blank answer is given and passed by") << "к т" << "к.т" << 0 << "";
+        QTest::newRow("beside a given cell a wrong letter still counts") << "кaт" << "л.т" << 1 << "y";
     }
     void checks()
     {
@@ -248,6 +255,131 @@ private slots:
             QVERIFY(puzzle.backEnabled());
             QVERIFY(puzzle.cellsEnabled());
         }
+    }
+
+    void givenCellsAreFilledAndSaidOnce()
+    {
+        Puzzle puzzle;
+        puzzle.load(crosswordOf("кaт1"));
+        QCOMPARE(puzzle.entry(1), QString("a"));
+        QCOMPARE(puzzle.entry(3), QString("1"));
+        QVERIFY(puzzle.isGiven(1) && !puzzle.isGiven(0));
+        const QString withNote = givenCellsNote() + QStringLiteral("\r\n\r\n") + CLUES;
+        QCOMPARE(puzzle.cluePane().text, withNote);
+        puzzle.showPicker(1); // a given cell opens no picker
+        QVERIFY(!puzzle.pickerOpen());
+        puzzle.checkAnswers();
+        puzzle.resumeEditing();
+        QCOMPARE(puzzle.cluePane().text, withNote);
+        QCOMPARE(puzzle.entry(1), QString("a"));
+
+        puzzle.load(crosswordOf("кот"));
+        QCOMPARE(puzzle.cluePane().text, CLUES);
+    }
+
+    // ← → ↑ ↓ arrows, ⇥ and ⇤ next and previous word, ⌫ Backspace, ⌦ Delete; any
+    // other character is typed.
+    void keyboard_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("cursor");
+        // across: кот (1); down: тон (2), starting on the т
+        const QStringList none{".", ".", "."};
+        QTest::newRow("letters fill the word and stop at its end") << "кот" << QStringList{".кот", "..", ".."} << 3;
+        QTest::newRow("ё enters е, capitals their lower case") << "Ёё" << QStringList{".ее", "..", ".."} << 3;
+        QTest::newRow("Latin letters and digits enter nothing") << "q1 " << none << 1;
+        QTest::newRow("Backspace on a letter empties it and steps back") << "кот⌫" << QStringList{".ко.", "..", ".."} << 2;
+        QTest::newRow("Backspace on an empty cell empties the one before") << "ко⌫" << QStringList{".к..", "..", ".."} << 2;
+        QTest::newRow("Backspace at the start of a word stays") << "⌫⌫" << none << 1;
+        QTest::newRow("Delete empties and stays") << "кот←⌦" << QStringList{".к.т", "..", ".."} << 2;
+        QTest::newRow("after a down arrow typing goes down") << "→↓он" << QStringList{"...", "..о", "..н"} << 42;
+        QTest::newRow("a word of one way is typed that way") << "→↓↑тон" << QStringList{"..т", "..о", "..н"} << 42;
+        QTest::newRow("Tab goes to the next word") << "⇥т" << QStringList{"..т", "..", ".."} << 22;
+        QTest::newRow("Shift+Tab from the first word to the last") << "⇤о" << QStringList{"..о", "..", ".."} << 22;
+    }
+    void keyboard()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, entries);
+        QFETCH(int, cursor);
+        Puzzle puzzle;
+        crossword::Crossword crossword;
+        crossword.cells = gridOf({QStringLiteral(".кот"), QStringLiteral("..о"), QStringLiteral("..н")});
+        puzzle.load(crossword);
+        QCOMPARE(puzzle.cursorCell(), CellIndex(1));
+        for (QChar key : keys) {
+            switch (key.unicode()) {
+            case u'←': puzzle.moveCursor(Arrow::Left); break;
+            case u'→': puzzle.moveCursor(Arrow::Right); break;
+            case u'↑': puzzle.moveCursor(Arrow::Up); break;
+            case u'↓': puzzle.moveCursor(Arrow::Down); break;
+            case u'⇥': puzzle.cursorToNextWord(); break;
+            case u'⇤': puzzle.cursorToPreviousWord(); break;
+            case u'⌫': puzzle.eraseBackward(); break;
+            case u'⌦': puzzle.eraseAtCursor(); break;
+            default: puzzle.typeLetter(QString(key)); break;
+            }
+        }
+        for (int row = 0; row < entries.size(); ++row) {
+            for (int column = 0; column < entries[row].size(); ++column) {
+                const QChar expected = entries[row][column];
+                const auto cell = static_cast<CellIndex>(row * crossword::GRID_COLUMNS + column);
+                QCOMPARE(puzzle.entry(cell), expected == u'.' ? QString() : QString(expected));
+            }
+        }
+        QCOMPARE(puzzle.cursorCell(), CellIndex(cursor));
+    }
+
+    void typingGoesPastGivenCells()
+    {
+        Puzzle puzzle;
+        puzzle.load(crosswordOf("кa1т"));
+        puzzle.typeLetter(QStringLiteral("к"));
+        QCOMPARE(puzzle.cursorCell(), CellIndex(3));
+        puzzle.moveCursor(Arrow::Left);
+        QVERIFY(puzzle.typeLetter(QStringLiteral("к"))); // a letter, but a given cell takes none
+        QCOMPARE(puzzle.entry(2), QString("1"));
+    }
+
+    void keysEnterNothingWhileAResultIsShown()
+    {
+        Puzzle puzzle;
+        puzzle.load(crosswordOf("кот"));
+        puzzle.typeLetter(QStringLiteral("л"));
+        puzzle.checkAnswers(); // Marked
+        puzzle.moveCursor(Arrow::Left);
+        QCOMPARE(puzzle.cursorCell(), CellIndex(0)); // the cursor still moves
+        puzzle.typeLetter(QStringLiteral("к"));
+        puzzle.eraseAtCursor();
+        puzzle.eraseBackward();
+        QCOMPARE(puzzle.entry(0), QString("л"));
+        puzzle.resumeEditing();
+        QCOMPARE(puzzle.cursorCell(), CellIndex(0));
+        for (const char *letter : {"к", "о", "т"})
+            puzzle.typeLetter(QString::fromUtf8(letter));
+        puzzle.checkAnswers(); // Solved
+        puzzle.moveCursor(Arrow::Left);
+        puzzle.eraseBackward();
+        puzzle.eraseAtCursor();
+        puzzle.showPickerAtCursor();
+        QCOMPARE(QStringList({puzzle.entry(0), puzzle.entry(1), puzzle.entry(2)}), QStringList({"к", "о", "т"}));
+        QVERIFY(!puzzle.pickerOpen());
+    }
+
+    void spaceOpensThePickerAtTheCursorAndAClickMovesIt()
+    {
+        Puzzle puzzle;
+        puzzle.load(crosswordOf("кот"));
+        QSignalSpy moved(&puzzle, &Puzzle::cursorChanged);
+        puzzle.showPicker(2);
+        QCOMPARE(puzzle.cursorCell(), CellIndex(2));
+        QCOMPARE(moved.size(), 1);
+        puzzle.hidePicker();
+        puzzle.moveCursor(Arrow::Left);
+        puzzle.showPickerAtCursor();
+        QVERIFY(puzzle.pickerOpen());
+        QCOMPARE(puzzle.selectedCell(), CellIndex(1));
     }
 
     void checkClosesThePickerAndPlacesNothing()
