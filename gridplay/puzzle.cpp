@@ -13,6 +13,13 @@ using crossword::CELL_COUNT;
 using crossword::CellIndex;
 using crossword::CellTable;
 
+namespace {
+
+// A letter cell of one blank: the picker's blank button answers it.
+const QString BLANK_ANSWER = QStringLiteral(" ");
+
+} // namespace
+
 CellDisplay revealCell(const crossword::Cell &cell)
 {
     // Exact comparisons: a letter of one blank is a letter.
@@ -44,7 +51,8 @@ void Puzzle::load(const crossword::Crossword &crossword)
     bool anyGiven = false;
     for (int i = 0; i < CELL_COUNT; ++i) {
         const QString &answer = cellTable_(i, CellTable::LETTER);
-        given_[i] = !answer.isEmpty() && !crossword::isPickerLetter(crossword::pickerFolded(answer));
+        given_[i] = !answer.isEmpty() && answer != BLANK_ANSWER
+            && !crossword::isPickerLetter(crossword::pickerFolded(answer));
         if (given_[i])
             entries_[i] = answer;
         anyGiven = anyGiven || given_[i];
@@ -86,6 +94,8 @@ bool Puzzle::isGiven(CellIndex i) const
 bool Puzzle::isRightEntry(CellIndex i, const QString &entry) const
 {
     const QString &answer = cellTable_(i, CellTable::LETTER);
+    if (answer == BLANK_ANSWER)
+        return entry.isEmpty(); // what the picker's blank button leaves
     return entry == answer || (!entry.isEmpty() && entry == crossword::pickerFolded(answer));
 }
 

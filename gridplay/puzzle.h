@@ -76,12 +76,13 @@ public:
     bool isLetterCell(crossword::CellIndex i) const; // Label1(i) shown
     QString entry(crossword::CellIndex i) const;     // Label1(i)'s caption
     // A letter cell whose answer is no picker letter even as the student would
-    // write it («ё» as «е», capitals as lower case): a Latin letter, a digit, a
-    // blank. It could never be filled right, so it is shown filled, takes no
+    // write it («ё» as «е», capitals as lower case): a Latin letter, a digit. It
+    // could never be filled right, so it is shown filled, takes no
     // entry, and the check passes it by.
     bool isGiven(crossword::CellIndex i) const;
     // True when `entry` answers cell i: exactly its answer, or the answer as the
-    // picker writes it («е» for «ё», lower case for a capital).
+    // picker writes it («е» for «ё», lower case for a capital); an empty entry for
+    // an answer of one blank, as the picker's blank button leaves the cell.
     bool isRightEntry(crossword::CellIndex i, const QString &entry) const;
     CellColour colour(crossword::CellIndex i) const; // Label1(i)'s back colour
 

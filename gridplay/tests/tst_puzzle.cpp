@@ -211,7 +211,8 @@ private slots:
         QTest::newRow("a wrong letter for ё is wrong") << "ёж" << "аж" << 1 << "y";
         QTest::newRow("a Latin letter is given and passed by") << "кaт" << "к.т" << 0 << "";
         QTest::newRow("a digit is given and passed by") << "к1т" << "к.т" << 0 << "";
-        QTest::newRow("a blank answer is given and passed by") << "к т" << "к.т" << 0 << "";
+        QTest::newRow("a blank answer is answered by the blank button") << "к т" << "к.т" << 0 << "";
+        QTest::newRow("a letter in a blank answer's cell is wrong") << "к т" << "кот" << 1 << ".y";
         QTest::newRow("beside a given cell a wrong letter still counts") << "кaт" << "л.т" << 1 << "y";
     }
     void checks()
