@@ -71,20 +71,8 @@ void PuzzleCursor::move(Arrow arrow)
 {
     if (cell_ < 0)
         return;
-    const bool across = arrow == Arrow::Left || arrow == Arrow::Right;
-    const int delta = (arrow == Arrow::Left || arrow == Arrow::Up) ? -1 : 1;
-    axis_ = across ? Direction::Across : Direction::Down;
-    int row = crossword::rowOf(cell_);
-    int column = crossword::columnOf(cell_);
-    for (;;) {
-        (across ? column : row) += delta;
-        if (row < 0 || row >= GRID_ROWS || column < 0 || column >= GRID_COLUMNS)
-            return;
-        if (letters_[cellAt(row, column)]) {
-            cell_ = cellAt(row, column);
-            return;
-        }
-    }
+    axis_ = arrow == Arrow::Left || arrow == Arrow::Right ? Direction::Across : Direction::Down;
+    cell_ = crossword::stepTowards(cell_, arrow, [this](CellIndex i) { return letters_[i]; });
 }
 
 int PuzzleCursor::currentWord() const

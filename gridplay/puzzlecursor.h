@@ -5,6 +5,7 @@
 
 #include "celltable.h"
 #include "grid.h"
+#include "gridstep.h"
 #include "wordruns.h"
 
 #include <QList>
@@ -13,7 +14,7 @@
 
 namespace gridplay {
 
-enum class Arrow { Left, Right, Up, Down };
+using crossword::Arrow;
 
 class PuzzleCursor {
 public:
