@@ -10,9 +10,9 @@ CellIndex stepTowards(CellIndex from, Arrow arrow, const std::function<bool(Cell
     int column = columnOf(from);
     for (;;) {
         (across ? column : row) += delta;
-        if (row < 0 || row >= GRID_ROWS || column < 0 || column >= GRID_COLUMNS)
+        if (!onGrid(row, column))
             return from;
-        const auto cell = static_cast<CellIndex>(row * GRID_COLUMNS + column);
+        const CellIndex cell = cellAt(row, column);
         if (counts(cell))
             return cell;
     }

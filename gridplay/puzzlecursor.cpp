@@ -5,15 +5,9 @@ namespace gridplay {
 using crossword::CELL_COUNT;
 using crossword::CellIndex;
 using crossword::Direction;
-using crossword::GRID_COLUMNS;
-using crossword::GRID_ROWS;
+using crossword::cellAt;
 
 namespace {
-
-CellIndex cellAt(int row, int column)
-{
-    return static_cast<CellIndex>(row * GRID_COLUMNS + column);
-}
 
 // The offset of one step along a direction, as (rows, columns).
 std::pair<int, int> stepOf(Direction direction)
@@ -38,7 +32,7 @@ void PuzzleCursor::reset(const crossword::CellTable &cells)
 
 bool PuzzleCursor::isLetter(int row, int column) const
 {
-    return row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLUMNS && letters_[cellAt(row, column)];
+    return crossword::onGrid(row, column) && letters_[cellAt(row, column)];
 }
 
 bool PuzzleCursor::inRun(CellIndex i, Direction direction) const

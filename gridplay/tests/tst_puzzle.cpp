@@ -325,7 +325,7 @@ private slots:
         for (int row = 0; row < entries.size(); ++row) {
             for (int column = 0; column < entries[row].size(); ++column) {
                 const QChar expected = entries[row][column];
-                const auto cell = static_cast<CellIndex>(row * crossword::GRID_COLUMNS + column);
+                const CellIndex cell = crossword::cellAt(row, column);
                 QCOMPARE(puzzle.entry(cell), expected == u'.' ? QString() : QString(expected));
             }
         }

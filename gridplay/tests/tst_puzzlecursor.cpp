@@ -20,7 +20,7 @@ const QStringList GRID{ // across: кот (1), ель (3); down: тон (2); a l
 
 CellIndex at(int row, int column)
 {
-    return static_cast<CellIndex>(row * crossword::GRID_COLUMNS + column);
+    return crossword::cellAt(row, column);
 }
 
 // l r u d: arrows; > <: next and previous word; f b: a step along the word.
