@@ -24,29 +24,86 @@ QString withCrLf(const QString &paneText)
     return text;
 }
 
+void EditorModel::change(const crossword::Crossword &content, const QString &run)
+{
+    history_.record({content, history_.current().document}, run);
+}
+
+void EditorModel::startDocument(const crossword::Crossword &content, const QString &path)
+{
+    documentPaths_.append(path);
+    documentsSaved_.append(content);
+    history_.record({content, static_cast<int>(documentPaths_.size() - 1)});
+    hidden_.reset();
+}
+
 void EditorModel::setLetter(CellIndex i, const QString &text)
 {
-    content_.cells(i, CellTable::LETTER) = text;
+    crossword::Crossword content = this->content();
+    content.cells(i, CellTable::LETTER) = text;
+    change(content, QStringLiteral("letter %1").arg(i));
 }
 
 void EditorModel::setNumber(CellIndex i, const QString &text)
 {
-    content_.cells(i, CellTable::NUMBER) = text;
+    crossword::Crossword content = this->content();
+    content.cells(i, CellTable::NUMBER) = text;
+    change(content, QStringLiteral("number %1").arg(i));
 }
 
 const QString &EditorModel::letter(CellIndex i) const
 {
-    return content_.cells(i, CellTable::LETTER);
+    return content().cells(i, CellTable::LETTER);
 }
 
 const QString &EditorModel::number(CellIndex i) const
 {
-    return content_.cells(i, CellTable::NUMBER);
+    return content().cells(i, CellTable::NUMBER);
 }
 
 void EditorModel::setClueText(const QString &paneText)
 {
-    content_.clueText = withCrLf(paneText);
+    crossword::Crossword content = this->content();
+    content.clueText = withCrLf(paneText);
+    change(content, QStringLiteral("pane"));
+}
+
+void EditorModel::setContent(const crossword::Crossword &content)
+{
+    change(content, {});
+}
+
+QString EditorModel::savePath() const
+{
+    return openPath().isEmpty() ? QString::fromLatin1(crossword::EDITOR_FILE_NAME) : openPath();
+}
+
+std::optional<crossword::FileError> EditorModel::open(const QString &path)
+{
+    auto read = crossword::readCrossword(path);
+    if (!read)
+        return read.error();
+    // Every line read ends with CR LF, the last one too; that one the save adds.
+    crossword::Crossword content = read.value();
+    if (content.clueText.endsWith(QLatin1String("\r\n")))
+        content.clueText.chop(2);
+    startDocument(content, path);
+    return std::nullopt;
+}
+
+void EditorModel::clear()
+{
+    startDocument({}, {});
+}
+
+void EditorModel::undo()
+{
+    history_.undo();
+}
+
+void EditorModel::redo()
+{
+    history_.redo();
 }
 
 void EditorModel::preview()
@@ -69,7 +126,7 @@ bool EditorModel::isHidden(CellIndex i) const
 
 crossword::Crossword EditorModel::crossword() const
 {
-    crossword::Crossword cleaned = content_;
+    crossword::Crossword cleaned = content();
     for (CellIndex i = 0; i < CELL_COUNT; ++i) {
         QString &letter = cleaned.cells(i, CellTable::LETTER);
         letter = crossword::cleanedLetter(letter);
@@ -84,14 +141,23 @@ std::optional<crossword::FileError> EditorModel::save(const QString &path)
     crossword::Crossword cleaned = crossword();
     if (auto error = crossword::writeCrossword(path, cleaned))
         return error;
-    content_ = cleaned;
-    saved_ = std::move(cleaned);
+    // The clean-up shows in the boxes, but is no step of its own to undo.
+    history_.replaceCurrent({cleaned, history_.current().document});
+    documentsSaved_[history_.current().document] = cleaned;
+    return std::nullopt;
+}
+
+std::optional<crossword::FileError> EditorModel::saveAs(const QString &path)
+{
+    if (auto error = save(path))
+        return error;
+    documentPaths_[history_.current().document] = path;
     return std::nullopt;
 }
 
 bool EditorModel::isModified() const
 {
-    return crossword() != saved_;
+    return crossword() != documentsSaved_[history_.current().document];
 }
 
 } // namespace gridmake

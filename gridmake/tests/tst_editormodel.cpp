@@ -1,6 +1,10 @@
 #include "editormodel.h"
+#include "numbering.h"
+
+#include "crosswordfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,7 +15,7 @@ namespace {
 
 // One thing the user does to the editor.
 struct Step {
-    enum Kind { Letter, Number, Clue, Save, Preview } kind;
+    enum Kind { Letter, Number, Clue, Save, Preview, Undo, Redo, Open, New, SaveAs, Renumber } kind;
     int cell = 0;
     QString text = {};
 };
@@ -27,6 +31,12 @@ void run(EditorModel &model, const Steps &steps, const QString &path)
         case Step::Clue: model.setClueText(step.text); break;
         case Step::Save: QVERIFY(!model.save(path)); break;
         case Step::Preview: model.preview(); break;
+        case Step::Undo: model.undo(); break;
+        case Step::Redo: model.redo(); break;
+        case Step::Open: QVERIFY(!model.open(QFileInfo(path).dir().filePath(step.text))); break;
+        case Step::New: model.clear(); break;
+        case Step::SaveAs: QVERIFY(!model.saveAs(QFileInfo(path).dir().filePath(step.text))); break;
+        case Step::Renumber: model.setContent(numbered(model.content())); break;
         }
     }
 }
@@ -189,6 +199,96 @@ private slots:
         QTest::newRow("changed and changed back after the save")
             << Steps{{Step::Letter, 0, a}, {Step::Save}, {Step::Letter, 0, QStringLiteral("б")}, {Step::Letter, 0, a}}
             << false;
+    }
+
+    // The file "saved" in the folder holds «о» in cell 0 when a row starts.
+    void undoAndRedo_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QString>("cells"); // the letters of cells 0 and 1, "." empty
+        QTest::addColumn<QString>("openFile");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("canRedo");
+        const QString a = QStringLiteral("а");
+        const QString b = QStringLiteral("б");
+        QTest::newRow("nothing to undo") << Steps{{Step::Undo}} << ".." << "" << false << false;
+        QTest::newRow("a letter undone") << Steps{{Step::Letter, 0, a}, {Step::Undo}} << ".." << "" << false << true;
+        QTest::newRow("and redone") << Steps{{Step::Letter, 0, a}, {Step::Undo}, {Step::Redo}} << "а." << "" << true << false;
+        QTest::newRow("each box its own step")
+            << Steps{{Step::Letter, 0, a}, {Step::Letter, 1, b}, {Step::Undo}} << "а." << "" << true << true;
+        QTest::newRow("typing into one box again is one step")
+            << Steps{{Step::Letter, 0, a}, {Step::Letter, 0, b}, {Step::Undo}} << ".." << "" << false << true;
+        QTest::newRow("a new change drops the redo")
+            << Steps{{Step::Letter, 0, a}, {Step::Undo}, {Step::Letter, 1, b}, {Step::Redo}} << ".б" << "" << true << false;
+        QTest::newRow("a save is no step")
+            << Steps{{Step::Letter, 0, a}, {Step::Save}, {Step::Undo}} << ".." << "" << true << true;
+        QTest::newRow("undo back to what was saved is unmodified")
+            << Steps{{Step::Letter, 0, a}, {Step::Save}, {Step::Letter, 1, b}, {Step::Undo}} << "а." << "" << false << true;
+        QTest::newRow("an open") << Steps{{Step::Letter, 1, b}, {Step::Open, 0, QStringLiteral("saved")}} << "о." << "saved" << false << false;
+        QTest::newRow("an open undone goes back to no file")
+            << Steps{{Step::Letter, 1, b}, {Step::Open, 0, QStringLiteral("saved")}, {Step::Undo}} << ".б" << "" << true << true;
+        QTest::newRow("a new grid undone goes back to the file")
+            << Steps{{Step::Open, 0, QStringLiteral("saved")}, {Step::New}, {Step::Undo}} << "о." << "saved" << false << true;
+        QTest::newRow("saved under a new name, then undone, stays that file")
+            << Steps{{Step::Open, 0, QStringLiteral("saved")}, {Step::Letter, 1, b}, {Step::SaveAs, 0, QStringLiteral("copy")},
+                     {Step::Undo}}
+            << "о." << "copy" << true << true;
+        QTest::newRow("numbering undone")
+            << Steps{{Step::Letter, 0, a}, {Step::Letter, 1, b}, {Step::Renumber}, {Step::Undo}} << "аб" << "" << true << true;
+    }
+    void undoAndRedo()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(QString, cells);
+        QFETCH(QString, openFile);
+        QTemporaryDir dir;
+        crossword::Crossword saved;
+        saved.cells(0, crossword::CellTable::LETTER) = QStringLiteral("о");
+        QVERIFY(!crossword::writeCrossword(dir.filePath(QStringLiteral("saved")), saved));
+        EditorModel model;
+        run(model, steps, dir.filePath(QStringLiteral("crossword")));
+        QString shown;
+        for (crossword::CellIndex i : {0, 1})
+            shown += model.letter(i).isEmpty() ? QStringLiteral(".") : model.letter(i);
+        QCOMPARE(shown, cells);
+        QCOMPARE(QFileInfo(model.openPath()).fileName(), openFile);
+        QTEST(model.isModified(), "modified");
+        QTEST(model.canRedo(), "canRedo");
+    }
+
+    void samplesSaveBackToTheirOwnBytes_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir samples(QStringLiteral(EXAMPLES_FOLDER "/Crs"));
+        for (const QString &name : samples.entryList(QDir::Files))
+            QTest::newRow(name.toUtf8().constData()) << samples.filePath(name);
+        QVERIFY(!samples.isEmpty());
+    }
+    void samplesSaveBackToTheirOwnBytes()
+    {
+        QFETCH(QString, path);
+        QTemporaryDir dir;
+        EditorModel model;
+        QVERIFY(!model.open(path));
+        QVERIFY(!model.isModified());
+        const QString copy = dir.filePath(QStringLiteral("copy"));
+        QVERIFY(!model.save(copy));
+        QFile original(path), saved(copy);
+        QVERIFY(original.open(QIODevice::ReadOnly) && saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), original.readAll());
+    }
+
+    void openingAFileThatCannotBeReadChangesNothing()
+    {
+        QTemporaryDir dir;
+        EditorModel model;
+        model.setLetter(0, QStringLiteral("а"));
+        const auto error = model.open(dir.filePath(QStringLiteral("missing")));
+        QVERIFY(error);
+        QVERIFY(error->message().contains(QStringLiteral("missing")));
+        QCOMPARE(model.letter(0), QStringLiteral("а"));
+        QCOMPARE(model.openPath(), QString());
+        QVERIFY(model.isModified());
     }
 
     void modifiedMeansASaveWouldWriteSomethingNew()
