@@ -1,0 +1,41 @@
+#include "cataloguelock.h"
+
+#include <QDir>
+
+namespace crossword {
+
+CatalogueLock::CatalogueLock(const QString &listPath)
+    : listPath_(listPath), lock_(listPath + QStringLiteral(".lock"))
+{
+}
+
+std::optional<FileError> CatalogueLock::acquire()
+{
+    if (lock_.tryLock(CATALOGUE_LOCK_WAIT))
+        return std::nullopt;
+    const QString lockFile = QDir::toNativeSeparators(listPath_ + QStringLiteral(".lock"));
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    switch (lock_.error()) {
+    case QLockFile::LockFailedError: {
+        const QString holder = lock_.getLockInfo(&pid, &host, &program)
+                                   ? QStringLiteral(" (%1, процесс %2 на «%3»)").arg(program).arg(pid).arg(host)
+                                   : QString();
+        return FileError{FileError::Operation::Write, FileError::Kind::Busy, listPath_,
+                         QStringLiteral("список меняет другая программа%1 уже дольше %2 с; попробуйте ещё раз позже, "
+                                        "а если никто его не меняет, удалите файл «%3»")
+                             .arg(holder)
+                             .arg(CATALOGUE_LOCK_WAIT.count() / 1000)
+                             .arg(lockFile)};
+    }
+    case QLockFile::PermissionError:
+        return FileError{FileError::Operation::Write, FileError::Kind::NoAccess, listPath_,
+                         QStringLiteral("не удаётся создать файл блокировки «%1»: в папку нельзя записывать").arg(lockFile)};
+    default:
+        return FileError{FileError::Operation::Write, FileError::Kind::CannotOpen, listPath_,
+                         QStringLiteral("не удаётся создать файл блокировки «%1»").arg(lockFile)};
+    }
+}
+
+} // namespace crossword
