@@ -111,6 +111,7 @@ class TextFileTest : public QObject {
 
     QString path(const QString &name) const { return dir_.filePath(name); }
     QString outsidePath() const { return outside_.filePath(QStringLiteral("profile")); }
+    QStringList everything() const { return snapshot(dir_.path()) + snapshot(outside_.path()); }
 
     // Puts `thing` in place and returns the path to read or save.
     QString place(Thing thing)
@@ -209,7 +210,7 @@ private slots:
         if (const char *why = whyImpossible(thing))
             QSKIP(why);
         const QString target = place(thing);
-        const QStringList before = snapshot(dir_.path()) + snapshot(outside_.path());
+        const QStringList before = everything();
 
         QElapsedTimer timer;
         timer.start();
@@ -223,7 +224,7 @@ private slots:
             QCOMPARE(int(read.error().kind), kind);
             QVERIFY2(withPlainSpaces(read.error().reason).contains(reasonPart), qPrintable(read.error().reason));
         }
-        QCOMPARE(snapshot(dir_.path()) + snapshot(outside_.path()), before);
+        QCOMPARE(everything(), before);
     }
 
     // A file that does not tell its size (the system's own files say 0) is read
@@ -302,7 +303,7 @@ private slots:
         if (const char *why = whyImpossible(thing))
             QSKIP(why);
         const QString target = place(thing);
-        const QStringList before = snapshot(dir_.path()) + snapshot(outside_.path());
+        const QStringList before = everything();
 
         const QByteArray expected = crossword ? crosswordBytes(Crossword{}) : NEW_BYTES;
         QElapsedTimer timer;
@@ -321,7 +322,7 @@ private slots:
         QCOMPARE(int(error->kind), kind);
         QVERIFY2(error->reason.contains(reasonPart), qPrintable(error->reason));
         QVERIFY(error->message().startsWith(QStringLiteral("Не удалось записать файл «")));
-        QCOMPARE(snapshot(dir_.path()) + snapshot(outside_.path()), before);
+        QCOMPARE(everything(), before);
     }
 
     // A name that fits the folder, but not with the suffix of the temporary file

@@ -1,12 +1,11 @@
 #include "publish.h"
+#include "filesizelimit.h"
 #include "fixture.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace gridtool;
@@ -33,30 +32,6 @@ Files snapshot(const QString &folder)
 
 // What stands in the way of a publication into "класс".
 enum class Obstacle { ListLinkOutside, ListDanglingLink, ListFifo, TargetDanglingLink, TargetFifo, NameTooLongToSave };
-
-// A disk full after `bytes` bytes of any file this process writes, for the while.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // still counted as unsaved, and saved once the fault is gone.
 
 #include "editortesting.h"
+#include "filesizelimit.h"
 #include "form1.h"
 
 #include <QDir>
@@ -16,8 +17,6 @@
 
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -41,31 +40,6 @@ QString entryOf(const QString &path)
 }
 
 const QString FILE_NAME = QStringLiteral("crossword");
-
-// A disk that is full after `bytes` bytes of any file this process writes; the
-// signal that would end the process at the limit is ignored for the while.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
 
 QByteArray savedBytes()
 {
