@@ -27,6 +27,9 @@ public:
     [[nodiscard]] std::optional<FileError> acquire();
 
 private:
+    static constexpr int RETRY_PAUSE_MS = 20;
+    FileError failure();
+
     QString listPath_;
     QLockFile lock_;
 };

@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include <QDirIterator>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -216,6 +217,19 @@ private slots:
         }
         QVERIFY(!outcome.published());
         QVERIFY2(outcome.refusal.contains(n("ничего не изменилось")), qPrintable(outcome.refusal));
+        QCOMPARE(snapshot(dir_.path()), before);
+    }
+
+    // Another program holding the list's lock for longer than the wait: told, and nothing written.
+    void aListHeldTooLongIsRefused()
+    {
+        QLockFile other(path(n("класс/list.txt.lock")));
+        QVERIFY(other.tryLock());
+        const Files before = snapshot(dir_.path());
+        const PublishOutcome outcome = publish("осень");
+        QVERIFY(!outcome.published());
+        QVERIFY2(outcome.refusal.contains(n("список меняет другая программа")), qPrintable(outcome.refusal));
+        QVERIFY2(outcome.refusal.contains(n("list.txt.lock")), qPrintable(outcome.refusal));
         QCOMPARE(snapshot(dir_.path()), before);
     }
 
