@@ -1,5 +1,7 @@
 #include "cataloguelock.h"
 
+#include "pathfault.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QThread>
@@ -26,6 +28,8 @@ std::optional<FileError> CatalogueLock::acquire()
 
 FileError CatalogueLock::failure()
 {
+    if (auto error = folderFault(FileError::Operation::Write, listPath_))
+        return *error;
     const QString lockFile = QDir::toNativeSeparators(listPath_ + QStringLiteral(".lock"));
     qint64 pid = 0;
     QString host;
