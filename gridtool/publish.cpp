@@ -37,7 +37,7 @@ PublishOutcome notPublished(const QString &reason)
 
 // The bytes of "list.txt", empty when there is none yet (a link leading nowhere
 // is not "none": the save will refuse it).
-crossword::Result<QByteArray> catalogueBytes(const QString &path)
+crossword::Result<QByteArray> currentCatalogue(const QString &path)
 {
     auto bytes = crossword::loadCatalogue(path);
     if (!bytes && bytes.error().kind == FileError::Kind::NotFound && !QFileInfo(path).isSymLink()
@@ -71,7 +71,7 @@ struct Plan {
 // Everything that can be known before a byte is written; a refusal, or an empty string.
 QString planListing(const PublishRequest &request, Plan &plan)
 {
-    const auto list = catalogueBytes(plan.listPath);
+    const auto list = currentCatalogue(plan.listPath);
     if (!list)
         return list.error().message();
     plan.listed = crossword::parseCatalogue(list.value()).contains(request.name);
