@@ -16,6 +16,10 @@ namespace {
 
 using crossword::FileError;
 
+// A check takes some 80 bytes: a pupil checking a crossword every minute of every
+// lesson of a school year fills well under a megabyte.
+constexpr qint64 RESULTS_FILE_MAX_BYTES = 16 << 20;
+
 QString orUnknown(const QString &name)
 {
     return name.trimmed().isEmpty() ? QStringLiteral("?") : name.trimmed();
@@ -71,6 +75,9 @@ QString computerName()
 std::optional<FileError> appendRecord(const QString &folder, const ResultRecord &record)
 {
     const QString path = QDir(folder).filePath(resultsFileName(record.pupil, record.computer));
+    // The rule of every save: a link, a FIFO or a device is never written to.
+    if (auto error = crossword::checkSaveTarget(path))
+        return error;
     QFile file(path);
     // Append opens with O_APPEND: every write lands at the end whoever else writes.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
@@ -89,7 +96,7 @@ FolderRecords readResultsFolder(const QString &folder)
     const QStringList names = dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
     for (const QString &name : names) {
         const QString path = dir.filePath(name);
-        const auto bytes = crossword::loadFile(path);
+        const auto bytes = crossword::loadFile(path, RESULTS_FILE_MAX_BYTES);
         if (!bytes) {
             read.warnings << bytes.error().message();
             continue;

@@ -33,11 +33,21 @@ TextEncoding detectEncoding(const QByteArray &bytes)
     return TextEncoding::Windows1251;
 }
 
+// The sequential reader ends lines at CR LF or LF only; a lone CR becomes an LF.
+static QByteArray withLoneCrAsLf(QByteArray bytes)
+{
+    for (qsizetype at = bytes.indexOf('\r'); at >= 0; at = bytes.indexOf('\r', at + 1)) {
+        if (at + 1 == bytes.size() || bytes[at + 1] != '\n')
+            bytes[at] = '\n';
+    }
+    return bytes;
+}
+
 QStringList parseCatalogue(const QByteArray &bytes)
 {
     const TextEncoding encoding = detectEncoding(bytes);
     const bool hasMark = bytes.startsWith(utf8ByteOrderMark);
-    SequentialReader reader(hasMark ? bytes.sliced(utf8ByteOrderMark.size()) : bytes, encoding);
+    SequentialReader reader(withLoneCrAsLf(hasMark ? bytes.sliced(utf8ByteOrderMark.size()) : bytes), encoding);
     QStringList names;
     while (auto field = reader.readFieldWithQuoting()) {
         if (field->quoted || !field->text.isEmpty())
@@ -46,9 +56,14 @@ QStringList parseCatalogue(const QByteArray &bytes)
     return names;
 }
 
+Result<QByteArray> loadCatalogue(const QString &path)
+{
+    return loadFile(path, CATALOGUE_MAX_BYTES);
+}
+
 Result<QStringList> readCatalogue(const QString &path)
 {
-    Result<QByteArray> bytes = loadFile(path);
+    Result<QByteArray> bytes = loadCatalogue(path);
     if (!bytes)
         return bytes.error();
     return parseCatalogue(bytes.value());

@@ -2,8 +2,9 @@
 // The catalogue "list.txt": the names of the crosswords in the folder "Crs", one
 // field each, in file order, duplicates kept. It is made by hand, so it is read as
 // UTF-8 when it starts with a byte-order mark or is valid UTF-8 holding non-ASCII
-// bytes, and as Windows-1251 otherwise. A blank line gives no entry; a quoted
-// empty name "" is still an entry.
+// bytes, and as Windows-1251 otherwise. A line ends with CR LF, LF or a lone CR
+// (old Mac editors): a name never holds a CR. A blank line gives no entry; a
+// quoted empty name "" is still an entry.
 
 #include "result.h"
 #include "sequentialreader.h"
@@ -16,10 +17,17 @@ namespace crossword {
 
 inline constexpr char CATALOGUE_FILE_NAME[] = "list.txt";
 
+// 16 000 names of the longest a file system allows (255 bytes and CR LF), some
+// 300 000 of the usual length: more than a chooser can offer, read in a blink.
+inline constexpr qint64 CATALOGUE_MAX_BYTES = 4 << 20;
+
 // The encoding of a hand-made text, per the rule above.
 TextEncoding detectEncoding(const QByteArray &bytes);
 
 QStringList parseCatalogue(const QByteArray &bytes);
+
+// The bytes of the catalogue at `path`, refused above CATALOGUE_MAX_BYTES.
+Result<QByteArray> loadCatalogue(const QString &path);
 
 Result<QStringList> readCatalogue(const QString &path);
 

@@ -139,7 +139,7 @@ Result<Crossword> parseCrossword(const QByteArray &bytes, const QString &path)
 
 Result<Crossword> readCrossword(const QString &path)
 {
-    Result<QByteArray> bytes = loadFile(path);
+    Result<QByteArray> bytes = loadFile(path, CROSSWORD_MAX_BYTES);
     if (!bytes)
         return bytes.error();
     return parseCrossword(bytes.value(), path);

@@ -15,6 +15,11 @@ namespace crossword {
 inline constexpr char EDITOR_FILE_NAME[] = "crossword";
 inline constexpr char CROSSWORD_FOLDER[] = "Crs";
 
+// A classroom crossword takes a few kilobytes. The bound leaves room for clue
+// texts of tens of megabytes (50 MB open whole) and keeps a read, with its text
+// twice as large in memory, well inside what a school computer has.
+inline constexpr qint64 CROSSWORD_MAX_BYTES = 64 << 20;
+
 // The folder "Crs" and `name`, joined by the platform's separator.
 QString crosswordPath(const QString &name);
 
@@ -35,6 +40,7 @@ QByteArray crosswordBytes(const Crossword &crossword);
 // two, is an error.
 Result<Crossword> parseCrossword(const QByteArray &bytes, const QString &path);
 
+// The file at `path`, refused above CROSSWORD_MAX_BYTES, then parsed.
 Result<Crossword> readCrossword(const QString &path);
 
 } // namespace crossword

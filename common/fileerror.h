@@ -11,8 +11,14 @@ struct FileError {
     enum class Kind {
         NotFound,      // the file, or the folder it should be in, does not exist
         IsDirectory,   // a folder stands where the file should be
+        NotRegular,    // a device, a FIFO or a socket stands where the file should be
+        Symlink,       // a save would go through a symbolic link
+        TooLarge,      // more bytes than a file of its kind may hold
+        NoAccess,      // no right to read it, to write it, or to enter a folder on its path
+        BadPath,       // a name too long, a symbolic link loop, a file used as a folder
         EmptyName,     // the path names a folder only: no file name was given
         CannotOpen,    // exists but cannot be opened or created
+        Busy,          // another program holds the lock for changing it
         CannotWrite,   // an error while writing or replacing the file
         DiskFull,
         TooShort,      // fewer than the 920 fields of the cell records

@@ -1,5 +1,7 @@
 #pragma once
-// Whole-file reading and atomic writing, with faults as FileError values.
+// Whole-file reading and atomic writing, with faults as FileError values. Only
+// regular files are read or written: a FIFO, a device or a socket is refused, and
+// never waited on or replaced. A save never goes through a symbolic link.
 
 #include "result.h"
 
@@ -10,11 +12,19 @@
 
 namespace crossword {
 
-// The bytes of the file at `path`.
-Result<QByteArray> loadFile(const QString &path);
+// The bytes of the file at `path`, refused without reading when it holds more
+// than `maxBytes`; a file whose size the system misreports is read up to the
+// bound and no further. The file is opened without blocking.
+Result<QByteArray> loadFile(const QString &path, qint64 maxBytes);
 
-// Replaces the file at `path` with `bytes` through QSaveFile: on any failure the
-// earlier file, if there was one, stays exactly as it was.
+// Why a save to `path` would be refused before anything is written: no name, a
+// symbolic link (leading anywhere or nowhere), a folder or anything else that is
+// not a regular file, a missing or deleted folder, no right to write.
+[[nodiscard]] std::optional<FileError> checkSaveTarget(const QString &path);
+
+// Replaces the file at `path` with `bytes` through QSaveFile, after
+// checkSaveTarget: on any failure the earlier file, if there was one, stays
+// exactly as it was.
 [[nodiscard]] std::optional<FileError> saveFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace crossword

@@ -2,6 +2,7 @@
 
 #include "cellplace.h"
 #include "cluelist.h"
+#include "crosswordfile.h"
 #include "ipuzmarkup.h"
 #include "textfile.h"
 #include "wordruns.h"
@@ -403,7 +404,7 @@ Result<Crossword> parseIpuz(const QByteArray &bytes, const QString &path, const 
 
 Result<Crossword> readIpuz(const QString &path, const QString &name)
 {
-    Result<QByteArray> bytes = loadFile(path);
+    Result<QByteArray> bytes = loadFile(path, CROSSWORD_MAX_BYTES);
     if (!bytes)
         return bytes.error();
     return parseIpuz(bytes.value(), path, name);

@@ -28,7 +28,7 @@ struct Problem {
     int column = 0;       // 1..20; 0 when the problem has no cell
     QString crossword;    // the catalogue name, when known
 
-    // «name»: строка R, столбец C: text.
+    // «name»: строка R, столбец C: text. Control characters show as U+ codes.
     QString line() const;
 };
 

@@ -1,19 +1,24 @@
 #include "publish.h"
 
-#include "catalogueentry.h"
 #include "cataloguecheck.h"
 #include "crosswordcheck.h"
 
 #include "catalogue.h"
+#include "catalogueentry.h"
+#include "cataloguelock.h"
 #include "crosswordfile.h"
+#include "pathfault.h"
 #include "textfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace gridtool {
 
 namespace {
+
+using crossword::FileError;
 
 QString shown(const QString &path)
 {
@@ -25,12 +30,25 @@ PublishOutcome refused(const QString &reason)
     return PublishOutcome{reason, {}, false};
 }
 
-// The bytes of "list.txt", empty when there is none yet.
-crossword::Result<QByteArray> catalogueBytes(const QString &path)
+PublishOutcome notPublished(const QString &reason)
 {
-    if (!QFileInfo(path).exists())
+    return refused(QStringLiteral("Кроссворд не опубликован: %1.").arg(reason));
+}
+
+// The bytes of "list.txt", empty when there is none yet (a link leading nowhere
+// is not "none": the save will refuse it).
+crossword::Result<QByteArray> currentCatalogue(const QString &path)
+{
+    auto bytes = crossword::loadCatalogue(path);
+    if (!bytes && bytes.error().kind == FileError::Kind::NotFound && !QFileInfo(path).isSymLink()
+        && !crossword::folderFault(FileError::Operation::Read, path))
         return QByteArray();
-    return crossword::loadFile(path);
+    return bytes;
+}
+
+bool standsThere(const QString &path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
 QString alreadyThere(const QString &name, bool listed, const QString &target)
@@ -40,49 +58,102 @@ QString alreadyThere(const QString &name, bool listed, const QString &target)
     return QStringLiteral("Кроссворд не опубликован: %1. Чтобы заменить кроссворд, добавьте --replace.").arg(where);
 }
 
+// The two files a publication writes, and what "list.txt" will hold afterwards.
+struct Plan {
+    QString listPath;
+    QString target;
+    QByteArray crosswordBytes;
+    bool listed = false;     // the name is in the list already
+    QByteArray newList;      // when not listed
+    bool targetIsNew = false;
+};
+
+// Everything that can be known before a byte is written; a refusal, or an empty string.
+QString planListing(const PublishRequest &request, Plan &plan)
+{
+    const auto list = currentCatalogue(plan.listPath);
+    if (!list)
+        return list.error().message();
+    plan.listed = crossword::parseCatalogue(list.value()).contains(request.name);
+    plan.targetIsNew = !standsThere(plan.target);
+    if ((plan.listed || !plan.targetIsNew) && !request.replace)
+        return alreadyThere(request.name, plan.listed, plan.target);
+    if (plan.listed)
+        return {};
+    const crossword::CatalogueEntry entry = crossword::appendCatalogueName(list.value(), request.name);
+    if (!entry.refusal.isEmpty())
+        return QStringLiteral("Кроссворд не опубликован: %1.").arg(entry.refusal);
+    plan.newList = entry.bytes;
+    if (auto error = crossword::checkSaveTarget(plan.listPath))
+        return error->message();
+    return {};
+}
+
+// Creates "Crs" when missing and checks the target inside it; a "Crs" made here
+// is removed again when the target cannot be written.
+QString prepareTarget(const QString &folder, const Plan &plan)
+{
+    const QString crs = pathInFolder(folder, QLatin1String(crossword::CROSSWORD_FOLDER));
+    const bool made = !QFileInfo(crs).isDir();
+    if (!QDir(folder).mkpath(QLatin1String(crossword::CROSSWORD_FOLDER)))
+        return QStringLiteral("Кроссворд не опубликован: не удалось создать папку «%1».").arg(shown(crs));
+    if (auto error = crossword::checkSaveTarget(plan.target)) {
+        if (made)
+            QDir().rmdir(crs);
+        return error->message();
+    }
+    return {};
+}
+
+// Writes both files; a new crossword file is taken back when the list cannot be written.
+QString write(const Plan &plan, const QString &name)
+{
+    if (auto error = crossword::saveFileAtomically(plan.target, plan.crosswordBytes))
+        return error->message();
+    if (plan.listed)
+        return {};
+    if (auto error = crossword::saveFileAtomically(plan.listPath, plan.newList)) {
+        if (plan.targetIsNew && QFile::remove(plan.target))
+            return error->message() + QStringLiteral(" Кроссворд не опубликован, ничего не изменилось.");
+        return error->message() + QStringLiteral(" Файл «%1» уже записан, но в список не попал.").arg(shown(plan.target));
+    }
+    const auto after = crossword::readCatalogue(plan.listPath);
+    if (!after || !after.value().contains(name))
+        return QStringLiteral("Кроссворд записан в «%1», но имени «%2» в списке после записи нет: список изменили в это же время.")
+            .arg(shown(plan.target), name);
+    return {};
+}
+
 } // namespace
 
 PublishOutcome publishCrossword(const PublishRequest &request)
 {
     const QString &name = request.name;
     if (const QString problem = crossword::plainNameProblem(name); !problem.isEmpty())
-        return refused(QStringLiteral("Кроссворд не опубликован: %1.").arg(problem));
+        return notPublished(problem);
     if (!QFileInfo(request.folder).isDir())
-        return refused(QStringLiteral("Кроссворд не опубликован: нет папки «%1».").arg(shown(request.folder)));
+        return notPublished(QStringLiteral("нет папки «%1»").arg(shown(request.folder)));
 
-    const QString listPath = pathInFolder(request.folder, QLatin1String(crossword::CATALOGUE_FILE_NAME));
-    const auto list = catalogueBytes(listPath);
-    if (!list)
-        return refused(list.error().message());
-    const bool listed = crossword::parseCatalogue(list.value()).contains(name);
-    const QString target = pathInFolder(request.folder, crossword::crosswordPath(name));
-    if ((listed || QFileInfo::exists(target)) && !request.replace)
-        return refused(alreadyThere(name, listed, target));
-
-    const auto bytes = crossword::loadFile(request.file);
+    const auto bytes = crossword::loadFile(request.file, crossword::CROSSWORD_MAX_BYTES);
     if (!bytes)
         return refused(bytes.error().message());
     const auto read = crossword::parseCrossword(bytes.value(), request.file);
     if (!read)
         return refused(read.error().message());
 
-    CatalogueEntry entry;
-    if (!listed) {
-        entry = appendCatalogueName(list.value(), name);
-        if (!entry.refusal.isEmpty())
-            return refused(QStringLiteral("Кроссворд не опубликован: %1.").arg(entry.refusal));
-    }
-    if (!QDir(request.folder).mkpath(QLatin1String(crossword::CROSSWORD_FOLDER)))
-        return refused(QStringLiteral("Кроссворд не опубликован: не удалось создать папку «%1».")
-                           .arg(shown(pathInFolder(request.folder, QLatin1String(crossword::CROSSWORD_FOLDER)))));
-    if (auto error = crossword::saveFileAtomically(target, bytes.value()))
+    Plan plan{pathInFolder(request.folder, QLatin1String(crossword::CATALOGUE_FILE_NAME)),
+              pathInFolder(request.folder, crossword::crosswordPath(name)), bytes.value(), false, {}, false};
+    crossword::CatalogueLock lock(plan.listPath);
+    if (auto error = lock.acquire())
         return refused(error->message());
-    if (!listed) {
-        if (auto error = crossword::saveFileAtomically(listPath, entry.bytes))
-            return refused(error->message() + QStringLiteral(" Файл «%1» уже записан, но в список не попал.").arg(shown(target)));
-    }
+    if (const QString refusal = planListing(request, plan); !refusal.isEmpty())
+        return refused(refusal);
+    if (const QString refusal = prepareTarget(request.folder, plan); !refusal.isEmpty())
+        return refused(refusal);
+    if (const QString refusal = write(plan, name); !refusal.isEmpty())
+        return refused(refusal);
 
-    PublishOutcome outcome{{}, checkCrossword(read.value()), !listed};
+    PublishOutcome outcome{{}, checkCrossword(read.value()), !plan.listed};
     for (Problem &warning : outcome.warnings)
         warning.crossword = name;
     return outcome;

@@ -26,9 +26,11 @@ struct PublishOutcome {
 
 // Reads `file` as the solver would and refuses on any read error, a name that is
 // not plain or cannot be written into "list.txt", or a name already listed or
-// already in "Crs" (unless `replace`). Nothing is written before every check has
-// passed; then Crs/NAME and "list.txt" are each replaced atomically, "Crs" being
-// created when missing. A name already listed is not listed again.
+// already in "Crs" (unless `replace`). The list is changed under its lock, so
+// that publications at once all get in. Nothing is written before every check
+// has passed, the targets' included; then Crs/NAME and "list.txt" are each
+// replaced atomically, "Crs" being created when missing. A name already listed
+// is not listed again; success means the name is in the list as read back.
 PublishOutcome publishCrossword(const PublishRequest &request);
 
 } // namespace gridtool

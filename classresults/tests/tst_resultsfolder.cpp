@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace classresults;
 
@@ -94,6 +95,33 @@ private slots:
         QCOMPARE(error->kind, kind);
         QVERIFY(error->message().contains(QStringLiteral("ivanov@pc-1.csv")));
         QCOMPARE(QFileInfo::exists(folder), !removeFolder);
+    }
+
+    // Whatever else stands in place of the file: a link (leading anywhere or
+    // nowhere) or a FIFO is refused and left as it was.
+    void aLinkOrAFifoIsNeverAppendedTo_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<crossword::FileError::Kind>("kind");
+        QTest::newRow("a link to a file") << false << crossword::FileError::Kind::Symlink;
+        QTest::newRow("a FIFO") << true << crossword::FileError::Kind::NotRegular;
+    }
+    void aLinkOrAFifoIsNeverAppendedTo()
+    {
+        QFETCH(bool, fifo);
+        QFETCH(crossword::FileError::Kind, kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("ivanov@pc-1.csv"));
+        put(folder.filePath(QStringLiteral("other")), "mine\n");
+        if (fifo)
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("other"), path));
+        const auto error = appendRecord(folder.path(), check(1, 0));
+        QVERIFY(error);
+        QCOMPARE(error->kind, kind);
+        QCOMPARE(contents(folder.filePath(QStringLiteral("other"))), QByteArray("mine\n"));
+        QCOMPARE(QFileInfo(path).isSymLink(), !fifo);
     }
 
     void processesAppendingAtOnceLoseNoRecord()

@@ -27,6 +27,9 @@ private slots:
         QTest::newRow("UTF-8") << QStringLiteral("осень\nзима\n").toUtf8() << QStringList{"осень", "зима"};
         QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBFwinter\n") << QStringList{"winter"};
         QTest::newRow("invalid UTF-8 is Windows-1251") << QByteArray("\xD0\xD0\n") << QStringList{"РР"};
+        QTest::newRow("CR-only line ends") << QByteArray("a\rb\r\rc") << QStringList{"a", "b", "c"};
+        QTest::newRow("CR LF, LF and a lone CR mixed") << QByteArray("a\r\nb\nc\rd\r") << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("a lone CR inside quotes ends the line too") << QByteArray("\"a\rb\"") << QStringList{"a\nb"};
         QTest::newRow("UTF-8 cut off at the end is Windows-1251") << QByteArray("spring\r\nsumm\xD0") << QStringList{"spring", "summР"};
     }
     void entries()

@@ -1,10 +1,11 @@
 #include "examplesgenerator.h"
 
 #include "catalogue.h"
+#include "catalogueentry.h"
+#include "cataloguelock.h"
 #include "samplecheck.h"
 #include "crosswordfile.h"
 #include "samplecrossword.h"
-#include "sequentialwriter.h"
 #include "textfile.h"
 #include "windows1251.h"
 
@@ -28,7 +29,7 @@ void addAll(QStringList &problems, const QString &file, const QStringList &found
 
 std::optional<QString> loadUtf8(const QString &path, QStringList &problems)
 {
-    const Result<QByteArray> bytes = loadFile(path);
+    const Result<QByteArray> bytes = loadFile(path, CROSSWORD_MAX_BYTES);
     if (!bytes) {
         problems.append(bytes.error().message());
         return std::nullopt;
@@ -90,6 +91,10 @@ std::optional<Sample> loadSample(const QDir &sourceFolder, const QString &name, 
 
 QStringList writeSamples(const QDir &outputFolder, const QList<Sample> &samples)
 {
+    const QString listPath = outputFolder.filePath(QLatin1String(CATALOGUE_FILE_NAME));
+    CatalogueLock lock(listPath);
+    if (auto error = lock.acquire())
+        return {error->message()};
     if (!outputFolder.mkpath(QLatin1String(CROSSWORD_FOLDER)))
         return {QStringLiteral("не удалось создать папку «%1»").arg(outputFolder.filePath(QLatin1String(CROSSWORD_FOLDER)))};
     QStringList problems;
@@ -99,20 +104,12 @@ QStringList writeSamples(const QDir &outputFolder, const QList<Sample> &samples)
         if (auto error = writeCrossword(outputFolder.filePath(crosswordPath(sample.name)), sample.crossword))
             problems.append(error->message());
     }
-    if (auto error = saveFileAtomically(outputFolder.filePath(QLatin1String(CATALOGUE_FILE_NAME)), catalogueBytes(names)))
+    if (auto error = saveFileAtomically(listPath, catalogueBytes(names)))
         problems.append(error->message());
     return problems;
 }
 
 } // namespace
-
-QByteArray catalogueBytes(const QStringList &names)
-{
-    SequentialWriter writer;
-    for (const QString &name : names)
-        writer.printLine(name);
-    return writer.bytes();
-}
 
 QStringList generateExamples(const QString &sourceFolder, const QString &outputFolder)
 {

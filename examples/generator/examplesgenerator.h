@@ -16,7 +16,4 @@ inline constexpr char SOURCE_CATALOGUE_NAME[] = "catalogue.txt";
 // so a faulty source never replaces a good sample.
 QStringList generateExamples(const QString &sourceFolder, const QString &outputFolder);
 
-// The bytes of "list.txt": each name as a line ended by CR LF, in Windows-1251.
-QByteArray catalogueBytes(const QStringList &names);
-
 } // namespace crossword::examples

@@ -20,7 +20,7 @@ const QDir EXAMPLES(QStringLiteral(EXAMPLES_FOLDER));
 
 QByteArray bytesOf(const QString &path)
 {
-    const Result<QByteArray> bytes = loadFile(path);
+    const Result<QByteArray> bytes = loadFile(path, CROSSWORD_MAX_BYTES);
     return bytes ? bytes.value() : QByteArray("unreadable: ") + path.toUtf8();
 }
 

@@ -42,7 +42,7 @@ private slots:
     {
         QFETCH(QString, name);
         const QString path = EXAMPLES.filePath(crosswordPath(name));
-        const Result<QByteArray> original = loadFile(path);
+        const Result<QByteArray> original = loadFile(path, CROSSWORD_MAX_BYTES);
         QVERIFY(original.ok());
         const Result<Crossword> read = parseCrossword(original.value(), path);
         QVERIFY(read.ok());

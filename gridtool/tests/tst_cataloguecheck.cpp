@@ -110,6 +110,18 @@ private slots:
         QVERIFY2(missing.startsWith(n("«нет»: Не удалось прочитать файл «")), qPrintable(missing));
         QVERIFY2(missing.endsWith(n("такого файла нет.")), qPrintable(missing));
     }
+
+    // A tab or an escape in a letter or a name would act on the terminal.
+    void controlCharactersShowAsCodes()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(n("list.txt")), "\"a\x1B[2J\"\r\n");
+        writeBytes(dir.filePath(n("Crs/a\x1B[2J")), crossword::crosswordBytes(picture({n("\t")})));
+        const CatalogueReport report = checkCatalogue(dir.path());
+        QVERIFY(!report.problems.isEmpty());
+        QCOMPARE(report.problems.first().line(),
+                 n("«aU+001B[2J»: строка 1, столбец 1: этот ответ не ввести: знак «U+0009», а на кнопках только буквы."));
+    }
 };
 
 QTEST_GUILESS_MAIN(CatalogueCheckTest)

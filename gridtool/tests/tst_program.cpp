@@ -2,6 +2,7 @@
 
 #include "fixture.h"
 
+#include "catalogue.h"
 #include "crosswordfile.h"
 
 #include <QJsonArray>
@@ -10,6 +11,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,6 +77,12 @@ Run runProgram(const QString &folder, const QStringList &arguments, bool headles
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+void makeFifo(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+}
+
 } // namespace
 
 class ProgramTest : public QObject {
@@ -102,6 +112,52 @@ private slots:
         writeBytes(path(n("cat.ipuz")), ipuzFile("CAT"));
         writeBytes(path(n("греческий.ipuz")), ipuzFile("кωт"));
         writeBytes(path(n("сломанный.ipuz")), ipuzFile("КОТ").chopped(3));
+        // Special files, which no command may wait on or replace.
+        makeFifo(path(n("канал")));
+        makeFifo(path(n("трубный/list.txt")));
+        writeBytes(path(n("клубок/list.txt")), cp1251(n("канал\r\n")));
+        makeFifo(path(n("клубок/Crs/канал")));
+        QVERIFY(QFile::link(path(n("faulty")), path(n("ссылка"))));
+    }
+
+    // Teachers publishing into one catalogue at once: every name gets in, or the
+    // one that does not says so and fails.
+    void concurrentAddsLoseNoEntry()
+    {
+        constexpr int COUNT = 20;
+        const QString folder = path(n("общий"));
+        writeBytes(folder + n("/list.txt"), cp1251(n("лес\r\n")));
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int i = 0; i < COUNT; ++i) {
+            auto process = std::make_unique<QProcess>();
+            process->setWorkingDirectory(dir_.path());
+            process->start(QStringLiteral(GRIDTOOL_PROGRAM), {n("add"), n("crossword"), n("имя %1").arg(i), folder});
+            processes.push_back(std::move(process));
+        }
+        QStringList expected{n("лес")};
+        for (int i = 0; i < COUNT; ++i) {
+            QProcess &process = *processes[i];
+            QVERIFY(process.waitForFinished(60000));
+            const QString err = QString::fromUtf8(process.readAllStandardError());
+            if (process.exitCode() == 0) {
+                QCOMPARE(err, QString());
+                expected.append(n("имя %1").arg(i));
+            } else {
+                QVERIFY2(err.contains(n("список меняет другая программа")), qPrintable(err));
+            }
+        }
+        const auto listed = crossword::readCatalogue(folder + n("/list.txt"));
+        QVERIFY(listed.ok());
+        QStringList names = listed.value();
+        names.sort();
+        expected.sort();
+        QCOMPARE(names, expected);
+        // The wait for the lock is long enough for all on an idle machine; a busy
+        // one may turn some away, each saying so.
+        if (expected.size() < COUNT + 1)
+            qInfo("%lld of %d adds waited too long for the lock", COUNT + 1 - expected.size(), COUNT);
+        QVERIFY(expected.size() > 1);
+        QVERIFY(!QFileInfo::exists(folder + n("/list.txt.lock")));
     }
 
     void showJsonReadsAsTheSolver_data()
@@ -226,6 +282,21 @@ private slots:
             << QStringList{n("pdf"), n("crossword"), n("key.pdf"), n("--answers")} << true << 0 << n("key.pdf") << QString();
         QTest::newRow("pdf over its own crossword")
             << QStringList{n("pdf"), n("crossword"), n("./crossword")} << false << 1 << QString() << n("это сам кроссворд");
+        const QString fifo = n("это не обычный файл, а именованный канал (FIFO)");
+        QTest::newRow("show a FIFO") << QStringList{n("show"), n("канал")} << false << 1 << QString() << fifo;
+        QTest::newRow("check a list that is a FIFO") << QStringList{n("check"), n("трубный")} << false << 1 << fifo << QString();
+        QTest::newRow("check a crossword that is a FIFO")
+            << QStringList{n("check"), n("клубок")} << false << 1 << fifo << QString();
+        QTest::newRow("add from a FIFO") << QStringList{n("add"), n("канал"), n("осень"), n("класс")} << false << 1
+                                         << QString() << fifo;
+        QTest::newRow("add into a list that is a FIFO")
+            << QStringList{n("add"), n("crossword"), n("осень"), n("трубный")} << false << 1 << QString() << fifo;
+        QTest::newRow("pdf into a FIFO") << QStringList{n("pdf"), n("crossword"), n("канал")} << false << 1 << QString()
+                                         << fifo;
+        QTest::newRow("pdf through a link") << QStringList{n("pdf"), n("crossword"), n("ссылка")} << false << 1
+                                            << QString() << n("символьная ссылка");
+        QTest::newRow("pdf to /dev/stdout") << QStringList{n("pdf"), n("crossword"), n("/dev/stdout")} << false << 1
+                                            << QString() << n("символьная ссылка");
         QTest::newRow("pdf of a missing crossword")
             << QStringList{n("pdf"), n("missing"), n("x.pdf")} << false << 1 << QString() << n("такого файла нет");
         QTest::newRow("export") << QStringList{n("export"), n("--title"), n("Кот"), n("crossword"), n("кот-вывод.ipuz")}
@@ -312,6 +383,15 @@ private slots:
             QCOMPARE(err, QString());
         else
             QVERIFY2(err.contains(errPart), qPrintable(err));
+    }
+
+    // No refused command has changed a special file or what a link leads to.
+    void cleanupTestCase()
+    {
+        for (const char *fifo : {"канал", "трубный/list.txt", "клубок/Crs/канал"})
+            QVERIFY(QFileInfo(path(n(fifo))).isFile() == false && QFileInfo::exists(path(n(fifo))));
+        QVERIFY(!QFileInfo::exists(path(n("трубный/Crs"))));
+        QCOMPARE(readBytes(path(n("faulty"))), crossword::crosswordBytes(picture({n("Кот")})));
     }
 };
 

@@ -1,9 +1,13 @@
 #include "publish.h"
+#include "filesizelimit.h"
 #include "fixture.h"
 
 #include <QDirIterator>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace gridtool;
 using Files = QMap<QString, QByteArray>;
@@ -27,7 +31,12 @@ Files snapshot(const QString &folder)
     return files;
 }
 
+// What stands in the way of a publication into "класс".
+enum class Obstacle { ListLinkOutside, ListDanglingLink, ListFifo, TargetDanglingLink, TargetFifo, NameTooLongToSave };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Obstacle)
 
 class PublishTest : public QObject {
     Q_OBJECT
@@ -143,6 +152,85 @@ private slots:
         QCOMPARE(outcome.refusal, QString());
         QVERIFY(outcome.listed);
         QCOMPARE(readBytes(path(n("класс/list.txt"))), cp1251(n("лес\r\nполе\r\n")));
+    }
+
+    // Links and special files where the list or the crossword would go: refused
+    // before a byte is written, and nothing they lead to is touched.
+    void obstaclesAreRefusedBeforeAnyWrite_data()
+    {
+        QTest::addColumn<Obstacle>("obstacle");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reasonPart");
+        const QString link = n("символьная ссылка на «");
+        const QString fifo = n("это не обычный файл, а именованный канал (FIFO)");
+        QTest::newRow("list.txt a link outside") << Obstacle::ListLinkOutside << false << n("осень") << link;
+        QTest::newRow("list.txt a dangling link") << Obstacle::ListDanglingLink << false << n("осень") << link;
+        QTest::newRow("list.txt a FIFO") << Obstacle::ListFifo << false << n("осень") << fifo;
+        QTest::newRow("Crs/NAME a dangling link") << Obstacle::TargetDanglingLink << false << n("осень")
+                                                  << n("осень» уже есть");
+        QTest::newRow("Crs/NAME a dangling link, replace") << Obstacle::TargetDanglingLink << true << n("осень") << link;
+        QTest::newRow("Crs/NAME a FIFO, replace") << Obstacle::TargetFifo << true << n("осень") << fifo;
+        QTest::newRow("a name too long for a save") << Obstacle::NameTooLongToSave << false << QString(250, QLatin1Char('x'))
+                                                    << n("записать можно имя не длиннее 248 байт");
+    }
+    void obstaclesAreRefusedBeforeAnyWrite()
+    {
+        QFETCH(Obstacle, obstacle);
+        QFETCH(bool, replace);
+        QFETCH(QString, name);
+        QFETCH(QString, reasonPart);
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(n("profile"));
+        writeBytes(outside, "mine\n");
+        const QString list = path(n("класс/list.txt"));
+        const QString target = path(n("класс/Crs/") + name);
+        switch (obstacle) {
+        case Obstacle::ListLinkOutside: QFile::remove(list); QFile::link(outside, list); break;
+        case Obstacle::ListDanglingLink: QFile::remove(list); QFile::link(elsewhere.filePath(n("new")), list); break;
+        case Obstacle::ListFifo: QFile::remove(list); ::mkfifo(QFile::encodeName(list).constData(), 0644); break;
+        case Obstacle::TargetDanglingLink: QFile::link(elsewhere.filePath(n("new")), target); break;
+        case Obstacle::TargetFifo: ::mkfifo(QFile::encodeName(target).constData(), 0644); break;
+        case Obstacle::NameTooLongToSave: break;
+        }
+        const Files before = snapshot(dir_.path());
+
+        const PublishOutcome outcome = publishCrossword({path(n("crossword")), name, path(n("класс")), replace});
+        QVERIFY(!outcome.published());
+        QVERIFY2(outcome.refusal.contains(reasonPart), qPrintable(outcome.refusal));
+        QCOMPARE(snapshot(dir_.path()), before);
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{n("profile")});
+        QCOMPARE(readBytes(outside), QByteArray("mine\n"));
+    }
+
+    // The crossword goes in first; when the list then cannot be written, the new
+    // crossword file is taken back out, so nothing unlisted is left.
+    void aListThatCannotBeWrittenLeavesNoUnlistedFile()
+    {
+        const QByteArray longList = cp1251(n("лес\r\n")).repeated(20000);
+        writeBytes(path(n("класс/list.txt")), longList);
+        const Files before = snapshot(dir_.path());
+        PublishOutcome outcome;
+        {
+            const FileSizeLimit full(static_cast<rlim_t>(longList.size() / 2));
+            outcome = publish("осень");
+        }
+        QVERIFY(!outcome.published());
+        QVERIFY2(outcome.refusal.contains(n("ничего не изменилось")), qPrintable(outcome.refusal));
+        QCOMPARE(snapshot(dir_.path()), before);
+    }
+
+    // Another program holding the list's lock for longer than the wait: told, and nothing written.
+    void aListHeldTooLongIsRefused()
+    {
+        QLockFile other(path(n("класс/list.txt.lock")));
+        QVERIFY(other.tryLock());
+        const Files before = snapshot(dir_.path());
+        const PublishOutcome outcome = publish("осень");
+        QVERIFY(!outcome.published());
+        QVERIFY2(outcome.refusal.contains(n("список меняет другая программа")), qPrintable(outcome.refusal));
+        QVERIFY2(outcome.refusal.contains(n("list.txt.lock")), qPrintable(outcome.refusal));
+        QCOMPARE(snapshot(dir_.path()), before);
     }
 
     void aFolderInPlaceOfTheListIsRefused()

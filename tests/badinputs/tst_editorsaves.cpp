@@ -4,6 +4,7 @@
 // still counted as unsaved, and saved once the fault is gone.
 
 #include "editortesting.h"
+#include "filesizelimit.h"
 #include "form1.h"
 
 #include <QDir>
@@ -14,8 +15,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace gridmake;
@@ -24,32 +27,19 @@ namespace {
 
 enum class Fault { None, DiskFull, FolderInTheWay, ReadOnlyFile, ReadOnlyFolder };
 
+// What may stand where the editor saves, and must neither be replaced nor written through.
+enum class Special { LinkOutside, DanglingLink, LinkToDevZero, Fifo, CharDevice };
+
+// The type, identity and link text of what stands at `path`.
+QString entryOf(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("<nothing>");
+    return QStringLiteral("mode %1 inode %2 -> %3").arg(status.st_mode, 0, 8).arg(status.st_ino).arg(QFile::symLinkTarget(path));
+}
+
 const QString FILE_NAME = QStringLiteral("crossword");
-
-// A disk that is full after `bytes` bytes of any file this process writes; the
-// signal that would end the process at the limit is ignored for the while.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
 
 QByteArray savedBytes()
 {
@@ -77,6 +67,7 @@ void makeWritable(const QString &path)
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Special)
 
 class EditorSavesTest : public QObject {
     Q_OBJECT
@@ -140,6 +131,63 @@ private slots:
     }
 
     void cleanup() { editor_.reset(); }
+
+    void specialTargetIsRefused_data()
+    {
+        QTest::addColumn<Special>("special");
+        QTest::addColumn<QString>("reason");
+        const QString link = QStringLiteral("на этом месте символьная ссылка на «%1», а через ссылку файл не записывается");
+        QTest::newRow("link to a file outside") << Special::LinkOutside << link.arg(QStringLiteral("../profile"));
+        QTest::newRow("dangling link") << Special::DanglingLink << link.arg(QStringLiteral("../new"));
+        QTest::newRow("link to /dev/zero") << Special::LinkToDevZero << link.arg(QStringLiteral("/dev/zero"));
+        QTest::newRow("FIFO") << Special::Fifo << QStringLiteral("это не обычный файл, а именованный канал (FIFO)");
+        QTest::newRow("character device") << Special::CharDevice << QStringLiteral("это не обычный файл, а символьное устройство");
+    }
+    void specialTargetIsRefused()
+    {
+        QFETCH(Special, special);
+        QFETCH(QString, reason);
+        if (special == Special::CharDevice && geteuid() != 0)
+            QSKIP("only root may make a device node");
+        // The editor's folder is a subfolder here, so that "outside" is a sibling.
+        QTemporaryDir outer;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir(outer.path()).mkdir(QStringLiteral("class")) && QDir::setCurrent(outer.filePath(QStringLiteral("class"))));
+        QFile outside(outer.filePath(QStringLiteral("profile")));
+        QVERIFY(outside.open(QIODevice::WriteOnly) && outside.write("mine\n") == 5);
+        outside.close();
+        const QByteArray native = QFile::encodeName(FILE_NAME);
+        switch (special) {
+        case Special::LinkOutside: QVERIFY(QFile::link(QStringLiteral("../profile"), FILE_NAME)); break;
+        case Special::DanglingLink: QVERIFY(QFile::link(QStringLiteral("../new"), FILE_NAME)); break;
+        case Special::LinkToDevZero: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), FILE_NAME)); break;
+        case Special::Fifo: QVERIFY(::mkfifo(native.constData(), 0644) == 0); break;
+        case Special::CharDevice: QVERIFY(::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 5)) == 0); break;
+        }
+        const QString before = entryOf(FILE_NAME);
+        type(control(QStringLiteral("Text1(0)")), QStringLiteral("а"));
+
+        save();
+        const QStringList outerEntries = QDir(outer.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        const QStringList entries = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        const QString after = entryOf(FILE_NAME);
+        QFile::remove(FILE_NAME);
+        save();
+        const QByteArray savedAfterwards = savedBytes();
+        QVERIFY(QDir::setCurrent(previous));
+
+        QCOMPARE(dialogs_->errors.size(), 1);
+        QVERIFY2(dialogs_->errors[0].startsWith(QStringLiteral("Не удалось записать файл «crossword»: "))
+                     && dialogs_->errors[0].contains(reason),
+                 qPrintable(dialogs_->errors[0]));
+        QCOMPARE(after, before);
+        QCOMPARE(entries, QStringList{FILE_NAME});
+        QCOMPARE(outerEntries, (QStringList{QStringLiteral("class"), QStringLiteral("profile")}));
+        QVERIFY(outside.open(QIODevice::ReadOnly));
+        QCOMPARE(outside.readAll(), QByteArray("mine\n"));
+        QCOMPARE(textOf(QStringLiteral("Text1(0)")), QStringLiteral("а"));
+        QVERIFY(savedAfterwards.contains("\"\xE0\",\"\""));
+    }
 
     void failedSaveLosesNothing_data()
     {

@@ -13,12 +13,59 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace gridplay;
 using namespace gridplay::testing;
 
 namespace {
 
-enum class Place { Nothing, Folder, File, NoCrsFolder };
+enum class Place {
+    Nothing,
+    Folder,
+    File,
+    NoCrsFolder,
+    Fifo,
+    LinkToDevZero,
+    SparseAboveBound,
+    DanglingLink,
+    LinkLoop,
+    ClosedCrsFolder,
+};
+
+// Root enters any folder, so a missing search permission shows only to others.
+bool possibleHere(Place what)
+{
+    return what != Place::ClosedCrsFolder || geteuid() != 0;
+}
+
+// A special file or a link at `path`, relative to the current folder.
+void placeSpecial(const QString &path, Place what)
+{
+    const QByteArray native = QFile::encodeName(path);
+    switch (what) {
+    case Place::Fifo:
+        QVERIFY(::mkfifo(native.constData(), 0644) == 0);
+        break;
+    case Place::LinkToDevZero:
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        break;
+    case Place::SparseAboveBound: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(2) << 30));
+        break;
+    }
+    case Place::DanglingLink:
+        QVERIFY(QFile::link(QStringLiteral("nowhere"), path));
+        break;
+    case Place::LinkLoop:
+        QVERIFY(QFile::link(QFileInfo(path).fileName(), path));
+        break;
+    default:
+        break;
+    }
+}
 
 QByteArray cp1251(const char *utf8)
 {
@@ -56,6 +103,13 @@ void place(const CrosswordFolder &folder, const QString &name, Place what, const
         break;
     case Place::NoCrsFolder:
         QVERIFY(QDir(QStringLiteral("Crs")).removeRecursively());
+        break;
+    case Place::ClosedCrsFolder:
+        folder.writeBytes(path, bytes);
+        QVERIFY(QFile::setPermissions(QStringLiteral("Crs"), QFile::ReadOwner | QFile::WriteOwner));
+        break;
+    default:
+        placeSpecial(path, what);
         break;
     }
 }
@@ -101,6 +155,13 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("no list.txt") << Place::Nothing << "такого файла нет";
         QTest::newRow("list.txt a folder") << Place::Folder << "на этом месте папка, а не файл";
+        QTest::newRow("list.txt a FIFO") << Place::Fifo << "это не обычный файл, а именованный канал (FIFO)";
+        QTest::newRow("list.txt a link to /dev/zero") << Place::LinkToDevZero << "это не обычный файл, а символьное устройство";
+        QTest::newRow("list.txt of 2 GiB") << Place::SparseAboveBound
+                                           << "файл слишком большой: 2\u00A0147\u00A0483\u00A0648 байт, а прочитать можно "
+                                              "не больше 4\u00A0194\u00A0304 байт (4 МиБ)";
+        QTest::newRow("list.txt a dangling link") << Place::DanglingLink << "это символьная ссылка на «nowhere», а там ничего нет";
+        QTest::newRow("list.txt a link to itself") << Place::LinkLoop << "символьные ссылки на пути замкнуты в кольцо";
     }
     void catalogueFault()
     {
@@ -109,10 +170,24 @@ private slots:
         CrosswordFolder folder;
         if (what == Place::Folder)
             QVERIFY(QDir().mkdir(QStringLiteral("list.txt")));
+        placeSpecial(QStringLiteral("list.txt"), what);
 
         QVERIFY(!openChooser(messenger_));
         verifyOneMessage(QStringLiteral("Не удалось прочитать файл «list.txt»: "), reason);
         QVERIFY(!chooser());
+    }
+
+    // Old Mac editors end lines with a lone CR: each line is still a name of its own.
+    void crOnlyCatalogueListsEachName()
+    {
+        CrosswordFolder folder;
+        folder.writeCatalogue(cp1251("зима\rлето\r"));
+        QVERIFY(openChooser(messenger_));
+        QVERIFY(messenger_.messages.isEmpty());
+        auto *combo = chooser()->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(0), QStringLiteral("зима"));
+        QCOMPARE(combo->itemText(1), QStringLiteral("лето"));
     }
 
     void emptyCatalogueIsTold()
@@ -142,6 +217,16 @@ private slots:
         QTest::newRow("100 records only") << "зима" << Place::File << emptyRecords(100)
                                           << "в нём 200 полей из 920, то есть 100 полных записей";
         QTest::newRow("binary garbage") << "зима" << Place::File << binaryGarbage(4096) << "это не файл кроссворда";
+        QTest::newRow("crossword a FIFO") << "зима" << Place::Fifo << QByteArray() << "это не обычный файл, а именованный канал";
+        QTest::newRow("crossword a link to /dev/zero") << "зима" << Place::LinkToDevZero << QByteArray()
+                                                       << "это не обычный файл, а символьное устройство";
+        QTest::newRow("crossword of 2 GiB") << "зима" << Place::SparseAboveBound << QByteArray()
+                                            << "файл слишком большой: 2\u00A0147\u00A0483\u00A0648 байт";
+        QTest::newRow("crossword a dangling link") << "зима" << Place::DanglingLink << QByteArray()
+                                                   << "это символьная ссылка на «nowhere», а там ничего нет";
+        QTest::newRow("crossword a link to itself") << "зима" << Place::LinkLoop << QByteArray() << "замкнуты в кольцо";
+        QTest::newRow("Crs without search permission") << "зима" << Place::ClosedCrsFolder << good
+                                                       << "нет права входить в папку «Crs»";
         QTest::newRow("binary garbage of a megabyte") << "зима" << Place::File << binaryGarbage(1 << 20)
                                                       << "это не файл кроссворда";
         QTest::newRow("one field spanning megabytes")
@@ -157,12 +242,16 @@ private slots:
         QFETCH(Place, what);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
+        if (!possibleHere(what))
+            QSKIP("root enters any folder");
         CrosswordFolder folder;
         folder.writeCatalogue(QStringLiteral("\"%1\"\r\n").arg(name).toUtf8());
         place(folder, name, what, bytes);
         QVERIFY(openChooser(messenger_));
 
         openFirstEntry();
+        if (what == Place::ClosedCrsFolder)
+            QVERIFY(QFile::setPermissions(QStringLiteral("Crs"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(messenger_.messages.size(), 1);
         verifyOneMessage(QStringLiteral("Не удалось прочитать файл «Crs/%1»: ").arg(name), reason);
         QVERIFY(!shownWindow(QStringLiteral("Form1")));

@@ -1,9 +1,10 @@
 #include "catalogueentry.h"
-#include "fixture.h"
+#include "catalogue.h"
+#include "windows1251.h"
 
 #include <QTest>
 
-using namespace gridtool;
+using namespace crossword;
 
 namespace {
 
@@ -19,7 +20,7 @@ QByteArray utf8(const char *text)
 
 QByteArray w(const char *text)
 {
-    return cp1251(n(text));
+    return windows1251::encode(n(text));
 }
 
 const QByteArray mark("\xEF\xBB\xBF");
@@ -39,6 +40,7 @@ private slots:
         QTest::newRow("earlier lines kept") << w("лес\r\nполе\r\n") << n("ёж") << w("лес\r\nполе\r\nёж\r\n");
         QTest::newRow("a missing final line end is added first") << w("лес\r\nполе") << n("ёж") << w("лес\r\nполе\r\nёж\r\n");
         QTest::newRow("an LF-only list stays LF-only") << w("лес\nполе") << n("ёж") << w("лес\nполе\nёж\n");
+        QTest::newRow("a CR-only list stays CR-only") << w("лес\rполе") << n("ёж") << w("лес\rполе\rёж\r");
         QTest::newRow("a UTF-8 list gets UTF-8") << utf8("лес\n") << n("поле") << utf8("лес\nполе\n");
         QTest::newRow("a UTF-8 list with a byte-order mark")
             << mark + utf8("лес\r\n") << n("поле") << mark + utf8("лес\r\nполе\r\n");
@@ -69,6 +71,7 @@ private slots:
         QTest::newRow("a double quote") << QByteArray() << n("\"лес\"") << n("двойная кавычка");
         QTest::newRow("a character outside Windows-1251") << w("лес\r\n") << n("ąžuolas") << n("знак «ą»");
         QTest::newRow("a quote left open at the end") << w("лес\r\n\"поле") << n("ёж") << n("кавычки");
+        QTest::newRow("a CR in the name") << QByteArray() << n("лес\rполе") << n("CR (U+000D)");
     }
     void refused()
     {
@@ -81,5 +84,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CatalogueEntryTest)
+QTEST_APPLESS_MAIN(CatalogueEntryTest)
 #include "tst_catalogueentry.moc"

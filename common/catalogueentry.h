@@ -1,10 +1,15 @@
 #pragma once
-// Adding a name to a hand-made "list.txt" without disturbing what is there.
+// Writing "list.txt": a new list of names, or one name added to a hand-made list
+// without disturbing what is there.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-namespace gridtool {
+namespace crossword {
+
+// The bytes of a new "list.txt": each name as a line ended by CR LF, in Windows-1251.
+QByteArray catalogueBytes(const QStringList &names);
 
 // The catalogue's bytes with `name` as a new last entry, or why that cannot be.
 struct CatalogueEntry {
@@ -20,4 +25,4 @@ struct CatalogueEntry {
 // (an unclosed quote at the end of the file, say).
 CatalogueEntry appendCatalogueName(const QByteArray &catalogue, const QString &name);
 
-} // namespace gridtool
+} // namespace crossword
