@@ -1,8 +1,18 @@
 #include "problem.h"
 
+#include "crosswordcheck.h"
+
 #include <QStringList>
 
 namespace gridtool {
+
+QList<Problem> crosswordProblems(const crossword::Crossword &crossword, const QString &name)
+{
+    QList<Problem> problems;
+    for (const crossword::CrosswordProblem &found : crossword::checkCrossword(crossword))
+        problems.append(Problem{Problem::Kind::InCrossword, found.text, found.row(), found.column(), name, found.kind});
+    return problems;
+}
 
 QString Problem::line() const
 {

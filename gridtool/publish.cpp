@@ -2,7 +2,6 @@
 
 #include "catalogueentry.h"
 #include "cataloguecheck.h"
-#include "crosswordcheck.h"
 
 #include "catalogue.h"
 #include "crosswordfile.h"
@@ -82,10 +81,7 @@ PublishOutcome publishCrossword(const PublishRequest &request)
             return refused(error->message() + QStringLiteral(" Файл «%1» уже записан, но в список не попал.").arg(shown(target)));
     }
 
-    PublishOutcome outcome{{}, checkCrossword(read.value()), !listed};
-    for (Problem &warning : outcome.warnings)
-        warning.crossword = name;
-    return outcome;
+    return PublishOutcome{{}, crosswordProblems(read.value(), name), !listed};
 }
 
 } // namespace gridtool

@@ -1,8 +1,8 @@
 #include "examplesgenerator.h"
 
 #include "catalogue.h"
-#include "samplecheck.h"
 #include "crosswordfile.h"
+#include "generatedcheck.h"
 #include "samplecrossword.h"
 #include "sequentialwriter.h"
 #include "textfile.h"
@@ -105,6 +105,14 @@ QStringList writeSamples(const QDir &outputFolder, const QList<Sample> &samples)
 }
 
 } // namespace
+
+QStringList checkSample(const Crossword &crossword)
+{
+    QStringList problems;
+    for (const CrosswordProblem &problem : checkGeneratedCrossword(crossword) + checkCluePaneFit(crossword.clueText))
+        problems.append(problem.line());
+    return problems;
+}
 
 QByteArray catalogueBytes(const QStringList &names)
 {
