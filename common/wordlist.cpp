@@ -80,7 +80,7 @@ QString answerProblem(const QString &answer)
     if (answer.size() < 2)
         return QStringLiteral("ответ «%1» короче двух букв").arg(answer);
     if (answer.size() > LONGEST_ANSWER)
-        return QStringLiteral("ответ «%1» длиннее сетки: %2 букв, а в сетке не больше %3")
+        return QStringLiteral("ответ «%1» длиннее сетки: букв в нём — %2, а клеток в столбце — %3")
             .arg(answer)
             .arg(answer.size())
             .arg(LONGEST_ANSWER);
