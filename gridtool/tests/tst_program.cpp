@@ -102,6 +102,8 @@ private slots:
         writeBytes(path(n("cat.ipuz")), ipuzFile("CAT"));
         writeBytes(path(n("греческий.ipuz")), ipuzFile("кωт"));
         writeBytes(path(n("сломанный.ipuz")), ipuzFile("КОТ").chopped(3));
+        writeBytes(path(n("слова.txt")), n("кот — Мурлычет\nоса — Жалит\nлуг — Там пасутся коровы\n").toUtf8());
+        writeBytes(path(n("ошибки.txt")), n("кот — Мурлычет\nкот1 — Тоже кот\n").toUtf8());
     }
 
     void showJsonReadsAsTheSolver_data()
@@ -226,6 +228,22 @@ private slots:
             << QStringList{n("pdf"), n("crossword"), n("key.pdf"), n("--answers")} << true << 0 << n("key.pdf") << QString();
         QTest::newRow("pdf over its own crossword")
             << QStringList{n("pdf"), n("crossword"), n("./crossword")} << false << 1 << QString() << n("это сам кроссворд");
+        QTest::newRow("make names the words left out")
+            << QStringList{n("make"), n("слова.txt"), n("две.crs")} << false << 1
+            << n("Не поместились в сетку: «луг» (строка 3).") << QString();
+        QTest::newRow("make refuses a list with a faulty line")
+            << QStringList{n("make"), n("ошибки.txt"), n("ошибки.crs")} << false << 1 << QString()
+            << n("«ошибки.txt», строка 2: в ответе цифра «1»");
+        QTest::newRow("make of a missing list")
+            << QStringList{n("make"), n("нет.txt"), n("нет.crs")} << false << 1 << QString() << n("такого файла нет");
+        QTest::newRow("make over its own list")
+            << QStringList{n("make"), n("слова.txt"), n("./слова.txt")} << false << 1 << QString() << n("это сам список слов");
+        QTest::newRow("make with a seed that is no number")
+            << QStringList{n("make"), n("--seed"), n("x"), n("слова.txt"), n("x.crs")} << false << 2 << QString()
+            << n("после --seed нужно целое число");
+        QTest::newRow("make with no time to search")
+            << QStringList{n("make"), n("--seconds=0"), n("слова.txt"), n("x.crs")} << false << 2 << QString()
+            << n("после --seconds нужно число секунд");
         QTest::newRow("pdf of a missing crossword")
             << QStringList{n("pdf"), n("missing"), n("x.pdf")} << false << 1 << QString() << n("такого файла нет");
         QTest::newRow("export") << QStringList{n("export"), n("--title"), n("Кот"), n("crossword"), n("кот-вывод.ipuz")}
@@ -294,6 +312,27 @@ private slots:
         QDir(dir_.path()).mkdir(n("назад"));
         QCOMPARE(runProgram(dir_.path(), {n("import"), n("туда.ipuz"), n("назад/списки")}).exitCode, 0);
         QCOMPARE(readBytes(path(n("назад/списки"))), readBytes(path(n("списки"))));
+    // The teacher's way from a word list to the pupils: make, list the name, check.
+    void madeCrosswordOpensAndChecksClean()
+    {
+        QVERIFY(QDir(dir_.path()).mkpath(n("урок/Crs")));
+        const Run made = runProgram(dir_.path(), {n("make"), n(SAMPLE_WORDS), n("урок/Crs/лес")});
+        QCOMPARE(made.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(made.err), QString());
+        QVERIFY2(QString::fromUtf8(made.out).contains(n("слов 20 из 20")), made.out.constData());
+        const auto read = crossword::readCrossword(path(n("урок/Crs/лес")));
+        QVERIFY(read.ok());
+        QVERIFY(read.value().clueText.startsWith(n("По горизонтали:\r\n")));
+        writeBytes(path(n("урок/list.txt")), cp1251(n("лес\r\n")));
+        const Run checked = runProgram(dir_.path(), {n("check"), n("урок")});
+        QCOMPARE(checked.exitCode, 0);
+        QVERIFY2(QString::fromUtf8(checked.out).contains(n("проблем: 0.")), checked.out.constData());
+    }
+
+    void madeFromAFaultyListWritesNothing()
+    {
+        QCOMPARE(runProgram(dir_.path(), {n("make"), n("ошибки.txt"), n("ничего.crs")}).exitCode, 1);
+        QVERIFY(!QFileInfo::exists(path(n("ничего.crs"))));
     }
 
     void exitStatusAndStreams()
