@@ -1,6 +1,6 @@
 #include "generatedcheck.h"
 
-#include "cluesheet.h"
+#include "cluelist.h"
 #include "crosswordcheck.h"
 #include "wordruns.h"
 
@@ -15,6 +15,13 @@ namespace {
 
 using Kind = CrosswordProblem::Kind;
 
+const QString LINE_BREAK = QStringLiteral("\r\n");
+
+QString headingOf(Direction direction)
+{
+    return direction == Direction::Across ? acrossHeading() : downHeading();
+}
+
 // The clue numbers listed under each heading, in the order they stand.
 struct ClueNumbers {
     QList<int> across;
@@ -28,7 +35,7 @@ ClueNumbers readClueSheet(const QString &clueText, QList<CrosswordProblem> &prob
     static const QRegularExpression numberedClue(QStringLiteral("^(\\d+)\\. \\S"));
     ClueNumbers numbers;
     QList<int> *current = nullptr;
-    const QStringList lines = clueText.split(CLUE_LINE_BREAK);
+    const QStringList lines = clueText.split(LINE_BREAK);
     for (qsizetype at = 0; at < lines.size(); ++at) {
         const QString &line = lines[at];
         const int lineNumber = static_cast<int>(at + 1);
@@ -38,9 +45,9 @@ ClueNumbers readClueSheet(const QString &clueText, QList<CrosswordProblem> &prob
                              QStringLiteral("%1: строки разделены не парой CR LF").arg(place)});
         else if (line.isEmpty())
             continue;
-        else if (line == headingOf(Direction::Across))
+        else if (line == acrossHeading())
             current = &numbers.across;
-        else if (line == headingOf(Direction::Down))
+        else if (line == downHeading())
             current = &numbers.down;
         else if (const QRegularExpressionMatch match = numberedClue.match(line); match.hasMatch() && current)
             current->append(match.captured(1).toInt());
@@ -112,7 +119,7 @@ QList<CrosswordProblem> checkGeneratedCrossword(const Crossword &crossword)
 int paneLinesFilled(const QString &clueText)
 {
     int filled = 0;
-    for (const QString &line : clueText.split(CLUE_LINE_BREAK))
+    for (const QString &line : clueText.split(LINE_BREAK))
         filled += std::max<int>(1, (line.size() + CLUE_PANE_LINE_LENGTH - 1) / CLUE_PANE_LINE_LENGTH);
     return filled;
 }

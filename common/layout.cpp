@@ -1,6 +1,6 @@
 #include "layout.h"
 
-#include "cluesheet.h"
+#include "cluelist.h"
 #include "layoutsearch.h"
 #include "pickeralphabet.h"
 #include "wordruns.h"
@@ -63,20 +63,19 @@ Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
     }
 
     // The numbers and the order of the clues come from the grid, as for any crossword.
-    QList<NumberedClue> across;
-    QList<NumberedClue> down;
+    ClueList clues;
     for (const WordRun &run : findWordRuns(layout.crossword.cells)) {
         layout.crossword.cells(run.start, CellTable::NUMBER) = QString::number(run.number);
         for (qsizetype index = 0; index < words.size(); ++index) {
             if (placed[index] && starts[index] == std::pair{run.direction, run.start}) {
                 layout.placed.append({words[index], run.direction, run.start, run.number});
-                (run.direction == Direction::Across ? across : down).append({run.number, words[index].clue});
+                (run.direction == Direction::Across ? clues.across : clues.down).append({run.number, words[index].clue});
             }
         }
     }
     std::stable_partition(layout.placed.begin(), layout.placed.end(),
                           [](const PlacedWord &word) { return word.direction == Direction::Across; });
-    layout.crossword.clueText = formatClueSheet(across, down);
+    layout.crossword.clueText = formatClueList(clues);
     for (qsizetype index = 0; index < words.size(); ++index) {
         if (!placed[index])
             layout.leftOut.append(words[index]);

@@ -3,7 +3,7 @@
 // crossing where their letters agree and touching nowhere else, in one connected
 // group; every run of two or more letters is one of the answers. The numbers
 // follow the reading-order rule (wordruns.h) and the clue text lists the clues
-// under "По горизонтали:" and "По вертикали:" by number (cluesheet.h).
+// under "По горизонтали:" and "По вертикали:" by number (cluelist.h).
 //
 // The search (layoutsearch.h) places as many words as it can, then looks for more
 // crossings and a smaller block; the same seed gives the same layout whenever the

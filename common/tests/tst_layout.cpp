@@ -2,7 +2,7 @@
 // the runs of the grid (nothing touches, nothing is extended), one connected group,
 // the numbers and clue text of the reading-order rule, every word placed or named.
 
-#include "cluesheet.h"
+#include "cluelist.h"
 #include "generatedcheck.h"
 #include "layout.h"
 #include "wordlist.h"
@@ -75,7 +75,7 @@ QString propertyBroken(const QList<ListedWord> &words, const Layout &layout)
         return problems.join("; ");
 
     QStringList runs;
-    QList<NumberedClue> across, down;
+    ClueList clues;
     int crossings = 0;
     const QList<WordRun> found = findWordRuns(cells);
     for (const WordRun &run : found)
@@ -83,7 +83,7 @@ QString propertyBroken(const QList<ListedWord> &words, const Layout &layout)
     QStringList placed;
     for (const PlacedWord &word : layout.placed) {
         placed.append(key(word.direction, word.start, word.word.answer));
-        (word.direction == Direction::Across ? across : down).append({word.number, word.word.clue});
+        (word.direction == Direction::Across ? clues.across : clues.down).append({word.number, word.word.clue});
         if (cells(word.start, CellTable::NUMBER) != QString::number(word.number))
             return "the number of " + word.word.answer + " is not in its cell";
     }
@@ -91,7 +91,7 @@ QString propertyBroken(const QList<ListedWord> &words, const Layout &layout)
     placed.sort();
     if (runs != placed)
         return "the runs of the grid are not the words placed: " + runs.join(", ") + " / " + placed.join(", ");
-    if (layout.crossword.clueText != formatClueSheet(across, down))
+    if (layout.crossword.clueText != formatClueList(clues))
         return "the clue text is not the clues by number: " + layout.crossword.clueText;
     for (CellIndex cell = 0; cell < CELL_COUNT; ++cell) {
         int in = 0;
