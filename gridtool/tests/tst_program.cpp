@@ -312,6 +312,8 @@ private slots:
         QDir(dir_.path()).mkdir(n("назад"));
         QCOMPARE(runProgram(dir_.path(), {n("import"), n("туда.ipuz"), n("назад/списки")}).exitCode, 0);
         QCOMPARE(readBytes(path(n("назад/списки"))), readBytes(path(n("списки"))));
+    }
+
     // The teacher's way from a word list to the pupils: make, list the name, check.
     void madeCrosswordOpensAndChecksClean()
     {
