@@ -1,7 +1,5 @@
 #include "cataloguecheck.h"
 
-#include "crosswordcheck.h"
-
 #include "catalogue.h"
 #include "crosswordfile.h"
 
@@ -28,10 +26,7 @@ QList<Problem> checkEntry(const QString &folder, const QString &name, CatalogueR
     if (!read)
         return {aboutName(Kind::CrosswordUnreadable, name, read.error().message())};
     ++report.read;
-    QList<Problem> problems = checkCrossword(read.value());
-    for (Problem &problem : problems)
-        problem.crossword = name;
-    return problems;
+    return crosswordProblems(read.value(), name);
 }
 
 } // namespace

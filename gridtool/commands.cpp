@@ -10,6 +10,7 @@ extern const CommandSpec pdfCommand;
 extern const CommandSpec reportCommand;
 extern const CommandSpec exportCommand;
 extern const CommandSpec importCommand;
+extern const CommandSpec makeCommand;
 
 const QList<const CommandSpec *> &commands()
 {
@@ -21,6 +22,7 @@ const QList<const CommandSpec *> &commands()
         &reportCommand,
         &exportCommand,
         &importCommand,
+        &makeCommand,
     };
     return all;
 }

@@ -1,8 +1,8 @@
 // gridtool import: a crossword from an ipuz file of another crossword program.
 
 #include "command.h"
-#include "crosswordcheck.h"
 #include "output.h"
+#include "problem.h"
 
 #include "crosswordfile.h"
 #include "ipuzimport.h"
@@ -31,7 +31,7 @@ int importIpuz(const Invocation &invocation)
         return Problems;
     }
     // The file is written all the same: the warnings are for the teacher to fix in the editor.
-    const QList<Problem> warnings = checkCrossword(read.value());
+    const QList<Problem> warnings = crosswordProblems(read.value(), QString());
     for (const Problem &warning : warnings)
         print(warning.line());
     print(QStringLiteral("Кроссворд записан в «%1».").arg(shown(out)));

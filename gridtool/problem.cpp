@@ -1,5 +1,7 @@
 #include "problem.h"
 
+#include "crosswordcheck.h"
+
 #include <QStringList>
 
 namespace gridtool {
@@ -22,6 +24,14 @@ QString withControlsAsCodes(const QString &text)
 }
 
 } // namespace
+
+QList<Problem> crosswordProblems(const crossword::Crossword &crossword, const QString &name)
+{
+    QList<Problem> problems;
+    for (const crossword::CrosswordProblem &found : crossword::checkCrossword(crossword))
+        problems.append(Problem{Problem::Kind::InCrossword, found.text, found.row(), found.column(), name, found.kind});
+    return problems;
+}
 
 QString Problem::line() const
 {

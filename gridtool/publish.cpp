@@ -1,7 +1,6 @@
 #include "publish.h"
 
 #include "cataloguecheck.h"
-#include "crosswordcheck.h"
 
 #include "catalogue.h"
 #include "catalogueentry.h"
@@ -153,10 +152,7 @@ PublishOutcome publishCrossword(const PublishRequest &request)
     if (const QString refusal = write(plan, name); !refusal.isEmpty())
         return refused(refusal);
 
-    PublishOutcome outcome{{}, checkCrossword(read.value()), !plan.listed};
-    for (Problem &warning : outcome.warnings)
-        warning.crossword = name;
-    return outcome;
+    return PublishOutcome{{}, crosswordProblems(read.value(), name), !plan.listed};
 }
 
 } // namespace gridtool

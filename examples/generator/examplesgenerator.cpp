@@ -3,8 +3,8 @@
 #include "catalogue.h"
 #include "catalogueentry.h"
 #include "cataloguelock.h"
-#include "samplecheck.h"
 #include "crosswordfile.h"
+#include "generatedcheck.h"
 #include "samplecrossword.h"
 #include "textfile.h"
 #include "windows1251.h"
@@ -110,6 +110,14 @@ QStringList writeSamples(const QDir &outputFolder, const QList<Sample> &samples)
 }
 
 } // namespace
+
+QStringList checkSample(const Crossword &crossword)
+{
+    QStringList problems;
+    for (const CrosswordProblem &problem : checkGeneratedCrossword(crossword) + checkCluePaneFit(crossword.clueText))
+        problems.append(problem.line());
+    return problems;
+}
 
 QStringList generateExamples(const QString &sourceFolder, const QString &outputFolder)
 {

@@ -1,6 +1,6 @@
 #include "puzzlesource.h"
 
-#include "cluesheet.h"
+#include "cluelist.h"
 #include "grid.h"
 
 namespace crossword::examples {
@@ -37,13 +37,13 @@ void readClues(const QStringList &lines, qsizetype from, PuzzleSource &source, Q
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (line.isEmpty())
             continue;
-        if (line == headingOf(Direction::Across))
+        if (line == acrossHeading())
             current = &source.across;
-        else if (line == headingOf(Direction::Down))
+        else if (line == downHeading())
             current = &source.down;
         else if (!current)
             problems.append(QStringLiteral("%1: вопрос стоит до заголовка «%2» или «%3»")
-                                .arg(linePlace(at), headingOf(Direction::Across), headingOf(Direction::Down)));
+                                .arg(linePlace(at), acrossHeading(), downHeading()));
         else if (colon <= 0 || line.mid(colon + 1).trimmed().isEmpty())
             problems.append(QStringLiteral("%1: нужна строка вида «слово: вопрос», а стоит «%2»").arg(linePlace(at), line));
         else

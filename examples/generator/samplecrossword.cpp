@@ -1,7 +1,7 @@
 #include "samplecrossword.h"
 
 #include "cellplace.h"
-#include "cluesheet.h"
+#include "cluelist.h"
 #include "wordruns.h"
 
 #include <optional>
@@ -66,20 +66,21 @@ Crossword buildCrossword(const PuzzleSource &source, QStringList &problems)
     crossword.cells = lettersOf(source.grid);
     ClueMatcher acrossClues(Direction::Across, source.across);
     ClueMatcher downClues(Direction::Down, source.down);
-    QList<NumberedClue> across;
-    QList<NumberedClue> down;
+    ClueList clues;
     for (const WordRun &run : findWordRuns(crossword.cells)) {
         const bool isAcross = run.direction == Direction::Across;
         crossword.cells(run.start, CellTable::NUMBER) = QString::number(run.number);
         if (const std::optional<QString> text = (isAcross ? acrossClues : downClues).take(run.word))
-            (isAcross ? across : down).append({run.number, *text});
+            (isAcross ? clues.across : clues.down).append({run.number, *text});
         else
             problems.append(QStringLiteral("слово «%1» %2 (%3): нет вопроса с таким ответом")
                                 .arg(run.word, directionName(run.direction), cellPlace(run.start)));
     }
     acrossClues.reportUnused(problems);
     downClues.reportUnused(problems);
-    crossword.clueText = formatClueSheet(across, down);
+    // The last line end is the crossword writer's own.
+    crossword.clueText = formatClueList(clues);
+    crossword.clueText.chop(2);
     return crossword;
 }
 

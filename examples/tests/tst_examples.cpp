@@ -1,7 +1,6 @@
 // The committed sample catalogue against its sources and against the solver's readers.
 
 #include "catalogue.h"
-#include "samplecheck.h"
 #include "crosswordfile.h"
 #include "examplesgenerator.h"
 #include "textfile.h"

@@ -1,5 +1,5 @@
-#include "samplecheck.h"
 #include "puzzlesource.h"
+#include "examplesgenerator.h"
 #include "samplecrossword.h"
 
 #include <QTest>

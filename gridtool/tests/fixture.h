@@ -1,6 +1,7 @@
 #pragma once
-// Small crosswords for the tests, drawn as text: each string is a row from the
-// top left, "." a cell without a letter, any other character the cell's letter.
+// Files for the tests of gridtool; the crosswords themselves come from gridfixture.h.
+
+#include "gridfixture.h"
 
 #include "crossword.h"
 #include "crosswordfile.h"
@@ -11,37 +12,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QStringList>
-
-struct Numbered {
-    int row;    // from 1
-    int column; // from 1
-    QString number;
-};
-
-inline crossword::Crossword picture(const QStringList &rows, const QList<Numbered> &numbers = {},
-                                    const QString &clues = QStringLiteral("1. Вопрос\r\n"))
-{
-    crossword::Crossword crossword;
-    for (int row = 0; row < rows.size(); ++row) {
-        for (int column = 0; column < rows[row].size(); ++column) {
-            const QChar c = rows[row][column];
-            if (c != QLatin1Char('.'))
-                crossword.cells(row * crossword::GRID_COLUMNS + column, 0) = QString(c);
-        }
-    }
-    for (const Numbered &n : numbers)
-        crossword.cells((n.row - 1) * crossword::GRID_COLUMNS + n.column - 1, 1) = n.number;
-    crossword.clueText = clues;
-    return crossword;
-}
-
-// A crossword with every word numbered and nothing to complain about.
-inline crossword::Crossword soundCrossword()
-{
-    return picture({QStringLiteral("кот"), QStringLiteral(".с."), QStringLiteral(".а.")},
-                   {{1, 1, QStringLiteral("1")}, {1, 2, QStringLiteral("2")}},
-                   QStringLiteral("1. Мурлычет\r\n2. Жалит\r\n"));
-}
 
 inline void writeBytes(const QString &path, const QByteArray &bytes)
 {

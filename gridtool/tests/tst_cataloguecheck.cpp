@@ -23,13 +23,16 @@ QString tag(const Problem &problem)
         {Kind::NotPlainName, QStringLiteral("not plain")},
         {Kind::DuplicateName, QStringLiteral("duplicate")},
         {Kind::CrosswordUnreadable, QStringLiteral("unreadable")},
-        {Kind::UnenterableLetter, QStringLiteral("letter")},
-        {Kind::NumberWithoutLetter, QStringLiteral("number")},
-        {Kind::LoneLetter, QStringLiteral("lone")},
-        {Kind::WordWithoutNumber, QStringLiteral("unnumbered")},
-        {Kind::EmptyClues, QStringLiteral("clues")},
     };
-    QString text = names.value(problem.kind);
+    using Found = crossword::CrosswordProblem::Kind;
+    static const QHash<Found, QString> found{
+        {Found::UnenterableLetter, QStringLiteral("letter")},
+        {Found::NumberWithoutLetter, QStringLiteral("number")},
+        {Found::LoneLetter, QStringLiteral("lone")},
+        {Found::WordWithoutNumber, QStringLiteral("unnumbered")},
+        {Found::EmptyClues, QStringLiteral("clues")},
+    };
+    QString text = problem.kind == Kind::InCrossword ? found.value(problem.found) : names.value(problem.kind);
     if (!problem.crossword.isNull())
         text.prepend(problem.crossword + QStringLiteral(": "));
     if (problem.row > 0)

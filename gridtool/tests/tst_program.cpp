@@ -118,6 +118,8 @@ private slots:
         writeBytes(path(n("клубок/list.txt")), cp1251(n("канал\r\n")));
         makeFifo(path(n("клубок/Crs/канал")));
         QVERIFY(QFile::link(path(n("faulty")), path(n("ссылка"))));
+        writeBytes(path(n("слова.txt")), n("кот — Мурлычет\nоса — Жалит\nлуг — Там пасутся коровы\n").toUtf8());
+        writeBytes(path(n("ошибки.txt")), n("кот — Мурлычет\nкот1 — Тоже кот\n").toUtf8());
     }
 
     // Teachers publishing into one catalogue at once: every name gets in, or the
@@ -297,6 +299,22 @@ private slots:
                                             << QString() << n("символьная ссылка");
         QTest::newRow("pdf to /dev/stdout") << QStringList{n("pdf"), n("crossword"), n("/dev/stdout")} << false << 1
                                             << QString() << n("символьная ссылка");
+        QTest::newRow("make names the words left out")
+            << QStringList{n("make"), n("слова.txt"), n("две.crs")} << false << 1
+            << n("Не поместились в сетку: «луг» (строка 3).") << QString();
+        QTest::newRow("make refuses a list with a faulty line")
+            << QStringList{n("make"), n("ошибки.txt"), n("ошибки.crs")} << false << 1 << QString()
+            << n("«ошибки.txt», строка 2: в ответе цифра «1»");
+        QTest::newRow("make of a missing list")
+            << QStringList{n("make"), n("нет.txt"), n("нет.crs")} << false << 1 << QString() << n("такого файла нет");
+        QTest::newRow("make over its own list")
+            << QStringList{n("make"), n("слова.txt"), n("./слова.txt")} << false << 1 << QString() << n("это сам список слов");
+        QTest::newRow("make with a seed that is no number")
+            << QStringList{n("make"), n("--seed"), n("x"), n("слова.txt"), n("x.crs")} << false << 2 << QString()
+            << n("после --seed нужно целое число");
+        QTest::newRow("make with no time to search")
+            << QStringList{n("make"), n("--seconds=0"), n("слова.txt"), n("x.crs")} << false << 2 << QString()
+            << n("после --seconds нужно число секунд");
         QTest::newRow("pdf of a missing crossword")
             << QStringList{n("pdf"), n("missing"), n("x.pdf")} << false << 1 << QString() << n("такого файла нет");
         QTest::newRow("export") << QStringList{n("export"), n("--title"), n("Кот"), n("crossword"), n("кот-вывод.ipuz")}
@@ -365,6 +383,29 @@ private slots:
         QDir(dir_.path()).mkdir(n("назад"));
         QCOMPARE(runProgram(dir_.path(), {n("import"), n("туда.ipuz"), n("назад/списки")}).exitCode, 0);
         QCOMPARE(readBytes(path(n("назад/списки"))), readBytes(path(n("списки"))));
+    }
+
+    // The teacher's way from a word list to the pupils: make, list the name, check.
+    void madeCrosswordOpensAndChecksClean()
+    {
+        QVERIFY(QDir(dir_.path()).mkpath(n("урок/Crs")));
+        const Run made = runProgram(dir_.path(), {n("make"), n(SAMPLE_WORDS), n("урок/Crs/лес")});
+        QCOMPARE(made.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(made.err), QString());
+        QVERIFY2(QString::fromUtf8(made.out).contains(n("слов 20 из 20")), made.out.constData());
+        const auto read = crossword::readCrossword(path(n("урок/Crs/лес")));
+        QVERIFY(read.ok());
+        QVERIFY(read.value().clueText.startsWith(n("По горизонтали:\r\n")));
+        writeBytes(path(n("урок/list.txt")), cp1251(n("лес\r\n")));
+        const Run checked = runProgram(dir_.path(), {n("check"), n("урок")});
+        QCOMPARE(checked.exitCode, 0);
+        QVERIFY2(QString::fromUtf8(checked.out).contains(n("проблем: 0.")), checked.out.constData());
+    }
+
+    void madeFromAFaultyListWritesNothing()
+    {
+        QCOMPARE(runProgram(dir_.path(), {n("make"), n("ошибки.txt"), n("ничего.crs")}).exitCode, 1);
+        QVERIFY(!QFileInfo::exists(path(n("ничего.crs"))));
     }
 
     void exitStatusAndStreams()

@@ -99,7 +99,7 @@ private slots:
         const PublishOutcome outcome = publish("осень", false, "faulty");
         QVERIFY(outcome.published());
         QCOMPARE(outcome.warnings.size(), 1);
-        QCOMPARE(outcome.warnings.first().kind, Problem::Kind::UnenterableLetter);
+        QCOMPARE(outcome.warnings.first().found, crossword::CrosswordProblem::Kind::UnenterableLetter);
         QCOMPARE(outcome.warnings.first().crossword, n("осень"));
         QVERIFY(QFileInfo::exists(path(n("класс/Crs/осень"))));
     }

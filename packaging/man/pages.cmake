@@ -120,14 +120,20 @@ paper. Its messages are in Russian; *gridtool --help* lists every command.
 
 *gridtool check* [_FOLDER_]
 	Checks a catalogue: list.txt, every crossword in Crs and what a student will
-	meet (letters the picker cannot enter, numbers without letters, letters in no
-	word, words without a number, an empty clue text).
+	meet (letters the picker cannot enter, numbers without letters or where no
+	word starts, letters in no word, words without a number, an empty clue text).
 
 *gridtool show* [*--json*] _FILE_
 	Prints a crossword: its grid, the numbered cells and the clue text.
 
 *gridtool pdf* [*--answers*] _FILE_ _OUT.pdf_
 	Writes an A4 worksheet; *--answers* fills in the letters for the teacher.
+
+*gridtool make* [*--seed* _N_] [*--seconds* _S_] _LIST_ _FILE_
+	Lays out a word list (one line a word: the answer, " — ", a tab or a colon,
+	the clue) in the grid, numbers it, writes the clue text and saves the
+	crossword to _FILE_; names the words that found no place. A faulty line is
+	named with its reason and nothing is written.
 
 An argument "--" ends the options.]=])
 set(gridtool_ru_DESCRIPTION [=[
@@ -142,14 +148,20 @@ set(gridtool_ru_DESCRIPTION [=[
 
 *gridtool check* [_ПАПКА_]
 	Проверяет каталог: list.txt, все кроссворды в Crs и то, что помешает ученику
-	(буквы, которых нет на кнопках, номера без букв, буквы вне слов, слова без
-	номера, пустой текст вопросов).
+	(буквы, которых нет на кнопках, номера без букв или там, где слово не
+	начинается, буквы вне слов, слова без номера, пустой текст вопросов).
 
 *gridtool show* [*--json*] _ФАЙЛ_
 	Показывает кроссворд: сетку, клетки с номерами и текст вопросов.
 
 *gridtool pdf* [*--answers*] _ФАЙЛ_ _ВЫХОД.pdf_
 	Записывает лист A4 для печати; с *--answers* — с буквами, ключ для учителя.
+
+*gridtool make* [*--seed* _N_] [*--seconds* _S_] _СПИСОК_ _ФАЙЛ_
+	Раскладывает список слов (по строке на слово: ответ, « — », табуляция или
+	двоеточие, вопрос) по сетке, ставит номера, пишет текст вопросов и
+	записывает кроссворд в _ФАЙЛ_; называет слова, которым не нашлось места.
+	Строка с ошибкой называется с причиной, и тогда ничего не записывается.
 
 Аргумент «--» заканчивает параметры.]=])
 set(gridtool_en_FILES [=[

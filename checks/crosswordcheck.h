@@ -1,20 +1,20 @@
 #pragma once
 // What a teacher wants to hear about a crossword before a lesson: answers the
-// student cannot type, numbers nobody will see, letters in no word, words
-// without a number, and an empty clue text.
+// pupil cannot type, numbers nobody will see or that mark no word, letters in no
+// word, words without a number, and an empty clue text.
 
-#include "problem.h"
+#include "crosswordproblem.h"
 
 #include "crossword.h"
 
 #include <QList>
 
-namespace gridtool {
+namespace crossword {
 
 // The problems in cell order (for each cell: its letter, its number, its place
 // in the words, the words starting there), then the clue text. A cell counts as
 // a letter cell when its letter is not empty, as the solver shows it; a number of
 // blanks only counts as no number, since the solver shows nothing for it.
-QList<Problem> checkCrossword(const crossword::Crossword &crossword);
+QList<CrosswordProblem> checkCrossword(const Crossword &crossword);
 
-} // namespace gridtool
+} // namespace crossword

@@ -1,17 +1,15 @@
 #include "crosswordcheck.h"
 
-#include "grid.h"
 #include "pickeralphabet.h"
 #include "wordruns.h"
 
-namespace gridtool {
+#include <algorithm>
+
+namespace crossword {
 
 namespace {
 
-using crossword::CellIndex;
-using crossword::CellTable;
-using crossword::WordRun;
-using Kind = Problem::Kind;
+using Kind = CrosswordProblem::Kind;
 
 QString whyUnenterable(const QString &letter)
 {
@@ -33,23 +31,25 @@ QString whyUnenterable(const QString &letter)
 
 class Checker {
 public:
-    explicit Checker(const CellTable &cells) : cells_(cells), runs_(crossword::findWordRuns(cells)) {}
+    explicit Checker(const CellTable &cells) : cells_(cells), runs_(findWordRuns(cells)) {}
 
-    QList<Problem> run()
+    QList<CrosswordProblem> run()
     {
-        for (CellIndex cell = 0; cell < crossword::CELL_COUNT; ++cell)
+        for (CellIndex cell = 0; cell < CELL_COUNT; ++cell)
             checkCell(cell);
         return std::move(problems_);
     }
 
 private:
-    void add(Kind kind, CellIndex cell, const QString &text)
-    {
-        problems_.append(Problem{kind, text, crossword::rowOf(cell) + 1, crossword::columnOf(cell) + 1, {}});
-    }
+    void add(Kind kind, CellIndex cell, const QString &text) { problems_.append({kind, cell, 0, text}); }
 
     bool hasNumber(CellIndex cell) const { return !number(cell).trimmed().isEmpty(); }
     const QString &number(CellIndex cell) const { return cells_(cell, CellTable::NUMBER); }
+
+    bool startsWord(CellIndex cell) const
+    {
+        return std::any_of(runs_.begin(), runs_.end(), [&](const WordRun &run) { return run.start == cell; });
+    }
 
     void checkCell(CellIndex cell)
     {
@@ -60,32 +60,35 @@ private:
                     QStringLiteral("номер «%1» стоит в клетке без буквы, ученик его не увидит").arg(number(cell)));
             return;
         }
-        if (!crossword::isPickerLetter(letter))
+        if (!isPickerLetter(letter))
             add(Kind::UnenterableLetter, cell, QStringLiteral("этот ответ не ввести: %1").arg(whyUnenterable(letter)));
-        if (!crossword::isInWordRun(cells_, cell))
+        if (hasNumber(cell) && !startsWord(cell))
+            add(Kind::NumberWithoutWord, cell,
+                QStringLiteral("номер «%1» стоит там, где не начинается ни одно слово").arg(number(cell)));
+        if (!isInWordRun(cells_, cell))
             add(Kind::LoneLetter, cell,
                 QStringLiteral("буква «%1» не входит ни в одно слово: рядом нет других букв").arg(letter));
         for (const WordRun &run : runs_) {
             if (run.start == cell && !hasNumber(cell))
                 add(Kind::WordWithoutNumber, cell,
                     QStringLiteral("слово %1 «%2» начинается здесь, но в клетке нет номера")
-                        .arg(crossword::directionName(run.direction), run.word));
+                        .arg(directionName(run.direction), run.word));
         }
     }
 
     const CellTable &cells_;
     const QList<WordRun> runs_;
-    QList<Problem> problems_;
+    QList<CrosswordProblem> problems_;
 };
 
 } // namespace
 
-QList<Problem> checkCrossword(const crossword::Crossword &crossword)
+QList<CrosswordProblem> checkCrossword(const Crossword &crossword)
 {
-    QList<Problem> problems = Checker(crossword.cells).run();
+    QList<CrosswordProblem> problems = Checker(crossword.cells).run();
     if (crossword.clueText.trimmed().isEmpty())
-        problems.append(Problem{Kind::EmptyClues, QStringLiteral("текст вопросов пуст"), 0, 0, {}});
+        problems.append({Kind::EmptyClues, std::nullopt, 0, QStringLiteral("текст вопросов пуст")});
     return problems;
 }
 
-} // namespace gridtool
+} // namespace crossword

@@ -1,23 +1,23 @@
 #include "crosswordcheck.h"
-#include "fixture.h"
+#include "gridfixture.h"
 
 #include <QTest>
 
-using namespace gridtool;
-using Kind = Problem::Kind;
+using crossword::CrosswordProblem;
+using Kind = CrosswordProblem::Kind;
 
 namespace {
 
 // "kind row,column", short enough for a table.
-QString tag(const Problem &problem)
+QString tag(const CrosswordProblem &problem)
 {
     static const QHash<Kind, QString> names{
         {Kind::UnenterableLetter, QStringLiteral("letter")}, {Kind::NumberWithoutLetter, QStringLiteral("number")},
-        {Kind::LoneLetter, QStringLiteral("lone")},          {Kind::WordWithoutNumber, QStringLiteral("unnumbered")},
-        {Kind::EmptyClues, QStringLiteral("clues")},
+        {Kind::NumberWithoutWord, QStringLiteral("no word")}, {Kind::LoneLetter, QStringLiteral("lone")},
+        {Kind::WordWithoutNumber, QStringLiteral("unnumbered")}, {Kind::EmptyClues, QStringLiteral("clues")},
     };
     const QString name = names.value(problem.kind, QStringLiteral("other"));
-    return problem.row == 0 ? name : QStringLiteral("%1 %2,%3").arg(name).arg(problem.row).arg(problem.column);
+    return problem.row() == 0 ? name : QStringLiteral("%1 %2,%3").arg(name).arg(problem.row()).arg(problem.column());
 }
 
 QString n(const char *text)
@@ -57,6 +57,12 @@ private slots:
             << picture({n("кот")}, {{1, 1, n("1")}, {3, 5, n("7")}}) << QStringList{n("number 3,5")} << n("номер «7»");
         QTest::newRow("blanks on an empty cell are no number")
             << picture({n("кот")}, {{1, 1, n("1")}, {3, 5, n("  ")}}) << QStringList() << QString();
+        QTest::newRow("number on a letter inside a word")
+            << picture({n("кот")}, {{1, 1, n("1")}, {1, 2, n("2")}}) << QStringList{n("no word 1,2")}
+            << n("номер «2» стоит там, где не начинается ни одно слово");
+        QTest::newRow("number on a lone letter")
+            << picture({n("кот"), n("....я")}, {{1, 1, n("1")}, {2, 5, n("2")}})
+            << QStringList{n("no word 2,5"), n("lone 2,5")} << QString();
         QTest::newRow("lone letter")
             << picture({n("кот"), n("....я")}, one) << QStringList{n("lone 2,5")} << n("«я» не входит ни в одно слово");
         QTest::newRow("diagonal neighbours make no word")
@@ -91,9 +97,9 @@ private slots:
         QFETCH(crossword::Crossword, crossword);
         QFETCH(QStringList, expected);
         QFETCH(QString, phrase);
-        const QList<Problem> found = checkCrossword(crossword);
+        const QList<CrosswordProblem> found = crossword::checkCrossword(crossword);
         QStringList tags;
-        for (const Problem &problem : found)
+        for (const CrosswordProblem &problem : found)
             tags.append(tag(problem));
         QCOMPARE(tags.join(QStringLiteral("; ")), expected.join(QStringLiteral("; ")));
         if (!phrase.isEmpty())

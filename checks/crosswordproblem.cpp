@@ -1,0 +1,12 @@
+#include "crosswordproblem.h"
+
+#include "cellplace.h"
+
+namespace crossword {
+
+QString CrosswordProblem::line() const
+{
+    return cell ? QStringLiteral("%1: %2").arg(cellPlace(*cell), text) : text;
+}
+
+} // namespace crossword

@@ -1,0 +1,87 @@
+#include "layout.h"
+
+#include "cluelist.h"
+#include "layoutsearch.h"
+#include "pickeralphabet.h"
+#include "wordruns.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace crossword {
+
+namespace {
+
+// The answer as the search's letter codes, or nothing when it cannot be laid out.
+std::optional<LetterCodes> codesOf(const QString &answer)
+{
+    if (answer.size() < 2 || answer.size() > std::max(GRID_ROWS, GRID_COLUMNS))
+        return std::nullopt;
+    LetterCodes codes;
+    for (QChar c : answer) {
+        const qsizetype at = PICKER_ALPHABET.indexOf(c);
+        if (at < 0)
+            return std::nullopt;
+        codes.push_back(static_cast<std::uint8_t>(at + 1));
+    }
+    return codes;
+}
+
+CellIndex cellOf(int row, int column)
+{
+    return static_cast<CellIndex>(row * GRID_COLUMNS + column);
+}
+
+} // namespace
+
+Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
+{
+    Layout layout;
+    std::vector<LetterCodes> answers;
+    QList<qsizetype> listIndex; // of each answer searched
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (std::optional<LetterCodes> codes = codesOf(words[i].answer)) {
+            answers.push_back(std::move(*codes));
+            listIndex.append(i);
+        }
+    }
+    const SearchResult found =
+        searchLayout(answers, settings.seed, std::chrono::steady_clock::now() + settings.budget);
+
+    QList<bool> placed(words.size(), false);
+    QList<std::pair<Direction, CellIndex>> starts(words.size());
+    for (const SearchPlacement &placement : found.placed) {
+        const qsizetype index = listIndex[placement.word];
+        const QString &answer = words[index].answer;
+        for (qsizetype i = 0; i < answer.size(); ++i) {
+            const int row = placement.row + (placement.direction == Direction::Down ? static_cast<int>(i) : 0);
+            const int column = placement.column + (placement.direction == Direction::Across ? static_cast<int>(i) : 0);
+            layout.crossword.cells(cellOf(row, column), CellTable::LETTER) = answer[i];
+        }
+        placed[index] = true;
+        starts[index] = {placement.direction, cellOf(placement.row, placement.column)};
+    }
+
+    // The numbers and the order of the clues come from the grid, as for any crossword.
+    ClueList clues;
+    for (const WordRun &run : findWordRuns(layout.crossword.cells)) {
+        layout.crossword.cells(run.start, CellTable::NUMBER) = QString::number(run.number);
+        for (qsizetype index = 0; index < words.size(); ++index) {
+            if (placed[index] && starts[index] == std::pair{run.direction, run.start}) {
+                layout.placed.append({words[index], run.direction, run.start, run.number});
+                (run.direction == Direction::Across ? clues.across : clues.down).append({run.number, words[index].clue});
+            }
+        }
+    }
+    std::stable_partition(layout.placed.begin(), layout.placed.end(),
+                          [](const PlacedWord &word) { return word.direction == Direction::Across; });
+    layout.crossword.clueText = formatClueList(clues);
+    for (qsizetype index = 0; index < words.size(); ++index) {
+        if (!placed[index])
+            layout.leftOut.append(words[index]);
+    }
+    layout.crossings = found.crossings;
+    return layout;
+}
+
+} // namespace crossword

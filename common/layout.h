@@ -1,0 +1,46 @@
+#pragma once
+// A crossword laid out from a word list: the answers across or down in the grid,
+// crossing where their letters agree and touching nowhere else, in one connected
+// group; every run of two or more letters is one of the answers. The numbers
+// follow the reading-order rule (wordruns.h) and the clue text lists the clues
+// under "По горизонтали:" and "По вертикали:" by number (cluelist.h).
+//
+// The search (layoutsearch.h) places as many words as it can, then looks for more
+// crossings and a smaller block; the same seed gives the same layout whenever the
+// search ends within its time.
+
+#include "crossword.h"
+#include "wordlist.h"
+#include "wordruns.h"
+
+#include <QList>
+
+#include <chrono>
+#include <cstdint>
+
+namespace crossword {
+
+struct LayoutSettings {
+    std::uint32_t seed = 1;
+    std::chrono::milliseconds budget{1000}; // the longest the search may take
+};
+
+struct PlacedWord {
+    ListedWord word;
+    Direction direction;
+    CellIndex start;
+    int number;
+};
+
+struct Layout {
+    Crossword crossword;
+    QList<PlacedWord> placed;   // across by number, then down by number
+    QList<ListedWord> leftOut;  // in list order: no place was found for them
+    int crossings = 0;          // cells shared by a word across and a word down
+};
+
+// Answers must be of picker letters (as parseWordList gives them); one of fewer
+// than two letters or longer than the grid is left out.
+Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings = {});
+
+} // namespace crossword

@@ -1,0 +1,231 @@
+// Every layout is checked for what makes it a crossword: the answers are exactly
+// the runs of the grid (nothing touches, nothing is extended), one connected group,
+// the numbers and clue text of the reading-order rule, every word placed or named.
+
+#include "cluelist.h"
+#include "generatedcheck.h"
+#include "layout.h"
+#include "wordlist.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <random>
+
+using namespace crossword;
+using namespace std::chrono_literals;
+
+namespace {
+
+QList<ListedWord> listOf(const QStringList &answers)
+{
+    QList<ListedWord> words;
+    for (const QString &answer : answers)
+        words.append({answer, "Вопрос к слову " + answer, static_cast<int>(words.size() + 1)});
+    return words;
+}
+
+// A word of the list, as the grid should hold it.
+QString key(Direction direction, CellIndex start, const QString &word)
+{
+    return QString("%1 %2 %3").arg(direction == Direction::Across ? "across" : "down").arg(start).arg(word);
+}
+
+int letterCells(const CellTable &cells)
+{
+    int count = 0;
+    for (CellIndex cell = 0; cell < CELL_COUNT; ++cell)
+        count += cells(cell, CellTable::LETTER).isEmpty() ? 0 : 1;
+    return count;
+}
+
+int reachedFromFirstLetter(const CellTable &cells)
+{
+    QList<bool> reached(CELL_COUNT, false);
+    QList<int> queue;
+    for (CellIndex cell = 0; cell < CELL_COUNT && queue.isEmpty(); ++cell) {
+        if (!cells(cell, CellTable::LETTER).isEmpty()) {
+            queue.append(cell);
+            reached[cell] = true;
+        }
+    }
+    for (qsizetype next = 0; next < queue.size(); ++next) {
+        const int cell = queue[next];
+        const int row = rowOf(cell), column = columnOf(cell);
+        for (auto [r, c] : {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}) {
+            const int neighbour = r * GRID_COLUMNS + c;
+            if (r >= 0 && r < GRID_ROWS && c >= 0 && c < GRID_COLUMNS && !reached[neighbour]
+                && !cells(neighbour, CellTable::LETTER).isEmpty()) {
+                reached[neighbour] = true;
+                queue.append(neighbour);
+            }
+        }
+    }
+    return static_cast<int>(queue.size());
+}
+
+// The failed property, or an empty string.
+QString propertyBroken(const QList<ListedWord> &words, const Layout &layout)
+{
+    const CellTable &cells = layout.crossword.cells;
+    QStringList problems;
+    for (const CrosswordProblem &problem : checkGeneratedCrossword(layout.crossword))
+        problems.append(problem.line());
+    if (!problems.isEmpty())
+        return problems.join("; ");
+
+    QStringList runs;
+    ClueList clues;
+    int crossings = 0;
+    const QList<WordRun> found = findWordRuns(cells);
+    for (const WordRun &run : found)
+        runs.append(key(run.direction, run.start, run.word));
+    QStringList placed;
+    for (const PlacedWord &word : layout.placed) {
+        placed.append(key(word.direction, word.start, word.word.answer));
+        (word.direction == Direction::Across ? clues.across : clues.down).append({word.number, word.word.clue});
+        if (cells(word.start, CellTable::NUMBER) != QString::number(word.number))
+            return "the number of " + word.word.answer + " is not in its cell";
+    }
+    runs.sort();
+    placed.sort();
+    if (runs != placed)
+        return "the runs of the grid are not the words placed: " + runs.join(", ") + " / " + placed.join(", ");
+    if (layout.crossword.clueText != formatClueList(clues))
+        return "the clue text is not the clues by number: " + layout.crossword.clueText;
+    for (CellIndex cell = 0; cell < CELL_COUNT; ++cell) {
+        int in = 0;
+        for (const WordRun &run : found) {
+            const int length = static_cast<int>(run.word.size());
+            const bool covers = run.direction == Direction::Across
+                ? rowOf(cell) == rowOf(run.start) && columnOf(cell) >= columnOf(run.start) && columnOf(cell) < columnOf(run.start) + length
+                : columnOf(cell) == columnOf(run.start) && rowOf(cell) >= rowOf(run.start) && rowOf(cell) < rowOf(run.start) + length;
+            in += covers ? 1 : 0;
+        }
+        crossings += in == 2 ? 1 : 0;
+    }
+    if (crossings != layout.crossings)
+        return QString("%1 crossings counted, %2 told").arg(crossings).arg(layout.crossings);
+    if (reachedFromFirstLetter(cells) != letterCells(cells))
+        return "the letters are not one group";
+    QStringList given, accounted;
+    for (const ListedWord &word : words)
+        given.append(word.answer);
+    for (const PlacedWord &word : layout.placed)
+        accounted.append(word.word.answer);
+    for (const ListedWord &word : layout.leftOut)
+        accounted.append(word.answer);
+    given.sort();
+    accounted.sort();
+    if (given != accounted)
+        return "placed and left out are not the list: " + accounted.join(", ");
+    return {};
+}
+
+QStringList schoolWords()
+{
+    QFile file(RUSSIAN_WORDS);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", RUSSIAN_WORDS);
+    QStringList words;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('#'))
+            words.append(line);
+    }
+    return words;
+}
+
+const QString LONGEST_DOWN = "абвгдежзийклмнопрстуфхц";   // 23 letters: the grid's height
+const QString LONGEST_ACROSS = "шабвгдежзийклмнопрст";    // 20 letters: its width
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lists_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("leftOut");
+
+        QTest::newRow("nothing") << QStringList{} << 0;
+        QTest::newRow("one word") << QStringList{"кот"} << 0;
+        QTest::newRow("two that share a letter") << QStringList{"кот", "оса"} << 0;
+        QTest::newRow("one that shares no letter is named") << QStringList{"кот", "оса", "луг"} << 1;
+        QTest::newRow("the longest words, one each way") << QStringList{LONGEST_DOWN, LONGEST_ACROSS} << 0;
+        QTest::newRow("two words of the grid's height, only one fits")
+            << QStringList{LONGEST_DOWN, "хцабвгдежзийклмнопрсту"} << 1;
+        QTest::newRow("longer than the grid, or too short") << QStringList{"кот", LONGEST_DOWN + "ч", "к"} << 2;
+        QTest::newRow("a school list of twenty")
+            << QStringList{"береза", "осина", "рябина", "подсолнух", "одуванчик", "ромашка", "колокольчик",
+                           "василек", "крапива", "папоротник", "подберезовик", "лисичка", "мухомор", "шишка",
+                           "желудь", "ландыш", "тюльпан", "сирень", "клубника", "смородина"}
+            << 0;
+    }
+    void lists()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(int, leftOut);
+        const QList<ListedWord> words = listOf(answers);
+        const Layout layout = layOut(words);
+        const QString broken = propertyBroken(words, layout);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        QCOMPARE(layout.leftOut.size(), leftOut);
+    }
+
+    // Thirty words of fifteen letters cannot share a 20 x 23 grid: some are named,
+    // and what is placed is still a crossword.
+    void moreThanTheGridHolds()
+    {
+        QStringList answers;
+        const QString letters = "оеаинтсрвлкмдпу";
+        for (int i = 0; i < 30; ++i)
+            answers.append(letters.sliced(i % 15) + letters.left(i % 15));
+        const QList<ListedWord> words = listOf(answers);
+        const Layout layout = layOut(words, {1, 300ms});
+        QVERIFY(!layout.leftOut.isEmpty());
+        const QString broken = propertyBroken(words, layout);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    }
+
+    void refusedLinesAreNotLaidOut()
+    {
+        const WordList list = parseWordList("Кот — Мурлычет\nкот1 — Тоже кот\nОса — Жалит\nкот — Ещё раз\n");
+        QCOMPARE(list.refused.size(), 2);
+        const Layout layout = layOut(list.words);
+        const QString broken = propertyBroken(list.words, layout);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        QCOMPARE(layout.placed.size(), 2);
+        QVERIFY(layout.crossword.clueText.contains("Мурлычет") && layout.crossword.clueText.contains("Жалит"));
+    }
+
+    void sameSeedSameLayout()
+    {
+        const QList<ListedWord> words = listOf(schoolWords().mid(40, 20));
+        // A budget no run comes near, so that the search always ends by itself.
+        QCOMPARE(layOut(words, {7, 60s}).crossword, layOut(words, {7, 60s}).crossword);
+    }
+
+    // Random lists of 2 to 30 school words under many seeds, on a short budget.
+    void anyListAnySeed()
+    {
+        const QStringList all = schoolWords();
+        std::mt19937 random(2024);
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+            const int size = 2 + static_cast<int>(random() % 29);
+            QStringList answers;
+            while (answers.size() < size) {
+                const QString &word = all[random() % all.size()];
+                if (!answers.contains(word))
+                    answers.append(word);
+            }
+            const QList<ListedWord> words = listOf(answers);
+            const QString broken = propertyBroken(words, layOut(words, {seed, 20ms}));
+            QVERIFY2(broken.isEmpty(), qPrintable(QString("seed %1, %2: %3").arg(seed).arg(answers.join(' '), broken)));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(LayoutTest)
+#include "tst_layout.moc"

@@ -1,0 +1,128 @@
+// gridtool make: a crossword laid out from the teacher's word list.
+
+#include "command.h"
+#include "crosswordtext.h"
+#include "output.h"
+
+#include "crosswordfile.h"
+#include "layout.h"
+#include "wordlist.h"
+
+#include <QFileInfo>
+
+#include <chrono>
+#include <cmath>
+#include <optional>
+
+namespace gridtool {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr double LONGEST_SEARCH_SECONDS = 600.0;
+
+int usage(const QString &text)
+{
+    complain(QStringLiteral("gridtool: %1.\nСправка: gridtool --help").arg(text));
+    return Usage;
+}
+
+std::optional<crossword::LayoutSettings> settingsOf(const Invocation &invocation, QString &error)
+{
+    crossword::LayoutSettings settings;
+    if (invocation.has(u"--seed"_s)) {
+        bool ok = false;
+        settings.seed = invocation.value(u"--seed"_s).toUInt(&ok);
+        if (!ok) {
+            error = QStringLiteral("после --seed нужно целое число от 0 до 4294967295, а стоит «%1»")
+                        .arg(invocation.value(u"--seed"_s));
+            return std::nullopt;
+        }
+    }
+    if (invocation.has(u"--seconds"_s)) {
+        bool ok = false;
+        const double seconds = invocation.value(u"--seconds"_s).toDouble(&ok);
+        if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > LONGEST_SEARCH_SECONDS) {
+            error = QStringLiteral("после --seconds нужно число секунд больше 0 и не больше %1, а стоит «%2»")
+                        .arg(LONGEST_SEARCH_SECONDS)
+                        .arg(invocation.value(u"--seconds"_s));
+            return std::nullopt;
+        }
+        settings.budget = std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
+    }
+    return settings;
+}
+
+QString leftOutLine(const QList<crossword::ListedWord> &leftOut)
+{
+    QStringList named;
+    for (const crossword::ListedWord &word : leftOut)
+        named.append(QStringLiteral("«%1» (строка %2)").arg(word.answer).arg(word.line));
+    return QStringLiteral("Не поместились в сетку: %1.").arg(named.join(u", "_s));
+}
+
+int make(const Invocation &invocation)
+{
+    const QString &listPath = invocation.arguments[0];
+    const QString &out = invocation.arguments[1];
+    QString error;
+    const std::optional<crossword::LayoutSettings> settings = settingsOf(invocation, error);
+    if (!settings)
+        return usage(error);
+    // A slip of the fingers must not turn the word list itself into the crossword.
+    if (QFileInfo::exists(listPath) && QFileInfo(out).canonicalFilePath() == QFileInfo(listPath).canonicalFilePath()) {
+        complain(QStringLiteral("Кроссворд не записан: «%1» — это сам список слов.").arg(shown(out)));
+        return Problems;
+    }
+    const auto read = crossword::readWordList(listPath);
+    if (!read) {
+        complain(read.error().message());
+        return Problems;
+    }
+    const crossword::WordList &list = read.value();
+    if (!list.refused.isEmpty()) {
+        for (const crossword::RefusedLine &refused : list.refused)
+            complain(QStringLiteral("«%1», %2.").arg(shown(listPath), refused.message()));
+        complain(QStringLiteral("Кроссворд не записан: исправьте эти строки списка."));
+        return Problems;
+    }
+    if (list.words.isEmpty()) {
+        complain(QStringLiteral("Кроссворд не записан: в «%1» нет ни одного слова.").arg(shown(listPath)));
+        return Problems;
+    }
+    const crossword::Layout layout = crossword::layOut(list.words, *settings);
+    if (auto written = crossword::writeCrossword(out, layout.crossword)) {
+        complain(written->message());
+        return Problems;
+    }
+    write(stdout, crosswordText(layout.crossword).toUtf8());
+    print(QString());
+    if (!layout.leftOut.isEmpty())
+        print(leftOutLine(layout.leftOut));
+    print(QStringLiteral("Кроссворд записан в «%1»: слов %2 из %3, пересечений %4.")
+              .arg(shown(out))
+              .arg(layout.placed.size())
+              .arg(list.words.size())
+              .arg(layout.crossings));
+    return layout.leftOut.isEmpty() ? Success : Problems;
+}
+
+} // namespace
+
+extern const CommandSpec makeCommand{
+    QStringLiteral("make"),
+    QStringLiteral("gridtool make [--seed N] [--seconds S] СПИСОК ФАЙЛ"),
+    QStringLiteral("      составить кроссворд из списка слов и записать его в ФАЙЛ. В списке (UTF-8 или\n"
+                   "      Windows-1251) по строке на слово: ответ, разделитель « — », « - », табуляция\n"
+                   "      или двоеточие, вопрос; пустые строки и строки с «#» в начале пропускаются.\n"
+                   "      Ответ пишется русскими буквами (заглавные станут строчными, «ё» — «е»), от 2\n"
+                   "      до 23 букв, без пробелов, дефисов и повторов; если хоть одна строка не\n"
+                   "      подходит, кроссворд не записывается. Печатает сетку, как show, и слова,\n"
+                   "      которые не поместились (тогда код выхода 1).\n"
+                   "      --seed N — другой вариант раскладки (по умолчанию 1; одно N — одна раскладка);\n"
+                   "      --seconds S — искать не дольше S секунд (по умолчанию 1).\n"),
+    {{QStringLiteral("--seed"), QStringLiteral("N")}, {QStringLiteral("--seconds"), QStringLiteral("S")}},
+    2, 2, false, make};
+
+} // namespace gridtool
