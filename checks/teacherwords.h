@@ -1,0 +1,22 @@
+#pragma once
+// The teacher's own word list "words.txt" beside "list.txt": names and terms of a
+// subject the dictionary lacks, never to be reported as typos. One word a line
+// (words on one line apart from each other count too), made by hand, so read as
+// UTF-8 or Windows-1251 by the same rule as the catalogue.
+
+#include "result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace crossword {
+
+inline constexpr char TEACHER_WORDS_FILE_NAME[] = "words.txt";
+
+QStringList parseTeacherWords(const QByteArray &bytes);
+
+// The words of the file at `path`; none, and no error, when there is no such file.
+Result<QStringList> readTeacherWords(const QString &path);
+
+} // namespace crossword

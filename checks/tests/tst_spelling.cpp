@@ -1,0 +1,209 @@
+// The spelling check through the speller: a small dictionary written by the test
+// for the rules (each in the code page its SET line names), Debian's Russian
+// dictionary for real suggestions and real clue text.
+
+#include "gridfixture.h"
+
+#include "speller.h"
+#include "spelling.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using crossword::Direction;
+using crossword::PossibleTypo;
+using crossword::Speller;
+
+namespace {
+
+QString n(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+const char *const SMALL_DICTIONARY[] = {"ёж", "кошка", "медведь", "Москва", "зверь"};
+
+// ru_RU.aff and ru_RU.dic in `folder`, written in `encoding` as their SET line says.
+void writeDictionary(const QString &folder, const char *encoding, const char *qtEncoding)
+{
+    QStringEncoder encoder(qtEncoding);
+    QByteArray dic = QByteArray::number(std::size(SMALL_DICTIONARY)) + '\n';
+    for (const char *word : SMALL_DICTIONARY)
+        dic += QByteArray(encoder(n(word))) + '\n';
+    const QByteArray aff = "SET " + QByteArray(encoding) + "\nTRY "
+                           + QByteArray(encoder(n("оеаинтсрвлкмдпуяыьгзбчйхжшюцщэфъё"))) + '\n';
+    for (const auto &[name, bytes] : {std::pair{"ru_RU.aff", aff}, std::pair{"ru_RU.dic", dic}}) {
+        QFile file(QDir(folder).filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+}
+
+QStringList words(const QList<PossibleTypo> &typos)
+{
+    QStringList found;
+    for (const PossibleTypo &typo : typos)
+        found.append(typo.word);
+    return found;
+}
+
+} // namespace
+
+class SpellingTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir small_;
+    std::unique_ptr<Speller> smallSpeller_;
+    std::unique_ptr<Speller> russian_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(small_.isValid());
+        writeDictionary(small_.path(), "UTF-8", "UTF-8");
+        smallSpeller_ = std::make_unique<Speller>(QStringList{small_.path()});
+        QVERIFY2(smallSpeller_->isReady(), qPrintable(smallSpeller_->unavailableReason()));
+        smallSpeller_->addOwnWords({n("Лукоморье"), n("Алёнушка")});
+        russian_ = std::make_unique<Speller>(QStringList{QStringLiteral("/usr/share/hunspell")});
+        QVERIFY2(russian_->isReady(), qPrintable(russian_->unavailableReason()));
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("typo");
+        QTest::addColumn<QString>("suggestion"); // one of the suggestions for a typo
+        QTest::newRow("a dictionary word") << n("кошка") << false << QString();
+        QTest::newRow("a typo") << n("кошко") << true << n("кошка");
+        QTest::newRow("a missing letter") << n("медвед") << true << n("медведь");
+        QTest::newRow("е for ё") << n("еж") << false << QString();
+        QTest::newRow("capitals checked as lower case") << n("КОШКА") << false << QString();
+        QTest::newRow("a typo in capitals, suggested in lower case") << n("КОШКО") << true << n("кошка");
+        QTest::newRow("a name, which the grid cannot capitalise") << n("москва") << false << QString();
+        QTest::newRow("a word of the teacher's list") << n("лукоморье") << false << QString();
+        QTest::newRow("the teacher's word with е for ё") << n("аленушка") << false << QString();
+        QTest::newRow("hyphenated: the picker refuses it already") << n("ёж-кошка") << false << QString();
+        QTest::newRow("Latin: the picker refuses it already") << n("cat") << false << QString();
+        QTest::newRow("ё: the picker refuses it already") << n("ёжк") << false << QString();
+    }
+
+    void answers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, typo);
+        QFETCH(QString, suggestion);
+        const auto found = crossword::misspelledAnswer(answer, *smallSpeller_);
+        QCOMPARE(found.has_value(), typo);
+        if (typo) {
+            QCOMPARE(found->word, answer.toLower());
+            QVERIFY2(found->suggestions.contains(suggestion), qPrintable(found->suggestions.join(u' ')));
+        }
+    }
+
+    void gridWordsAcrossAndDown()
+    {
+        // "кошко" across and "кот" down are both 1; "оёж" down, 2, holds an «ё» the
+        // picker lacks; "медвед" is 3.
+        const auto typos = crossword::misspelledAnswers(
+            gridOf({n("кошко"), n("о...ё"), n("т...ж"), n("....."), n("медвед")}), *smallSpeller_);
+        QCOMPARE(words(typos), (QStringList{n("кошко"), n("кот"), n("медвед")}));
+        QCOMPARE(typos[0].run->direction, Direction::Across);
+        QCOMPARE(typos[0].run->start, 0);
+        QCOMPARE(typos[1].run->direction, Direction::Down);
+        QCOMPARE(typos[2].run->start, 4 * crossword::GRID_COLUMNS);
+        QCOMPARE(typos[2].text().left(38), n("слово 3 по горизонтали «медвед» — возм"));
+    }
+
+    void readsTheDictionaryInItsCodePage_data()
+    {
+        QTest::addColumn<QByteArray>("setLine");
+        QTest::addColumn<QByteArray>("qtName");
+        QTest::newRow("KOI8-R") << QByteArray("KOI8-R") << QByteArray("KOI8-R");
+        QTest::newRow("hunspell's name of Windows-1251") << QByteArray("microsoft-cp1251") << QByteArray("windows-1251");
+    }
+
+    void readsTheDictionaryInItsCodePage()
+    {
+        QFETCH(QByteArray, setLine);
+        QFETCH(QByteArray, qtName);
+        QTemporaryDir folder;
+        writeDictionary(folder.path(), setLine.constData(), qtName.constData());
+        Speller speller({folder.path()});
+        QVERIFY2(speller.isReady(), qPrintable(speller.unavailableReason()));
+        QVERIFY(speller.knows(n("еж")));
+        QVERIFY(!speller.knows(n("медвед")));
+        QVERIFY(speller.suggestions(n("медвед")).contains(n("медведь")));
+    }
+
+    void withoutTheDictionaryNothingIsReported()
+    {
+        const QString missing = small_.filePath(QStringLiteral("нет"));
+        Speller speller({missing});
+        QVERIFY(!speller.isReady());
+        QVERIFY2(speller.unavailableReason().contains(missing), qPrintable(speller.unavailableReason()));
+        QVERIFY(speller.unavailableReason().contains(QStringLiteral("hunspell-ru")));
+        QVERIFY(crossword::misspelledAnswers(gridOf({n("медвед")}), speller).isEmpty());
+        QVERIFY(crossword::misspelledClueWords(n("1. Медвед"), speller).isEmpty());
+    }
+
+    void dictionaryFoldersFollowDicpath()
+    {
+        const QByteArray before = qgetenv("DICPATH");
+        const bool wasSet = qEnvironmentVariableIsSet("DICPATH");
+        qunsetenv("DICPATH");
+        QCOMPARE(crossword::dictionaryFolders(), QStringList{QStringLiteral("/usr/share/hunspell")});
+        qputenv("DICPATH", "/a:/b");
+        QCOMPARE(crossword::dictionaryFolders(), (QStringList{QStringLiteral("/a"), QStringLiteral("/b")}));
+        if (wasSet)
+            qputenv("DICPATH", before);
+        else
+            qunsetenv("DICPATH");
+    }
+
+    void theRussianDictionarySuggestsTheHeadword()
+    {
+        const auto found = crossword::misspelledAnswer(n("медвед"), *russian_);
+        QVERIFY(found);
+        QVERIFY2(found->suggestions.contains(n("медведь")), qPrintable(found->suggestions.join(u' ')));
+        QVERIFY(found->suggestions.size() <= 3);
+    }
+
+    void clueWords_data()
+    {
+        QTest::addColumn<QString>("clues");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("right text") << n("По горизонтали:\r\n1. Домашний зверь, ловит мышей.\r\n2. Кто-то в берёзовой роще.\r\n")
+                                    << QStringList() << QList<int>();
+        QTest::newRow("typos with their lines, each once")
+            << n("По вертикали:\r\n1. Живёт в берлоге медвед.\r\n2. Не медвед, а заиц\r\n")
+            << QStringList{n("медвед"), n("заиц")} << QList<int>{2, 3};
+        QTest::newRow("е for ё, capitals at a sentence's start and whole words in capitals")
+            << n("1. Елка зеленая. ЁЛКА.\r\n") << QStringList() << QList<int>();
+        QTest::newRow("Latin words, figures and their endings are not looked up")
+            << n("1. Язык HTML, 5-й класс, 2-го урока\r\n") << QStringList() << QList<int>();
+        QTest::newRow("a lone LF ends a line too") << n("\n\nзаиц") << QStringList{n("заиц")} << QList<int>{3};
+    }
+
+    void clueWords()
+    {
+        QFETCH(QString, clues);
+        QFETCH(QStringList, words);
+        QFETCH(QList<int>, lines);
+        const auto typos = crossword::misspelledClueWords(clues, *russian_);
+        QCOMPARE(::words(typos), words);
+        QList<int> found;
+        for (const PossibleTypo &typo : typos)
+            found.append(typo.clueLine);
+        QCOMPARE(found, lines);
+    }
+};
+
+QTEST_GUILESS_MAIN(SpellingTest)
+#include "tst_spelling.moc"
