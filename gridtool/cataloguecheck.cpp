@@ -1,5 +1,7 @@
 #include "cataloguecheck.h"
 
+#include "cataloguespelling.h"
+
 #include "catalogue.h"
 #include "crosswordfile.h"
 
@@ -18,7 +20,8 @@ Problem aboutName(Kind kind, const QString &name, const QString &text)
 }
 
 // The problems of one listed name, or of the crossword it leads to.
-QList<Problem> checkEntry(const QString &folder, const QString &name, CatalogueReport &report)
+QList<Problem> checkEntry(const QString &folder, const QString &name, CatalogueSpelling &spelling,
+                          CatalogueReport &report)
 {
     if (!crossword::isPlainFileName(name))
         return {aboutName(Kind::NotPlainName, name, crossword::plainNameProblem(name))};
@@ -26,7 +29,8 @@ QList<Problem> checkEntry(const QString &folder, const QString &name, CatalogueR
     if (!read)
         return {aboutName(Kind::CrosswordUnreadable, name, read.error().message())};
     ++report.read;
-    return crosswordProblems(read.value(), name);
+    report.hints.append(spelling.clueHints(read.value(), name));
+    return crosswordProblems(read.value(), name) + spelling.answerProblems(read.value(), name);
 }
 
 } // namespace
@@ -44,9 +48,11 @@ QString pathInFolder(const QString &folder, const QString &relative)
     return QDir::cleanPath(folder + QLatin1Char('/') + relative);
 }
 
-CatalogueReport checkCatalogue(const QString &folder)
+CatalogueReport checkCatalogue(const QString &folder, bool clueSpelling)
 {
     CatalogueReport report;
+    CatalogueSpelling spelling(folder, clueSpelling);
+    report.spellingNote = spelling.uncheckedNote();
     const QString listPath = pathInFolder(folder, QLatin1String(crossword::CATALOGUE_FILE_NAME));
     const auto names = crossword::readCatalogue(listPath);
     if (!names) {
@@ -70,8 +76,9 @@ CatalogueReport checkCatalogue(const QString &folder)
             continue;
         }
         firstEntry.insert(name, entry);
-        report.problems.append(checkEntry(folder, name, report));
+        report.problems.append(checkEntry(folder, name, spelling, report));
     }
+    report.problems.append(spelling.listProblems());
     return report;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The check of a catalogue folder: "list.txt" readable and not empty, every name
-// plain, listed once and leading to a crossword the solver can read, and the
-// problems of each crossword.
+// plain, listed once and leading to a crossword the solver can read, the
+// problems of each crossword, the spelling of its answers and, when asked, the
+// words of its clue text.
 
 #include "problem.h"
 
@@ -14,6 +15,8 @@ struct CatalogueReport {
     int listed = 0; // entries of "list.txt", duplicates included
     int read = 0;   // crosswords read without error, each name once
     QList<Problem> problems;
+    QList<Problem> hints;   // unknown words of the clue texts, when they were checked
+    QString spellingNote;   // why the spelling was not checked; empty when it was
 
     // The last line of the report, in Russian.
     QString summary() const;
@@ -22,6 +25,6 @@ struct CatalogueReport {
 // `folder`/list.txt and `folder`/Crs/NAME, "." meaning the current folder.
 QString pathInFolder(const QString &folder, const QString &relative);
 
-CatalogueReport checkCatalogue(const QString &folder);
+CatalogueReport checkCatalogue(const QString &folder, bool clueSpelling = false);
 
 } // namespace gridtool

@@ -10,9 +10,18 @@ namespace {
 
 int check(const Invocation &invocation)
 {
-    const CatalogueReport report = checkCatalogue(invocation.arguments.value(0, QStringLiteral(".")));
+    const CatalogueReport report =
+        checkCatalogue(invocation.arguments.value(0, QStringLiteral(".")), invocation.has(QStringLiteral("--spelling")));
     for (const Problem &problem : report.problems)
         print(problem.line());
+    if (!report.hints.isEmpty()) {
+        print(QStringLiteral("Слова текста вопросов, которых нет в словаре (%1), — подсказки, не проблемы:")
+                  .arg(report.hints.size()));
+        for (const Problem &hint : report.hints)
+            print(hint.line());
+    }
+    if (!report.spellingNote.isEmpty())
+        print(report.spellingNote);
     print(report.summary());
     return report.problems.isEmpty() ? Success : Problems;
 }
@@ -21,11 +30,14 @@ int check(const Invocation &invocation)
 
 extern const CommandSpec checkCommand{
     QStringLiteral("check"),
-    QStringLiteral("gridtool check [ПАПКА]"),
+    QStringLiteral("gridtool check [--spelling] [ПАПКА]"),
     QStringLiteral("      проверить каталог (по умолчанию текущую папку): list.txt, кроссворды в Crs\n"
                    "      и то, что помешает ученику: буквы, которых нет на кнопках, номера без букв,\n"
-                   "      буквы вне слов, слова без номера, пустой текст вопросов.\n"),
-    {},
+                   "      буквы вне слов, слова без номера, пустой текст вопросов, возможные опечатки\n"
+                   "      в ответах (по русскому словарю hunspell-ru и списку слов учителя words.txt\n"
+                   "      рядом с list.txt, по одному слову в строке).\n"
+                   "      --spelling: ещё и слова текста вопросов, которых нет в словаре, как подсказки.\n"),
+    {OptionSpec{QStringLiteral("--spelling"), {}}},
     0, 1, false, check};
 
 } // namespace gridtool

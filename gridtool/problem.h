@@ -20,6 +20,9 @@ struct Problem {
         DuplicateName,       // a name listed a second time
         CrosswordUnreadable, // the solver would fail to open or read it
         InCrossword,         // one of the crossword checks: see `found`
+        PossibleTypo,        // an answer neither the dictionary nor the teacher's list knows
+        TeacherWordsUnreadable, // "words.txt" is there but cannot be read
+        UnknownClueWord,     // a hint: a word of the clue text the dictionary lacks
     };
 
     Kind kind;

@@ -1,6 +1,8 @@
 # `cpack` in the build folder makes crossword-kit_<version>_<arch>.deb. The Qt
-# libraries it needs are found by dpkg-shlibdeps from the programs themselves;
-# the fonts the windows ask for by name come from fonts-liberation.
+# libraries it needs (hunspell's among them) are found by dpkg-shlibdeps from the
+# programs themselves; the fonts the windows ask for by name come from
+# fonts-liberation. The spelling check says so and does without when the Russian
+# dictionary is missing, so that is only recommended.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${CMAKE_PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "Crossword kit team")
@@ -23,5 +25,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hunspell-ru)
 
 include(CPack)

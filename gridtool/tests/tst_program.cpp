@@ -61,16 +61,20 @@ struct Run {
     QByteArray err;
 };
 
-Run runProgram(const QString &folder, const QStringList &arguments, bool headless = false)
+// `dictionaryPath`, when given, is the hunspell dictionary folder the program sees.
+Run runProgram(const QString &folder, const QStringList &arguments, bool headless = false,
+               const QString &dictionaryPath = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (headless) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
             environment.remove(QString::fromLatin1(name));
-        process.setProcessEnvironment(environment);
     }
+    if (!dictionaryPath.isNull())
+        environment.insert(QStringLiteral("DICPATH"), dictionaryPath);
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(GRIDTOOL_PROGRAM), arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
@@ -120,6 +124,11 @@ private slots:
         QVERIFY(QFile::link(path(n("faulty")), path(n("ссылка"))));
         writeBytes(path(n("слова.txt")), n("кот — Мурлычет\nоса — Жалит\nлуг — Там пасутся коровы\n").toUtf8());
         writeBytes(path(n("ошибки.txt")), n("кот — Мурлычет\nкот1 — Тоже кот\n").toUtf8());
+        writeBytes(path(n("орфография/list.txt")), cp1251(n("звери\r\n")));
+        writeBytes(path(n("орфография/words.txt")), cp1251(n("Лукоморье\r\n")));
+        writeCrosswordFile(path(n("орфография/Crs/звери")),
+                           picture({n("медвед"), n(""), n("лукоморье")}, {{1, 1, n("1")}, {3, 1, n("2")}},
+                                   n("По горизонтали:\r\n1. Лесной зверь\r\n2. Там дуб зелёный, там заиц\r\n")));
     }
 
     // Teachers publishing into one catalogue at once: every name gets in, or the
@@ -252,6 +261,51 @@ private slots:
         QVERIFY2(out.contains(n("«1»  строка 1, столбец 1\n")), qPrintable(out));
         QVERIFY2(out.contains(n("«5»  строка 2, столбец 3 (клетка без буквы)\n")), qPrintable(out));
         QVERIFY2(out.endsWith(n("Вопросы:\nРаз\nДва\n")), qPrintable(out));
+    }
+
+    // Answers are always spelled, clue words with --spelling, apart and as hints;
+    // the teacher's words pass; without the dictionary the rest still runs.
+    void checkSpelling_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("dictionaryPath");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("parts");  // each once in stdout
+        QTest::addColumn<QStringList>("absent"); // none in stdout
+        const QString typo = n("«звери»: строка 1, столбец 1: слово 1 по горизонтали «медвед» — возможно, опечатка; "
+                               "в словаре есть: медведь");
+        const QString summary = n("Имён в списке: 1, кроссвордов прочитано: 1, проблем: 1.\n");
+        const QString missing = dir_.filePath(n("нет словаря"));
+        QTest::newRow("answers")
+            << QStringList{n("check"), n("орфография")} << QString() << 1 << QStringList{typo, summary}
+            << QStringList{n("лукоморье"), n("заиц"), n("Орфография")};
+        QTest::newRow("answers and clue words")
+            << QStringList{n("check"), n("--spelling"), n("орфография")} << QString() << 1
+            << QStringList{typo, n("\nСлова текста вопросов, которых нет в словаре (1), — подсказки, не проблемы:\n"),
+                           n("\n«звери»: текст вопросов, строка 3: «заиц» — возможно, опечатка; в словаре есть: "), summary}
+            << QStringList{n("лукоморье"), n("Орфография")};
+        QTest::newRow("no dictionary")
+            << QStringList{n("check"), n("--spelling"), n("орфография")} << missing << 0
+            << QStringList{n("Орфография не проверена: нет словаря ru_RU (файлов ru_RU.aff и ru_RU.dic) в папке «%1»; "
+                             "его ставит пакет hunspell-ru.\n").arg(missing),
+                           n("Имён в списке: 1, кроссвордов прочитано: 1, проблем: 0.\n")}
+            << QStringList{n("медвед"), n("заиц")};
+    }
+    void checkSpelling()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, dictionaryPath);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, parts);
+        QFETCH(QStringList, absent);
+        const Run run = runProgram(dir_.path(), arguments, false, dictionaryPath);
+        const QString out = QString::fromUtf8(run.out);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(QString::fromUtf8(run.err), QString());
+        for (const QString &part : parts)
+            QVERIFY2(out.count(part) == 1, qPrintable(part + QStringLiteral(" in\n") + out));
+        for (const QString &part : absent)
+            QVERIFY2(!out.contains(part), qPrintable(out));
     }
 
     void exitStatusAndStreams_data()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a throw-away folder and checks what dpkg would
 # install: the programs, menu entries, icons, metainfo and the whole sample
-# catalogue under /usr, dependencies found from the programs, and gridplay's entry
+# catalogue under /usr, dependencies found from the programs, the Russian
+# dictionary recommended, and gridplay's entry
 # pointing at the catalogue where the package puts it.
 # Then lintian's errors and warnings, save those the package overrides with a reason.
 #   debian-package.sh BUILD_DIR SOURCE_DIR PROJECT_VERSION
@@ -51,9 +52,11 @@ for path in "${expected[@]}"; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 fonts-liberation; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 fonts-liberation libhunspell-1.7-0; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qE "(^|, )hunspell-ru( |,|$)" <<<"$recommends" || fail "Recommends lacks hunspell-ru: $recommends"
 
 entry=$(dpkg-deb --fsys-tarfile "$deb" |
   tar -xO ./usr/share/applications/org.example.crosswordkit.gridplay.desktop)

@@ -1,0 +1,49 @@
+#include "cataloguespelling.h"
+
+#include "cataloguecheck.h"
+
+#include "spelling.h"
+#include "teacherwords.h"
+
+namespace gridtool {
+
+using Kind = Problem::Kind;
+
+CatalogueSpelling::CatalogueSpelling(const QString &folder, bool clues) : clues_(clues)
+{
+    const auto words = crossword::readTeacherWords(pathInFolder(folder, QLatin1String(crossword::TEACHER_WORDS_FILE_NAME)));
+    if (words)
+        speller_.addOwnWords(words.value());
+    else
+        listProblems_.append(Problem{Kind::TeacherWordsUnreadable, words.error().message(), 0, 0, {}});
+}
+
+QList<Problem> CatalogueSpelling::answerProblems(const crossword::Crossword &crossword, const QString &name)
+{
+    QList<Problem> problems;
+    for (const crossword::PossibleTypo &typo : crossword::misspelledAnswers(crossword.cells, speller_))
+        problems.append(Problem{Kind::PossibleTypo, typo.text(), crossword::rowOf(typo.run->start) + 1,
+                                crossword::columnOf(typo.run->start) + 1, name});
+    return problems;
+}
+
+QList<Problem> CatalogueSpelling::clueHints(const crossword::Crossword &crossword, const QString &name)
+{
+    QList<Problem> hints;
+    if (!clues_)
+        return hints;
+    for (const crossword::PossibleTypo &typo : crossword::misspelledClueWords(crossword.clueText, speller_))
+        hints.append(Problem{Kind::UnknownClueWord,
+                             QStringLiteral("текст вопросов, строка %1: %2").arg(typo.clueLine).arg(typo.text()), 0, 0,
+                             name});
+    return hints;
+}
+
+QString CatalogueSpelling::uncheckedNote() const
+{
+    if (speller_.isReady())
+        return {};
+    return QStringLiteral("Орфография не проверена: %1.").arg(speller_.unavailableReason());
+}
+
+} // namespace gridtool

@@ -1,0 +1,43 @@
+#pragma once
+// The spelling of a catalogue's crosswords as gridtool check reports it: possible
+// typos in the answers are problems; unknown words of the clue texts are hints,
+// since clues hold names and rare words more often. The dictionary is opened and
+// the teacher's "words.txt" read once for the whole catalogue.
+
+#include "problem.h"
+
+#include "crossword.h"
+#include "speller.h"
+
+#include <QList>
+#include <QString>
+
+namespace gridtool {
+
+class CatalogueSpelling {
+public:
+    // The teacher's list is `folder`/words.txt; clue texts are checked only when
+    // `clues` is set.
+    CatalogueSpelling(const QString &folder, bool clues);
+
+    // The problem of an unreadable words.txt, if any.
+    const QList<Problem> &listProblems() const { return listProblems_; }
+
+    // Possible typos in the answers of `crossword`, listed as `name`.
+    QList<Problem> answerProblems(const crossword::Crossword &crossword, const QString &name);
+
+    // Unknown words of its clue text; none unless clue texts are checked.
+    QList<Problem> clueHints(const crossword::Crossword &crossword, const QString &name);
+
+    bool checksClues() const { return clues_; }
+
+    // "Орфография не проверена: …." when the dictionary is missing; empty otherwise.
+    QString uncheckedNote() const;
+
+private:
+    crossword::Speller speller_;
+    bool clues_;
+    QList<Problem> listProblems_;
+};
+
+} // namespace gridtool
