@@ -23,6 +23,8 @@ QString tag(const Problem &problem)
         {Kind::NotPlainName, QStringLiteral("not plain")},
         {Kind::DuplicateName, QStringLiteral("duplicate")},
         {Kind::CrosswordUnreadable, QStringLiteral("unreadable")},
+        {Kind::PossibleTypo, QStringLiteral("typo")},
+        {Kind::TeacherWordsUnreadable, QStringLiteral("unreadable words")},
     };
     using Found = crossword::CrosswordProblem::Kind;
     static const QHash<Found, QString> found{
@@ -75,6 +77,14 @@ private slots:
         QTest::newRow("no list.txt") << Files{{n("Crs/хороший"), sound}} << QStringList{n("unreadable list")} << 0 << 0;
         QTest::newRow("list.txt names nothing")
             << Files{{n("list.txt"), QByteArray("\r\n\r\n")}} << QStringList{n("empty list")} << 0 << 0;
+        const QByteArray typos = crossword::crosswordBytes(
+            picture({n("медвед"), n(""), n("лукоморье")}, {{1, 1, n("1")}, {3, 1, n("2")}}, n("1. Зверь\r\n2. Сказка\r\n")));
+        QTest::newRow("a possible typo; a word of the teacher's list passes")
+            << Files{{n("list.txt"), cp1251(n("звери\r\n"))}, {n("Crs/звери"), typos}, {n("words.txt"), n("Лукоморье\n").toUtf8()}}
+            << QStringList{n("звери: typo 1,1")} << 1 << 1;
+        QTest::newRow("words.txt unreadable")
+            << Files{{n("list.txt"), cp1251(n("хороший\r\n"))}, {n("Crs/хороший"), sound}, {n("words.txt/x"), QByteArray()}}
+            << QStringList{n("unreadable words")} << 1 << 1;
         QTest::newRow("a UTF-8 list of sound crosswords")
             << Files{{n("list.txt"), n("хороший\nлес\n").toUtf8()}, {n("Crs/хороший"), sound}, {n("Crs/лес"), sound}}
             << QStringList() << 2 << 2;
