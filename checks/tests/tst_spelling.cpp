@@ -1,9 +1,11 @@
 // The spelling check through the speller: a small dictionary written by the test
 // for the rules (each in the code page its SET line names), Debian's Russian
-// dictionary for real suggestions and real clue text.
+// dictionary for real suggestions, real clue text and the sample crosswords.
 
 #include "gridfixture.h"
 
+#include "catalogue.h"
+#include "crosswordfile.h"
 #include "speller.h"
 #include "spelling.h"
 
@@ -172,6 +174,20 @@ private slots:
         QVERIFY(found);
         QVERIFY2(found->suggestions.contains(n("медведь")), qPrintable(found->suggestions.join(u' ')));
         QVERIFY(found->suggestions.size() <= 3);
+    }
+
+    void samplesHaveNoPossibleTypo()
+    {
+        const QDir examples(QStringLiteral(EXAMPLES_FOLDER));
+        const auto names = crossword::readCatalogue(examples.filePath(QLatin1String(crossword::CATALOGUE_FILE_NAME)));
+        QVERIFY(names);
+        QVERIFY(!names.value().isEmpty());
+        for (const QString &name : names.value()) {
+            const auto read = crossword::readCrossword(examples.filePath(crossword::crosswordPath(name)));
+            QVERIFY2(read, qPrintable(name));
+            QCOMPARE(words(crossword::misspelledAnswers(read.value().cells, *russian_)), QStringList());
+            QCOMPARE(words(crossword::misspelledClueWords(read.value().clueText, *russian_)), QStringList());
+        }
     }
 
     void clueWords_data()
