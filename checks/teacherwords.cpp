@@ -4,6 +4,7 @@
 #include "textfile.h"
 #include "windows1251.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -29,6 +30,15 @@ Result<QStringList> readTeacherWords(const QString &path)
     if (!bytes)
         return bytes.error();
     return parseTeacherWords(bytes.value());
+}
+
+std::optional<FileError> addTeacherWords(Speller &speller, const QString &catalogueFolder)
+{
+    const auto words = readTeacherWords(QDir(catalogueFolder).filePath(QLatin1String(TEACHER_WORDS_FILE_NAME)));
+    if (!words)
+        return words.error();
+    speller.addOwnWords(words.value());
+    return std::nullopt;
 }
 
 } // namespace crossword

@@ -5,10 +5,13 @@
 // UTF-8 or Windows-1251 by the same rule as the catalogue.
 
 #include "result.h"
+#include "speller.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace crossword {
 
@@ -18,5 +21,9 @@ QStringList parseTeacherWords(const QByteArray &bytes);
 
 // The words of the file at `path`; none, and no error, when there is no such file.
 Result<QStringList> readTeacherWords(const QString &path);
+
+// Gives `speller` the words of `catalogueFolder`/words.txt; the file's fault when
+// it is there but cannot be read.
+std::optional<FileError> addTeacherWords(Speller &speller, const QString &catalogueFolder);
 
 } // namespace crossword

@@ -1,7 +1,5 @@
 #include "cataloguespelling.h"
 
-#include "cataloguecheck.h"
-
 #include "spelling.h"
 #include "teacherwords.h"
 
@@ -11,11 +9,8 @@ using Kind = Problem::Kind;
 
 CatalogueSpelling::CatalogueSpelling(const QString &folder, bool clues) : clues_(clues)
 {
-    const auto words = crossword::readTeacherWords(pathInFolder(folder, QLatin1String(crossword::TEACHER_WORDS_FILE_NAME)));
-    if (words)
-        speller_.addOwnWords(words.value());
-    else
-        listProblems_.append(Problem{Kind::TeacherWordsUnreadable, words.error().message(), 0, 0, {}});
+    if (const auto fault = crossword::addTeacherWords(speller_, folder))
+        listProblems_.append(Problem{Kind::TeacherWordsUnreadable, fault->message(), 0, 0, {}});
 }
 
 QList<Problem> CatalogueSpelling::answerProblems(const crossword::Crossword &crossword, const QString &name)
