@@ -15,10 +15,10 @@ constexpr char DICTIONARY_NAME[] = "ru_RU";
 constexpr char DEBIAN_DICTIONARY_FOLDER[] = "/usr/share/hunspell";
 constexpr int MOST_SUGGESTIONS = 3;
 
-const QChar YE = QChar(0x0435);       // е
-const QChar YO = QChar(0x0451);       // ё
-const QChar CAPITAL_YE = QChar(0x0415); // Е
-const QChar CAPITAL_YO = QChar(0x0401); // Ё
+constexpr QChar YE = u'е';
+constexpr QChar YO = u'ё';
+constexpr QChar CAPITAL_YE = u'Е';
+constexpr QChar CAPITAL_YO = u'Ё';
 
 QString dictionaryFile(const QString &folder, const char *suffix)
 {

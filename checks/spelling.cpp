@@ -10,12 +10,14 @@ namespace crossword {
 
 namespace {
 
-const QChar YO = QChar(0x0451); // ё
+bool isPickerLetterInAnyCase(QChar c)
+{
+    return PICKER_ALPHABET.contains(c.toLower());
+}
 
 bool isRussianLetter(QChar c)
 {
-    const QChar lower = c.toLower();
-    return lower == YO || PICKER_ALPHABET.contains(lower);
+    return c.toLower() == u'ё' || isPickerLetterInAnyCase(c);
 }
 
 bool isRussianWord(QStringView word)
@@ -77,7 +79,7 @@ QString PossibleTypo::text() const
 
 std::optional<PossibleTypo> misspelledAnswer(const QString &answer, Speller &speller)
 {
-    const bool enterable = std::all_of(answer.begin(), answer.end(), [](QChar c) { return isPickerLetter(QString(c.toLower())); });
+    const bool enterable = std::all_of(answer.begin(), answer.end(), isPickerLetterInAnyCase);
     if (!speller.isReady() || answer.isEmpty() || !enterable)
         return std::nullopt;
     const QString word = answer.toLower();
