@@ -34,11 +34,16 @@ QList<Problem> CatalogueSpelling::clueHints(const crossword::Crossword &crosswor
     return hints;
 }
 
+QString spellingNote(const crossword::Speller &speller)
+{
+    if (speller.isReady())
+        return {};
+    return QStringLiteral("Орфография не проверена: %1.").arg(speller.unavailableReason());
+}
+
 QString CatalogueSpelling::uncheckedNote() const
 {
-    if (speller_.isReady())
-        return {};
-    return QStringLiteral("Орфография не проверена: %1.").arg(speller_.unavailableReason());
+    return spellingNote(speller_);
 }
 
 } // namespace gridtool

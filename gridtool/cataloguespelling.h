@@ -14,6 +14,9 @@
 
 namespace gridtool {
 
+// "Орфография не проверена: …." when the speller has no dictionary; empty otherwise.
+QString spellingNote(const crossword::Speller &speller);
+
 class CatalogueSpelling {
 public:
     // The teacher's list is `folder`/words.txt; clue texts are checked only when
@@ -31,7 +34,7 @@ public:
 
     bool checksClues() const { return clues_; }
 
-    // "Орфография не проверена: …." when the dictionary is missing; empty otherwise.
+    // spellingNote() of its speller.
     QString uncheckedNote() const;
 
 private:

@@ -1,11 +1,14 @@
 // gridtool make: a crossword laid out from the teacher's word list.
 
+#include "cataloguespelling.h"
 #include "command.h"
 #include "crosswordtext.h"
 #include "output.h"
 
 #include "crosswordfile.h"
 #include "layout.h"
+#include "spelling.h"
+#include "teacherwords.h"
 #include "wordlist.h"
 
 #include <QFileInfo>
@@ -62,6 +65,23 @@ QString leftOutLine(const QList<crossword::ListedWord> &leftOut)
     return QStringLiteral("Не поместились в сетку: %1.").arg(named.join(u", "_s));
 }
 
+// Possible typos among the answers, said before the layout; the words are laid
+// out all the same. The teacher's words.txt is the one beside the list.
+void warnOfTypos(const QList<crossword::ListedWord> &words, const QString &listPath)
+{
+    crossword::Speller speller;
+    if (const auto fault = crossword::addTeacherWords(speller, QFileInfo(listPath).path()))
+        print(fault->message());
+    if (!speller.isReady()) {
+        print(spellingNote(speller));
+        return;
+    }
+    for (const crossword::ListedWord &word : words) {
+        if (const auto typo = crossword::misspelledAnswer(word.answer, speller))
+            print(QStringLiteral("«%1», строка %2: %3.").arg(shown(listPath)).arg(word.line).arg(typo->text()));
+    }
+}
+
 int make(const Invocation &invocation)
 {
     const QString &listPath = invocation.arguments[0];
@@ -91,6 +111,7 @@ int make(const Invocation &invocation)
         complain(QStringLiteral("Кроссворд не записан: в «%1» нет ни одного слова.").arg(shown(listPath)));
         return Problems;
     }
+    warnOfTypos(list.words, listPath);
     const crossword::Layout layout = crossword::layOut(list.words, *settings);
     if (auto written = crossword::writeCrossword(out, layout.crossword)) {
         complain(written->message());

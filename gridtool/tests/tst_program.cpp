@@ -124,6 +124,7 @@ private slots:
         QVERIFY(QFile::link(path(n("faulty")), path(n("ссылка"))));
         writeBytes(path(n("слова.txt")), n("кот — Мурлычет\nоса — Жалит\nлуг — Там пасутся коровы\n").toUtf8());
         writeBytes(path(n("ошибки.txt")), n("кот — Мурлычет\nкот1 — Тоже кот\n").toUtf8());
+        writeBytes(path(n("опечатка.txt")), n("дом — Жильё\nмедвед — Лесной зверь\n").toUtf8());
         writeBytes(path(n("орфография/list.txt")), cp1251(n("звери\r\n")));
         writeBytes(path(n("орфография/words.txt")), cp1251(n("Лукоморье\r\n")));
         writeCrosswordFile(path(n("орфография/Crs/звери")),
@@ -356,6 +357,9 @@ private slots:
         QTest::newRow("make names the words left out")
             << QStringList{n("make"), n("слова.txt"), n("две.crs")} << false << 1
             << n("Не поместились в сетку: «луг» (строка 3).") << QString();
+        QTest::newRow("make names a possible typo and lays the word out")
+            << QStringList{n("make"), n("опечатка.txt"), n("опечатка.crs")} << false << 0
+            << n("«опечатка.txt», строка 2: «медвед» — возможно, опечатка; в словаре есть: медведь") << QString();
         QTest::newRow("make refuses a list with a faulty line")
             << QStringList{n("make"), n("ошибки.txt"), n("ошибки.crs")} << false << 1 << QString()
             << n("«ошибки.txt», строка 2: в ответе цифра «1»");
