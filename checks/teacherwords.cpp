@@ -1,7 +1,6 @@
 #include "teacherwords.h"
 
 #include "catalogue.h"
-#include "textfile.h"
 #include "windows1251.h"
 
 #include <QDir>
@@ -26,7 +25,7 @@ Result<QStringList> readTeacherWords(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return QStringList();
-    Result<QByteArray> bytes = loadFile(path);
+    Result<QByteArray> bytes = loadCatalogue(path); // a hand-made text, bounded as list.txt is
     if (!bytes)
         return bytes.error();
     return parseTeacherWords(bytes.value());
