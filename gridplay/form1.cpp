@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -103,7 +104,7 @@ Form1::Form1(QWidget *parent)
         letterPalettes_.at(static_cast<std::size_t>(colour)) = letterPalette(colour);
 
     // The controls above are created in their tab order: Combo1, Text3, Command2,
-    // Command1; the cells take no focus and the picker's buttons come last.
+    // Command1; then the picker's buttons, and last the grid, whose keys move and type.
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(twipsToPixelRect(11580, 10680, 1575, 315));
     Combo1->setEditable(true);
@@ -135,6 +136,8 @@ Form1::Form1(QWidget *parent)
     Label3->setAlignment(Qt::AlignCenter);
     Label3->installEventFilter(this);
 
+    grid_->setFocusPolicy(Qt::StrongFocus);
+    grid_->installEventFilter(this);
     connect(grid_, &gridwidgets::CellGrid::clicked, this, &Form1::clickCell);
     connect(Command2, &QPushButton::clicked, &puzzle_, &Puzzle::checkAnswers);
     connect(Command1, &QPushButton::clicked, &puzzle_, &Puzzle::resumeEditing);
@@ -150,6 +153,7 @@ std::optional<crossword::FileError> Form1::load()
     puzzle_.load(read.value());
     Frame1->button(PICKER_LETTER_COUNT)->setText(pickerButtonCaption(PICKER_LETTER_COUNT));
     buildGrid();
+    showCursor();
     showState();
     showPanePresentation();
     showPaneText();
@@ -191,6 +195,56 @@ void Form1::connectPuzzle()
     connect(&puzzle_, &Puzzle::paneTextChanged, this, &Form1::showPaneText);
     connect(&puzzle_, &Puzzle::panePresentationChanged, this, &Form1::showPanePresentation);
     connect(&puzzle_, &Puzzle::logLineAdded, this, &Form1::addLogLine);
+    connect(&puzzle_, &Puzzle::cursorChanged, this, &Form1::showCursor);
+}
+
+// The keys of the grid, Tab among them: Ctrl+Tab leaves it, as it leaves a text pane.
+bool Form1::gridKey(const QKeyEvent &event)
+{
+    const int key = event.key();
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        const bool back = key == Qt::Key_Backtab || modifiers & Qt::ShiftModifier;
+        if (modifiers & Qt::ControlModifier)
+            focusNextPrevChild(!back);
+        else if (back)
+            puzzle_.cursorToPreviousWord();
+        else
+            puzzle_.cursorToNextWord();
+        return true;
+    }
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+        puzzle_.moveCursor(Arrow::Left);
+        return true;
+    case Qt::Key_Right:
+        puzzle_.moveCursor(Arrow::Right);
+        return true;
+    case Qt::Key_Up:
+        puzzle_.moveCursor(Arrow::Up);
+        return true;
+    case Qt::Key_Down:
+        puzzle_.moveCursor(Arrow::Down);
+        return true;
+    case Qt::Key_Backspace:
+        puzzle_.eraseBackward();
+        return true;
+    case Qt::Key_Delete:
+        puzzle_.eraseAtCursor();
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        puzzle_.showPickerAtCursor();
+        return true;
+    case Qt::Key_Escape:
+        puzzle_.hidePicker();
+        return true;
+    default:
+        return puzzle_.typeLetter(event.text());
+    }
 }
 
 void Form1::showCell(int i)
@@ -202,18 +256,26 @@ void Form1::showCell(int i)
         Label1(cell), cellAccessibleName(cell, puzzle_.cellTable()(i, crossword::CellTable::NUMBER), puzzle_.entry(cell)));
 }
 
+// The keys go where the pupil goes on: "назад" after a failed check, else the
+// grid, also when the puzzle opens and after "назад".
 void Form1::showState()
 {
     Command2->setEnabled(puzzle_.finishEnabled());
     Command1->setEnabled(puzzle_.backEnabled());
     grid_->setBoxesEnabled(puzzle_.cellsEnabled());
+    if (puzzle_.backEnabled())
+        Command1->setFocus(Qt::OtherFocusReason);
+    else
+        grid_->setFocus(Qt::OtherFocusReason);
 }
 
 // Moving the open picker to another cell keeps it shown; it takes the focus so
-// that its letters can be typed.
+// that its letters can be typed, and gives it back to the grid when it closes.
 void Form1::showPicker()
 {
     if (!puzzle_.pickerOpen()) {
+        if (Frame1->isAncestorOf(focusWidget()))
+            grid_->setFocus(Qt::OtherFocusReason);
         Frame1->hide();
         return;
     }
@@ -221,6 +283,12 @@ void Form1::showPicker()
     Frame1->move(crossword::twipsToPixels(at.left), crossword::twipsToPixels(at.top));
     Frame1->show();
     Frame1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::showCursor()
+{
+    const CellIndex cell = puzzle_.cursorCell();
+    grid_->setCurrent(cell < 0 ? std::nullopt : std::optional(Label1(cell)));
 }
 
 void Form1::showPaneText()
@@ -275,6 +343,8 @@ void Form1::mousePressEvent(QMouseEvent *event)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == grid_)
+        return event->type() == QEvent::KeyPress && gridKey(*static_cast<QKeyEvent *>(event));
     const bool pane = watched == Text3->viewport();
     if (event->type() == QEvent::MouseButtonPress) {
         puzzle_.hidePicker();

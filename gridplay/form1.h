@@ -16,6 +16,7 @@
 #include <optional>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -46,11 +47,13 @@ private:
     void buildGrid();
     void revealCell(crossword::CellIndex i);
     void clickCell(gridwidgets::BoxAt at);
+    bool gridKey(const QKeyEvent &event);
     void connectPuzzle();
 
     void showCell(int i);
     void showState();
     void showPicker();
+    void showCursor();
     void showPaneText();
     void showPanePresentation();
     void addLogLine(const QString &line);
@@ -67,7 +70,8 @@ private:
     QLabel *Label3;
     PickerFrame *Frame1;
     PaneText *paneText_; // fills Text3
-    // Label1(i), the letter of cell i, and Label2(i), its number in the corner.
+    // Label1(i), the letter of cell i, and Label2(i), its number in the corner; the
+    // keyboard cursor is its current box.
     gridwidgets::CellGrid *grid_;
     std::optional<classresults::ResultsRecorder> recorder_;
 };

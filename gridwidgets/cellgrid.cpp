@@ -8,11 +8,19 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace gridwidgets {
 
 using crossword::CELL_COUNT;
 using crossword::CellIndex;
+
+namespace {
+
+// Thin enough to leave the box's back colour showing all round the text.
+constexpr int FOCUS_FRAME_WIDTH = 2;
+
+} // namespace
 
 CellGrid::CellGrid(const crossword::GridLayout &layout, QAccessible::Role role, std::unique_ptr<BoxLook> letterLook,
                    std::unique_ptr<BoxLook> numberLook, QWidget *window)
@@ -122,24 +130,77 @@ void CellGrid::setBoxesEnabled(bool enabled)
     update();
 }
 
+void CellGrid::setCurrent(std::optional<BoxAt> at)
+{
+    if (current_ == at)
+        return;
+    if (current_)
+        boxChanged(*current_);
+    current_ = at;
+    if (!current_)
+        return;
+    boxChanged(*current_);
+    notifyCurrentFocused();
+}
+
+void CellGrid::notifyCurrentFocused()
+{
+    if (current_ && hasFocus())
+        notifyBoxFocused(this, *current_);
+}
+
+// The frame shows only with the focus. The box's focus is told after the grid's
+// own, which Qt tells once this returns, so that a reader ends on the box.
+void CellGrid::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (!current_)
+        return;
+    boxChanged(*current_);
+    QTimer::singleShot(0, this, &CellGrid::notifyCurrentFocused);
+}
+
+void CellGrid::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (current_)
+        boxChanged(*current_);
+}
+
 void CellGrid::boxChanged(BoxAt at)
 {
     update(boxRect(at).translated(-pos()));
 }
 
-// Box by box in index order, each letter box before its number box, which stands in front.
+// Box by box in index order, each letter box before its number box, which stands
+// in front; the focus frame on its box, under the box's number.
 void CellGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.translate(-pos());
     const QRect dirty = event->rect().translated(pos());
+    const bool framed = current_ && hasFocus() && isShown(*current_);
     for (CellIndex i = 0; i < CELL_COUNT; ++i) {
         for (Box box : {Box::Letter, Box::Number}) {
             const BoxAt at{i, box};
-            if (isShown(at) && boxRect(at).intersects(dirty))
-                paintBox(painter, at);
+            if (!isShown(at) || !boxRect(at).intersects(dirty))
+                continue;
+            paintBox(painter, at);
+            if (framed && at == *current_)
+                paintFocusFrame(painter, boxRect(at));
         }
     }
+}
+
+// In the window's text colour, which no box has for its back.
+void CellGrid::paintFocusFrame(QPainter &painter, const QRect &box) const
+{
+    const QColor colour = palette().color(QPalette::WindowText);
+    const int w = FOCUS_FRAME_WIDTH;
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), w), colour);
+    painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), colour);
+    painter.fillRect(QRect(box.left(), box.top(), w, box.height()), colour);
+    painter.fillRect(QRect(box.right() - w + 1, box.top(), w, box.height()), colour);
 }
 
 void CellGrid::paintBox(QPainter &painter, BoxAt at) const

@@ -58,6 +58,11 @@ public:
     void setBoxesEnabled(bool enabled);
     bool boxesEnabled() const { return boxesEnabled_; }
 
+    // The box the keys work on: drawn with a focus frame inside its edge while the
+    // grid has the focus, and then the accessible focus. None until set.
+    void setCurrent(std::optional<BoxAt> at);
+    std::optional<BoxAt> current() const { return current_; }
+
     // A widget that stands over a box while it is edited: the mouse presses and
     // context menus that land on it are its own.
     void setEditor(QWidget *editor) { editor_ = editor; }
@@ -74,6 +79,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     struct BoxState {
@@ -86,6 +93,8 @@ private:
     const BoxState &state(BoxAt at) const;
     const BoxLook &look(Box box) const { return box == Box::Letter ? *letterLook_ : *numberLook_; }
     void paintBox(QPainter &painter, BoxAt at) const;
+    void paintFocusFrame(QPainter &painter, const QRect &box) const;
+    void notifyCurrentFocused();
     bool forwardToEditor(QEvent *event, QPoint point);
     void boxChanged(BoxAt at);
 
@@ -97,6 +106,7 @@ private:
     std::array<BoxState, crossword::CELL_COUNT> letters_;
     std::array<BoxState, crossword::CELL_COUNT> numbers_;
     bool boxesEnabled_ = true;
+    std::optional<BoxAt> current_;
     std::optional<BoxAt> pressedAt_;
     QWidget *editor_ = nullptr;
     bool editorHasMouse_ = false;

@@ -50,7 +50,8 @@ public:
             return state;
         state.invisible = !grid_->isShown(at_) || !grid_->isVisible();
         state.disabled = !grid_->boxesEnabled() || !grid_->isEnabled();
-        state.focusable = role() == QAccessible::EditableText;
+        state.focusable = role() == QAccessible::EditableText || grid_->focusPolicy() != Qt::NoFocus;
+        state.focused = grid_->hasFocus() && grid_->current() == at_;
         state.editable = role() == QAccessible::EditableText;
         return state;
     }
@@ -99,6 +100,12 @@ public:
         return at ? child(childIndex(*at)) : nullptr;
     }
 
+    QAccessibleInterface *focusChild() const override
+    {
+        const std::optional<BoxAt> current = grid()->current();
+        return grid()->hasFocus() && current ? child(childIndex(*current)) : nullptr;
+    }
+
 private:
     CellGrid *grid() const { return static_cast<CellGrid *>(widget()); }
     mutable std::map<int, QAccessible::Id> children_;
@@ -122,13 +129,27 @@ void installCellGridAccessibility()
     Q_UNUSED(installed);
 }
 
-void notifyBoxNameChanged(CellGrid *grid, BoxAt at)
+namespace {
+
+void notifyBox(CellGrid *grid, BoxAt at, QAccessible::Event kind)
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent event(grid, QAccessible::NameChanged);
+    QAccessibleEvent event(grid, kind);
     event.setChild(childIndex(at));
     QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+void notifyBoxNameChanged(CellGrid *grid, BoxAt at)
+{
+    notifyBox(grid, at, QAccessible::NameChanged);
+}
+
+void notifyBoxFocused(CellGrid *grid, BoxAt at)
+{
+    notifyBox(grid, at, QAccessible::Focus);
 }
 
 } // namespace gridwidgets

@@ -13,6 +13,9 @@ void installCellGridAccessibility();
 // Tells a listening tool that a box's name changed.
 void notifyBoxNameChanged(CellGrid *grid, BoxAt at);
 
+// Tells a listening tool that the focus is on a box of the grid.
+void notifyBoxFocused(CellGrid *grid, BoxAt at);
+
 // The child index of a box, and back.
 constexpr int childIndex(BoxAt at) { return 2 * at.cell + (at.box == Box::Number ? 1 : 0); }
 constexpr BoxAt boxOfChild(int index)

@@ -262,7 +262,7 @@ private slots:
         QVERIFY(!frame()->isVisible());
         QCOMPARE(letterBackColour(form_, 0), QGuiApplication::palette().color(QPalette::Base));
         QCOMPARE(letterBackColour(form_, 1), QColor(Qt::white));
-        QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("Combo1")));
+        QCOMPARE(QApplication::focusWidget(), grid());
     }
 
     // A click on the number label opens the picker where one on its letter does.

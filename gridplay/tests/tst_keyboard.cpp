@@ -1,0 +1,399 @@
+// Solving from the keyboard in the puzzle window: the cursor's frame, the keys on
+// the grid, where the focus goes, and what a screen reader is told.
+
+#include "chosencrossword.h"
+#include "form1.h"
+#include "puzzlepicker.h"
+#include "puzzletexts.h"
+#include "twips.h"
+#include "windowtesting.h"
+#include "wordruns.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using namespace gridplay;
+using namespace gridplay::testing;
+
+namespace {
+
+// "кот" across from cell 0, "ток" down from cell 2, and "л" alone past a gap.
+const QList<int> CELLS{0, 1, 2, 22, 42, 5};
+
+crossword::Crossword catAndCurrent()
+{
+    return crosswordOf({{0, QStringLiteral("к"), QStringLiteral("1")},
+                        {1, QStringLiteral("о")},
+                        {2, QStringLiteral("т"), QStringLiteral("2")},
+                        {22, QStringLiteral("о")},
+                        {42, QStringLiteral("к")},
+                        {5, QStringLiteral("л"), QStringLiteral("3")}},
+                       QStringLiteral("1. Зверь.\r\n2. Бежит по проводам."));
+}
+
+const QColor FRAME(Qt::black);
+const QString PRAISE = QStringLiteral("Молодец!\nТы разгадал весь кроссворд.");
+
+// Keys as the tables write them: arrows, ⇥ Tab, ⇤ Shift+Tab, ⌫ Backspace,
+// ⌦ Delete, ⏎ Enter, ␣ Space, ⎋ Escape; any other character is typed.
+void pressKeys(const QString &keys)
+{
+    static const QHash<QChar, std::pair<Qt::Key, Qt::KeyboardModifiers>> named{
+        {u'←', {Qt::Key_Left, {}}},      {u'→', {Qt::Key_Right, {}}},   {u'↑', {Qt::Key_Up, {}}},
+        {u'↓', {Qt::Key_Down, {}}},      {u'⇥', {Qt::Key_Tab, {}}},     {u'⇤', {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {u'⌫', {Qt::Key_Backspace, {}}}, {u'⌦', {Qt::Key_Delete, {}}}, {u'⏎', {Qt::Key_Return, {}}},
+        {u'␣', {Qt::Key_Space, {}}},     {u'⎋', {Qt::Key_Escape, {}}},
+    };
+    for (QChar key : keys) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus, "no focus for the keys");
+        const auto found = named.find(key);
+        if (found == named.end())
+            typeText(focus, QString(key));
+        else
+            QTest::keyClick(focus, found->first, found->second);
+    }
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CrosswordFolder> folder_;
+    QPointer<Form1> form_;
+    QList<std::pair<int, int>> focusEvents_; // (event kind, child), as a reader is told
+
+    void open(const crossword::Crossword &crossword)
+    {
+        folder_ = std::make_unique<CrosswordFolder>();
+        folder_->writeCrossword(QStringLiteral("Crs/кроссворд"), crossword);
+        chosenCrossword = QStringLiteral("кроссворд");
+        form_ = new Form1;
+        QVERIFY(!form_->load());
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+    }
+
+    template <typename Widget = QWidget>
+    Widget *control(const QString &name) const
+    {
+        Widget *widget = form_->findChild<Widget *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    gridwidgets::CellGrid *grid() const { return gridOf(form_); }
+    QRect letterRect(int i) const { return grid()->boxRect(Label1(i)); }
+    QWidget *frame() const { return control(QStringLiteral("Frame1")); }
+    QString pane() const { return control<QPlainTextEdit>(QStringLiteral("Text3"))->toPlainText(); }
+    QPushButton *button(const char *name) const { return control<QPushButton>(QLatin1String(name)); }
+
+    QStringList shown(const QList<int> &cells) const
+    {
+        QStringList texts;
+        for (int i : cells)
+            texts << grid()->text(Label1(i));
+        return texts;
+    }
+
+    // The letter cells whose edges a grab shows in the frame's colour.
+    QList<int> framedCells() const
+    {
+        const QImage image = form_->grab().toImage();
+        QList<int> framed;
+        for (int i = 0; i < crossword::CELL_COUNT; ++i) {
+            const QRect box = letterRect(i);
+            const int middle = box.center().y();
+            if (grid()->isShown(Label1(i)) && image.pixelColor(box.left(), middle) == FRAME
+                && image.pixelColor(box.right(), middle) == FRAME && image.pixelColor(box.center().x(), box.bottom()) == FRAME)
+                framed << i;
+        }
+        return framed;
+    }
+
+    void pick(int cell, const QString &letter)
+    {
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, letterRect(cell).center());
+        for (auto *candidate : frame()->findChildren<QPushButton *>()) {
+            if (candidate->text() == letter) {
+                QTest::mouseClick(candidate, Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL(qPrintable(letter));
+    }
+
+    static void recordFocus(QAccessibleEvent *event);
+    static KeyboardTest *recording;
+
+private slots:
+    void cleanup()
+    {
+        closeAllWindows();
+        folder_.reset();
+    }
+
+    void keysMoveAndType_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("framed");
+        QTest::addColumn<QStringList>("entries"); // cells 0, 1, 2, 22, 42, 5
+        const QStringList none{"", "", "", "", "", ""};
+        QTest::newRow("starts on the first letter cell") << "" << 0 << none;
+        QTest::newRow("right across the gap") << "→→→" << 5 << none;
+        QTest::newRow("right stays at the last") << "→→→→" << 5 << none;
+        QTest::newRow("left stays at the first") << "←" << 0 << none;
+        QTest::newRow("down the word") << "→→↓↓" << 42 << none;
+        QTest::newRow("up from a cell below the row") << "→→↓↓↑↑↑" << 2 << none;
+        QTest::newRow("letters step along the word") << "кот" << 2 << QStringList{"к", "о", "т", "", "", ""};
+        QTest::newRow("Tab to the next word, typed down") << "⇥ток" << 42 << QStringList{"", "", "т", "о", "к", ""};
+        QTest::newRow("Tab round to the first word") << "⇥⇥" << 0 << none;
+        QTest::newRow("Shift+Tab round to the last word") << "⇤" << 2 << none;
+        QTest::newRow("the last arrow's axis down a crossing") << "→→↓↑т" << 22 << QStringList{"", "", "т", "", "", ""};
+        QTest::newRow("ё enters е, a capital its lower case") << "ЁК" << 2 << QStringList{"е", "к", "", "", "", ""};
+        QTest::newRow("a Latin letter enters nothing") << "a" << 0 << none;
+        QTest::newRow("Backspace empties and steps back") << "кот⌫" << 1 << QStringList{"к", "о", "", "", "", ""};
+        QTest::newRow("Backspace on an empty cell empties the one before") << "ко⌫" << 1 << QStringList{"к", "", "", "", "", ""};
+        QTest::newRow("Delete empties and stays") << "к←⌦" << 0 << none;
+        QTest::newRow("the lone cell takes a letter") << "→→→л" << 5 << QStringList{"", "", "", "", "", "л"};
+    }
+    void keysMoveAndType()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, framed);
+        QFETCH(QStringList, entries);
+        open(catAndCurrent());
+        pressKeys(keys);
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QCOMPARE(framedCells(), QList<int>{framed});
+        QCOMPARE(shown(CELLS), entries);
+        // The log's line, where the keys went before, is untouched.
+        QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->currentText(), QString());
+        QVERIFY(!frame()->isVisible());
+    }
+
+    // The frame lies on the box's edge: inside it, the grab with the focus is the
+    // grab without, back colour and letter alike.
+    void frameKeepsTheCellsColours_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QColor>("back");
+        QTest::newRow("white, with a blue letter") << false << QColor(Qt::white);
+        QTest::newRow("yellow after a check") << true << QColor(Qt::yellow);
+    }
+    void frameKeepsTheCellsColours()
+    {
+        QFETCH(bool, checked);
+        QFETCH(QColor, back);
+        open(catAndCurrent());
+        pressKeys(QStringLiteral("ка←")); // "а" is wrong in cell 1
+        if (checked) {
+            QTest::mouseClick(button("Command2"), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // from "назад" on to the grid
+            QCOMPARE(QApplication::focusWidget(), grid());
+        }
+        QCOMPARE(framedCells(), QList<int>{1});
+        const QRect box = letterRect(1);
+        const QImage focused = form_->grab(box).toImage();
+        grid()->clearFocus();
+        const QImage unfocused = form_->grab(box).toImage();
+        QVERIFY(framedCells().isEmpty());
+        int blue = 0;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                const bool edge = x < 2 || y < 2 || x >= box.width() - 2 || y >= box.height() - 2;
+                const QColor colour = focused.pixelColor(x, y);
+                QCOMPARE(colour, edge ? FRAME : unfocused.pixelColor(x, y));
+                blue += colour == QColor(Qt::blue);
+            }
+        }
+        QCOMPARE(focused.pixelColor(2, box.height() - 3), back);
+        QVERIFY2(blue > 20, "the letter shows");
+    }
+
+    void ctrlTabLeavesTheGrid_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("reached");
+        QTest::newRow("Ctrl+Tab: round to the first control") << Qt::KeyboardModifiers(Qt::ControlModifier) << "Combo1";
+        // "назад" is disabled while solving.
+        QTest::newRow("Ctrl+Shift+Tab: back to \"закончить\"")
+            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << "Command2";
+    }
+    void ctrlTabLeavesTheGrid()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, reached);
+        open(catAndCurrent());
+        QTest::keyClick(grid(), Qt::Key_Tab, modifiers);
+        QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+        QVERIFY(framedCells().isEmpty());
+        QCOMPARE(grid()->text(Label1(0)), QString());
+    }
+
+    void spaceOrEnterOpensThePickerAtTheCursor_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("Space, then a letter") << "→→↓␣т" << 22 << QStringList{"", "", "", "т", "", ""};
+        QTest::newRow("Enter, then a letter") << "⏎к" << 0 << QStringList{"к", "", "", "", "", ""};
+        QTest::newRow("Escape closes it") << "⇥⏎⎋" << 2 << QStringList{"", "", "", "", "", ""};
+    }
+    void spaceOrEnterOpensThePickerAtTheCursor()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, cell);
+        QFETCH(QStringList, entries);
+        open(catAndCurrent());
+        pressKeys(keys.chopped(1));
+        QVERIFY(frame()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), frame());
+        // Where a click on the cell puts it.
+        const crossword::CellPosition at = pickerPosition(cell);
+        QCOMPARE(frame()->pos(), QPoint(crossword::twipsToPixels(at.left), crossword::twipsToPixels(at.top)));
+        pressKeys(keys.right(1));
+        QVERIFY(!frame()->isVisible());
+        QCOMPARE(shown(CELLS), entries);
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QCOMPARE(framedCells(), QList<int>{cell});
+    }
+
+    // After every step the keys go on where the pupil goes on, and never into the log.
+    void focusFollowsThePupil()
+    {
+        open(catAndCurrent());
+        QCOMPARE(QApplication::focusWidget(), grid());
+        pick(1, QStringLiteral("о"));
+        QCOMPARE(QApplication::focusWidget(), grid());
+        // The click moved the cursor there, and the keys go on from it.
+        pressKeys(QStringLiteral("→т"));
+        QCOMPARE(shown(CELLS).mid(0, 3), (QStringList{"", "о", "т"}));
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, letterRect(0).center());
+        QTest::keyClick(frame(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), button("Command1"));
+        QTest::keyClick(button("Command1"), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QCOMPARE(pane(), QStringLiteral("1. Зверь.\n2. Бежит по проводам.\n"));
+        QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("      1     -      4"));
+    }
+
+    // The model refuses entries then; the window shows none either.
+    void keysEnterNothingWhileAResultIsShown_data()
+    {
+        QTest::addColumn<bool>("solved");
+        QTest::addColumn<QString>("pane"); // also after Space on a cell
+        QTest::newRow("after a failed check") << false << QStringLiteral("Для дальнейшего редактирования нажми кнопку [назад]");
+        QTest::newRow("after the praise") << true << PRAISE;
+    }
+    void keysEnterNothingWhileAResultIsShown()
+    {
+        QFETCH(bool, solved);
+        open(catAndCurrent());
+        pressKeys(solved ? QStringLiteral("кот⇥ток↑↑→л") : QStringLiteral("к"));
+        const QStringList before = shown(CELLS);
+        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+        grid()->setFocus();
+        pressKeys(QStringLiteral("⇤⌦⌫↓ж␣"));
+        QCOMPARE(shown(CELLS), before);
+        QVERIFY(!frame()->isVisible());
+        QTEST(pane(), "pane");
+    }
+
+    void cursorIsTheAccessibleFocus()
+    {
+        open(catAndCurrent());
+        // As a screen reader would, once it is running.
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        recording = this;
+        QAccessible::installUpdateHandler(recordFocus);
+        pressKeys(QStringLiteral("→"));
+        QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(grid());
+        const int cell1 = gridwidgets::childIndex(Label1(1));
+        QCOMPARE(focusEvents_.value(focusEvents_.size() - 1), std::pair(int(QAccessible::Focus), cell1));
+        QCOMPARE(cells->focusChild(), cells->child(cell1));
+        QVERIFY(cells->child(cell1)->state().focused);
+        QCOMPARE(cells->child(cell1)->text(QAccessible::Name), QStringLiteral("Клетка: строка 1, столбец 2, пусто"));
+        // Back from another control, the reader ends on the cell again.
+        QTest::keyClick(grid(), Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(!cells->child(cell1)->state().focused);
+        focusEvents_.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QCoreApplication::processEvents();
+        QCOMPARE(focusEvents_.value(focusEvents_.size() - 1), std::pair(int(QAccessible::Focus), cell1));
+        QAccessible::installUpdateHandler(nullptr);
+        platform->setActive(false);
+    }
+
+    // A cell no picker button makes is shown filled, and the pane says so once.
+    void givenCellsAreNotedInThePane()
+    {
+        crossword::Crossword crossword = catAndCurrent();
+        crossword.cells(1, crossword::CellTable::LETTER) = QStringLiteral("Z");
+        open(crossword);
+        QCOMPARE(grid()->text(Label1(1)), QStringLiteral("Z"));
+        QCOMPARE(pane(), givenCellsNote() + QStringLiteral("\n\n1. Зверь.\n2. Бежит по проводам.\n"));
+        pressKeys(QStringLiteral("кт")); // passes the given cell by
+        QCOMPARE(shown(CELLS).mid(0, 3), (QStringList{"к", "Z", "т"}));
+    }
+
+    // A sample crossword solved from start to praise with the keys alone: each
+    // word in number order after a Tab, then "закончить" reached by Ctrl+Shift+Tab.
+    void sampleSolvedWithTheKeysAlone()
+    {
+        const QString sample = QStringLiteral(EXAMPLES_FOLDER "/Crs/Животные");
+        crossword::Result<crossword::Crossword> read = crossword::readCrossword(sample);
+        QVERIFY2(read, qPrintable(sample));
+        open(read.value());
+        const QList<crossword::WordRun> words = crossword::findWordRuns(read.value().cells);
+        QVERIFY(words.size() > 10);
+        for (qsizetype k = 0; k < words.size(); ++k)
+            pressKeys((k == 0 ? QString() : QStringLiteral("⇥")) + words[k].word);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), button("Command2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(pane(), PRAISE);
+        QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("      1     -      0"));
+    }
+
+    // The picker has no «ё» and no capitals: «е» and the lower case answer them.
+    void answersWithYoAndCapitalsSolvedWithThePicker()
+    {
+        open(crosswordOf({{0, QStringLiteral("Ё"), QStringLiteral("1")},
+                          {1, QStringLiteral("ж")},
+                          {20, QStringLiteral("л"), QStringLiteral("2")},
+                          {21, QStringLiteral("ё")},
+                          {22, QStringLiteral("Н")}}));
+        const QList<std::pair<int, QString>> picks{
+            {0, "е"}, {1, "ж"}, {20, "л"}, {21, "е"}, {22, "н"}};
+        for (const auto &[cell, letter] : picks)
+            pick(cell, letter);
+        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+        QCOMPARE(pane(), PRAISE);
+        QCOMPARE(letterBackColour(form_, 21), QColor(Qt::white));
+    }
+};
+
+KeyboardTest *KeyboardTest::recording = nullptr;
+
+void KeyboardTest::recordFocus(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus && event->object() == gridOf(recording->form_))
+        recording->focusEvents_.append({int(event->type()), event->child()});
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
