@@ -1,4 +1,5 @@
-# The plain puzzle model of gridplay: the rules of solving without any window.
+# The plain puzzle model of gridplay: the rules of solving without any window
+# (its tests are in tests/).
 # Qt Core only, so nothing here can reach for a widget.
 add_library(puzzlemodel STATIC
   ${CMAKE_CURRENT_LIST_DIR}/puzzle.cpp ${CMAKE_CURRENT_LIST_DIR}/puzzle.h
@@ -13,10 +14,3 @@ add_library(puzzlemodel STATIC
 target_include_directories(puzzlemodel PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(puzzlemodel PUBLIC crosswordcore Qt6::Core)
 qt_core_only(puzzlemodel)
-
-if(BUILD_TESTING)
-  foreach(name puzzle puzzlecursor puzzletexts puzzlepicker puzzlecluepane puzzleaccessibility)
-    add_qt_test(tst_${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/tst_${name}.cpp LIBRARIES puzzlemodel)
-    target_link_libraries(tst_${name} PRIVATE gridfixture)
-  endforeach()
-endif()
