@@ -12,7 +12,7 @@ namespace {
 const QStringList GRID{"кот", "и", "т"};
 const QString ACROSS = "По горизонтали:\r\n1. Домашний зверь.\r\n\r\n";
 const QString DOWN = "По вертикали:\r\n1. Морской великан.";
-const QList<Numbered> ONE{{1, 1, "1"}};
+const QList<NumberAt> ONE{{1, 1, "1"}};
 
 QString tag(const CrosswordProblem &problem)
 {
@@ -44,41 +44,41 @@ private slots:
         QTest::addColumn<QString>("phrase"); // in the last problem's text
 
         const QString clues = ACROSS + DOWN;
-        QTest::newRow("a sound crossword passes") << picture(GRID, ONE, clues) << QStringList{} << QString();
-        QTest::newRow("as read back, with its final CR LF") << picture(GRID, ONE, clues + "\r\n") << QStringList{} << QString();
+        QTest::newRow("a sound crossword passes") << crosswordOf(GRID, ONE, clues) << QStringList{} << QString();
+        QTest::newRow("as read back, with its final CR LF") << crosswordOf(GRID, ONE, clues + "\r\n") << QStringList{} << QString();
         QTest::newRow("the teacher's checks come first")
-            << picture({"кот", "ё", "т"}, ONE, clues) << QStringList{"letter 2,1"} << "буквы «ё» нет";
+            << crosswordOf({"кот", "ё", "т"}, ONE, clues) << QStringList{"letter 2,1"} << "буквы «ё» нет";
         QTest::newRow("a word without its number")
-            << picture(GRID, {}, clues) << QStringList{"unnumbered 1,1", "unnumbered 1,1"} << QString();
+            << crosswordOf(GRID, {}, clues) << QStringList{"unnumbered 1,1", "unnumbered 1,1"} << QString();
         QTest::newRow("a number where no word starts")
-            << picture(GRID, {{1, 1, "1"}, {1, 2, "2"}}, clues) << QStringList{"no word 1,2"} << QString();
+            << crosswordOf(GRID, {{1, 1, "1"}, {1, 2, "2"}}, clues) << QStringList{"no word 1,2"} << QString();
         QTest::newRow("a number out of order")
-            << picture(GRID, {{1, 1, "2"}}, clues) << QStringList{"order 1,1"} << "номер «2», а по порядку должен быть 1";
+            << crosswordOf(GRID, {{1, 1, "2"}}, clues) << QStringList{"order 1,1"} << "номер «2», а по порядку должен быть 1";
         QTest::newRow("a number is text: a blank beside it counts")
-            << picture(GRID, {{1, 1, " 1"}}, clues) << QStringList{"order 1,1"} << "номер « 1»";
+            << crosswordOf(GRID, {{1, 1, " 1"}}, clues) << QStringList{"order 1,1"} << "номер « 1»";
         QTest::newRow("a clue missing")
-            << picture(GRID, ONE, ACROSS + "По вертикали:") << QStringList{"missing 1,1"}
+            << crosswordOf(GRID, ONE, ACROSS + "По вертикали:") << QStringList{"missing 1,1"}
             << "слово 1 по вертикали («кит»): нет вопроса под заголовком «По вертикали:»";
         QTest::newRow("a clue without a word")
-            << picture(GRID, ONE, clues + "\r\n2. Лишний.") << QStringList{"no such word"}
+            << crosswordOf(GRID, ONE, clues + "\r\n2. Лишний.") << QStringList{"no such word"}
             << "вопрос 2, а слова 2 по вертикали в сетке нет";
         QTest::newRow("a clue under the wrong heading")
-            << picture(GRID, ONE, "По горизонтали:\r\n\r\nПо вертикали:\r\n1. Зверь.\r\n1. Великан.")
+            << crosswordOf(GRID, ONE, "По горизонтали:\r\n\r\nПо вертикали:\r\n1. Зверь.\r\n1. Великан.")
             << QStringList{"missing 1,1", "clue order"} << "«По вертикали:» вопросы должны идти по одному на номер";
         QTest::newRow("a word down numbered after the word across")
-            << picture({"кот", "..о", "..к"}, {{1, 1, "1"}, {1, 3, "2"}},
+            << crosswordOf({"кот", "..о", "..к"}, {{1, 1, "1"}, {1, 3, "2"}},
                        "По горизонтали:\r\n1. Зверь.\r\n\r\nПо вертикали:\r\n2. Ток.\r\n")
             << QStringList{} << QString();
         QTest::newRow("a clue before the headings")
-            << picture(GRID, ONE, "1. Зверь.\r\n" + clues) << QStringList{"line line 1"}
+            << crosswordOf(GRID, ONE, "1. Зверь.\r\n" + clues) << QStringList{"line line 1"}
             << "строка 1 текста вопросов — не заголовок";
         QTest::newRow("a line that is no clue")
-            << picture(GRID, ONE, clues + "\r\nОтветы: кот, кит") << QStringList{"line line 6"} << QString();
+            << crosswordOf(GRID, ONE, clues + "\r\nОтветы: кот, кит") << QStringList{"line line 6"} << QString();
         QTest::newRow("a line feed without its CR")
-            << picture(GRID, ONE, ACROSS + "По вертикали:\r\n1. Морской\nвеликан.")
+            << crosswordOf(GRID, ONE, ACROSS + "По вертикали:\r\n1. Морской\nвеликан.")
             << QStringList{"line line 5", "missing 1,1"} << QString();
         QTest::newRow("an empty clue text")
-            << picture(GRID, ONE, "") << QStringList{"clues", "missing 1,1", "missing 1,1"} << QString();
+            << crosswordOf(GRID, ONE, "") << QStringList{"clues", "missing 1,1", "missing 1,1"} << QString();
     }
     void problems()
     {

@@ -1,53 +1,49 @@
 #pragma once
-// Grids for tests, drawn as rows of text: "." an empty cell, any other character
-// the letter of its cell.
+// Grids and crosswords for tests, drawn as text: each string a row from the top
+// left, "." a cell without a letter, any other character the letter of its cell.
+// Clue numbers are given by the row and column of their cell, counted from 1 as
+// the checks name places.
 
 #include "celltable.h"
 #include "crossword.h"
+#include "grid.h"
 
 #include <QList>
 #include <QStringList>
 
-inline crossword::CellTable gridOf(const QStringList &rows)
+struct NumberAt {
+    int row;
+    int column;
+    QString number;
+};
+
+inline crossword::CellTable gridOf(const QStringList &rows, const QList<NumberAt> &numbers = {})
 {
     crossword::CellTable cells;
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < rows[row].size(); ++column) {
             if (rows[row][column] != QLatin1Char('.'))
-                cells(row * crossword::GRID_COLUMNS + column, crossword::CellTable::LETTER) = rows[row][column];
+                cells(crossword::cellAt(row, column), crossword::CellTable::LETTER) = rows[row][column];
         }
     }
+    for (const NumberAt &at : numbers)
+        cells(crossword::cellAt(at.row - 1, at.column - 1), crossword::CellTable::NUMBER) = at.number;
     return cells;
 }
 
-// A crossword drawn the same way, with numbers placed by row and column and a clue text.
-struct Numbered {
-    int row;    // from 1
-    int column; // from 1
-    QString number;
-};
-
-inline crossword::Crossword picture(const QStringList &rows, const QList<Numbered> &numbers = {},
-                                    const QString &clues = QStringLiteral("1. Вопрос\r\n"))
+inline crossword::Crossword crosswordOf(const QStringList &rows, const QList<NumberAt> &numbers = {},
+                                        const QString &clueText = {})
 {
-    crossword::Crossword crossword;
-    for (int row = 0; row < rows.size(); ++row) {
-        for (int column = 0; column < rows[row].size(); ++column) {
-            const QChar c = rows[row][column];
-            if (c != QLatin1Char('.'))
-                crossword.cells(row * crossword::GRID_COLUMNS + column, 0) = QString(c);
-        }
-    }
-    for (const Numbered &n : numbers)
-        crossword.cells((n.row - 1) * crossword::GRID_COLUMNS + n.column - 1, 1) = n.number;
-    crossword.clueText = clues;
-    return crossword;
+    return {gridOf(rows, numbers), clueText};
 }
+
+// The clue text of a crossword whose clues are not what a test is about.
+inline const QString ONE_CLUE = QStringLiteral("1. Вопрос\r\n");
 
 // A crossword with every word numbered and nothing to complain about.
 inline crossword::Crossword soundCrossword()
 {
-    return picture({QStringLiteral("кот"), QStringLiteral(".с."), QStringLiteral(".а.")},
-                   {{1, 1, QStringLiteral("1")}, {1, 2, QStringLiteral("2")}},
-                   QStringLiteral("1. Мурлычет\r\n2. Жалит\r\n"));
+    return crosswordOf({QStringLiteral("кот"), QStringLiteral(".с."), QStringLiteral(".а.")},
+                       {{1, 1, QStringLiteral("1")}, {1, 2, QStringLiteral("2")}},
+                       QStringLiteral("1. Мурлычет\r\n2. Жалит\r\n"));
 }

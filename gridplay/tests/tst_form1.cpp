@@ -23,15 +23,14 @@ const QString CLUES = QStringLiteral("1. Кот.\r\n2. Сом.");
 
 // The cells whose display the loading rules tell apart.
 const crossword::Crossword SHAPES = crosswordOf(
-    {
-        {0, QStringLiteral("к"), QStringLiteral("1")},
-        {1, QStringLiteral("о"), QString()},
-        {2, QString(), QStringLiteral("7")},
-        {3, QStringLiteral(" "), QStringLiteral("2")},
-        {19, QStringLiteral("т"), QStringLiteral("05")},
-        {20, QStringLiteral("с"), QStringLiteral("3")},
-        {459, QStringLiteral("я"), QStringLiteral("4")},
-    },
+    QStringList{QStringLiteral("ко. ...............т"), QStringLiteral("с")} + QStringList(20)
+        + QStringList{QStringLiteral("...................я")},
+    {{1, 1, QStringLiteral("1")},
+     {1, 3, QStringLiteral("7")},
+     {1, 4, QStringLiteral("2")},
+     {1, 20, QStringLiteral("05")},
+     {2, 1, QStringLiteral("3")},
+     {23, 20, QStringLiteral("4")}},
     CLUES);
 
 // Every cell a letter cell with a number, so that any cell can be clicked.
@@ -142,7 +141,7 @@ private slots:
 
     void crosswordWithoutLettersShowsNoCell()
     {
-        open(crosswordOf({{5, QString(), QStringLiteral("1")}}));
+        open(crosswordOf({}, {{1, 6, QStringLiteral("1")}}));
         for (int i = 0; i < crossword::CELL_COUNT; ++i)
             QVERIFY2(!grid()->isShown(Label1(i)) && !grid()->isShown(Label2(i)), qPrintable(QString::number(i)));
     }
@@ -375,7 +374,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(Qt::MouseButton, button);
         QFETCH(bool, closes);
-        open(crosswordOf({{0, QStringLiteral("к")}, {10, QStringLiteral("о")}, {11, QStringLiteral("т")}}));
+        open(crosswordOf({QStringLiteral("к.........от")}));
         pressOnCell(0);
         QVERIFY(frame()->isVisible());
         if (target == QLatin1String("gap"))

@@ -13,9 +13,9 @@ using namespace gridplay::testing;
 
 namespace {
 
-const crossword::Crossword WINTER = crosswordOf({{0, QStringLiteral("з"), QStringLiteral("1")}},
+const crossword::Crossword WINTER = crosswordOf({QStringLiteral("з")}, {{1, 1, QStringLiteral("1")}},
                                                 QStringLiteral("1. Время года."));
-const crossword::Crossword SUMMER = crosswordOf({{0, QStringLiteral("л"), QStringLiteral("1")}},
+const crossword::Crossword SUMMER = crosswordOf({QStringLiteral("л")}, {{1, 1, QStringLiteral("1")}},
                                                 QStringLiteral("1. Тёплое время года."));
 
 QComboBox *combo(QWidget *chooser) { return chooser->findChild<QComboBox *>(QStringLiteral("Combo1")); }

@@ -215,7 +215,7 @@ private slots:
 
     void longClueTextArrivesWhole()
     {
-        load(crosswordOf({{0, QStringLiteral("к"), QStringLiteral("1")}}, longClueText()));
+        load(crosswordOf({QStringLiteral("к")}, {{1, 1, QStringLiteral("1")}}, longClueText()));
         const QString firstPart = pane()->toPlainText();
         QVERIFY(!firstPart.isEmpty() && paneClues_.startsWith(firstPart) && firstPart.size() < paneClues_.size());
 
@@ -229,9 +229,9 @@ private slots:
     {
         QTest::addColumn<crossword::Crossword>("crossword");
         QTest::addColumn<QString>("result");
-        QTest::newRow("with an error") << crosswordOf({{0, QStringLiteral("к"), QStringLiteral("1")}}, longClueText())
+        QTest::newRow("with an error") << crosswordOf({QStringLiteral("к")}, {{1, 1, QStringLiteral("1")}}, longClueText())
                                        << failureMessage(1);
-        QTest::newRow("without errors") << crosswordOf({}, longClueText()) << praiseMessage();
+        QTest::newRow("without errors") << crosswordOf({}, {}, longClueText()) << praiseMessage();
     }
     void checkDuringTheFillShowsItsResult()
     {
@@ -250,7 +250,7 @@ private slots:
 
     void backBringsTheWholeClueTextAgain()
     {
-        load(crosswordOf({{0, QStringLiteral("к"), QStringLiteral("1")}}, longClueText()));
+        load(crosswordOf({QStringLiteral("к")}, {{1, 1, QStringLiteral("1")}}, longClueText()));
         form_->show();
         click("Command2");
         click("Command1");

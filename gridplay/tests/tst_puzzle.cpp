@@ -14,27 +14,10 @@ namespace {
 
 const QString CLUES = QStringLiteral("По горизонтали:\r\n1. Домашнее животное.\r\n");
 
-// A crossword whose answers stand in cells 0, 1, 2, … one character each; "." is a
-// cell without a letter. `numbers` gives clue numbers to the same cells ("." none).
-crossword::Crossword crosswordOf(const QString &answers, const QString &numbers = {})
-{
-    crossword::Crossword result;
-    for (int i = 0; i < answers.size(); ++i) {
-        if (answers[i] != u'.')
-            result.cells(i, crossword::CellTable::LETTER) = answers[i];
-    }
-    for (int i = 0; i < numbers.size(); ++i) {
-        if (numbers[i] != u'.')
-            result.cells(i, crossword::CellTable::NUMBER) = numbers[i];
-    }
-    result.clueText = CLUES;
-    return result;
-}
-
 // Every letter cell of the 460 filled in, for tests that click anywhere.
 crossword::Crossword fullGrid()
 {
-    return crosswordOf(QString(crossword::CELL_COUNT, u'к'));
+    return crosswordOf(QStringList(crossword::GRID_ROWS, QString(crossword::GRID_COLUMNS, u'к')), {}, CLUES);
 }
 
 // Types `entries` into cells 0, 1, 2, … through the picker; "." leaves a cell alone.
@@ -92,7 +75,7 @@ private slots:
     void loadStartsSolvingWithEmptyCells()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот", "1.2"));
+        puzzle.load(crosswordOf({"кот"}, {{1, 1, "1"}, {1, 3, "2"}}, CLUES));
         QCOMPARE(puzzle.state(), PuzzleState::Solving);
         QVERIFY(puzzle.finishEnabled());
         QVERIFY(!puzzle.backEnabled());
@@ -144,7 +127,7 @@ private slots:
     void hiddenCellsOpenNothing()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf(".к", "1."));
+        puzzle.load(crosswordOf({".к"}, {{1, 1, "1"}}, CLUES));
         puzzle.showPicker(0);
         QVERIFY(!puzzle.pickerOpen());
         QCOMPARE(puzzle.cluePane().text, CLUES);
@@ -164,7 +147,7 @@ private slots:
         QFETCH(int, k);
         QFETCH(QString, entry);
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         pick(puzzle, ".б");
         puzzle.showPicker(1);
         puzzle.pickLetter(k);
@@ -186,7 +169,7 @@ private slots:
         QFETCH(bool, open);
         QFETCH(int, k);
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         puzzle.showPicker(1);
         if (!open)
             puzzle.hidePicker();
@@ -222,7 +205,7 @@ private slots:
         QFETCH(int, errors);
         QFETCH(QString, yellow);
         Puzzle puzzle;
-        puzzle.load(crosswordOf(answers));
+        puzzle.load(crosswordOf({answers}, {}, CLUES));
         pick(puzzle, entries);
         QSignalSpy logged(&puzzle, &Puzzle::logLineAdded);
         QSignalSpy states(&puzzle, &Puzzle::stateChanged);
@@ -261,7 +244,7 @@ private slots:
     void givenCellsAreFilledAndSaidOnce()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кaт1"));
+        puzzle.load(crosswordOf({"кaт1"}, {}, CLUES));
         QCOMPARE(puzzle.entry(1), QString("a"));
         QCOMPARE(puzzle.entry(3), QString("1"));
         QVERIFY(puzzle.isGiven(1) && !puzzle.isGiven(0));
@@ -274,7 +257,7 @@ private slots:
         QCOMPARE(puzzle.cluePane().text, withNote);
         QCOMPARE(puzzle.entry(1), QString("a"));
 
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         QCOMPARE(puzzle.cluePane().text, CLUES);
     }
 
@@ -335,7 +318,7 @@ private slots:
     void typingGoesPastGivenCells()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кa1т"));
+        puzzle.load(crosswordOf({"кa1т"}, {}, CLUES));
         puzzle.typeLetter(QStringLiteral("к"));
         QCOMPARE(puzzle.cursorCell(), CellIndex(3));
         puzzle.moveCursor(Arrow::Left);
@@ -346,7 +329,7 @@ private slots:
     void keysEnterNothingWhileAResultIsShown()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         puzzle.typeLetter(QStringLiteral("л"));
         puzzle.checkAnswers(); // Marked
         puzzle.moveCursor(Arrow::Left);
@@ -371,7 +354,7 @@ private slots:
     void spaceOpensThePickerAtTheCursorAndAClickMovesIt()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         QSignalSpy moved(&puzzle, &Puzzle::cursorChanged);
         puzzle.showPicker(2);
         QCOMPARE(puzzle.cursorCell(), CellIndex(2));
@@ -386,7 +369,7 @@ private slots:
     void checkClosesThePickerAndPlacesNothing()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         puzzle.showPicker(0);
         puzzle.checkAnswers();
         QVERIFY(!puzzle.pickerOpen());
@@ -398,7 +381,7 @@ private slots:
     void resumeEmptiesOnlyYellowCells()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         pick(puzzle, "кит");
         puzzle.checkAnswers();
         puzzle.resumeEditing();
@@ -419,7 +402,7 @@ private slots:
     void refilledYellowCellStaysYellowUntilTheNextCheck()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         pick(puzzle, "кит");
         puzzle.checkAnswers();
         puzzle.resumeEditing();
@@ -433,7 +416,7 @@ private slots:
     void attemptsContinueAcrossResume()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         for (int attempt = 1; attempt <= 10; ++attempt) {
             pick(puzzle, "к");
             puzzle.checkAnswers();
@@ -449,7 +432,7 @@ private slots:
     void hintInsteadOfThePickerWhileMarked()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         puzzle.checkAnswers();
         QSignalSpy pickerMoves(&puzzle, &Puzzle::pickerChanged);
         for (CellIndex cell : {CellIndex(2), CellIndex(0)}) {
@@ -467,7 +450,7 @@ private slots:
     void nothingRespondsWhenSolved()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         pick(puzzle, "кот");
         puzzle.checkAnswers();
         puzzle.showPicker(1);
@@ -487,7 +470,7 @@ private slots:
     void fontCycleHidesThePickerAndSteps()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         QList<float> sizes;
         for (int step = 0; step < 4; ++step) {
             puzzle.showPicker(0);
@@ -501,7 +484,7 @@ private slots:
     void fontSizeChosenBeforeACheckIsNotRestored()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         puzzle.cycleClueFont();
         puzzle.checkAnswers();
         puzzle.cycleClueFont();
@@ -513,7 +496,7 @@ private slots:
     void signalsNameTheChangedCell()
     {
         Puzzle puzzle;
-        puzzle.load(crosswordOf("кот"));
+        puzzle.load(crosswordOf({"кот"}, {}, CLUES));
         QSignalSpy cells(&puzzle, &Puzzle::cellChanged);
         pick(puzzle, "..т");
         QCOMPARE(cells.size(), 1);

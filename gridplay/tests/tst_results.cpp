@@ -23,7 +23,7 @@ namespace {
 // "кот" across from cell 0.
 crossword::Crossword cat()
 {
-    return crosswordOf({{0, QStringLiteral("к"), QStringLiteral("1")}, {1, QStringLiteral("о")}, {2, QStringLiteral("т")}},
+    return crosswordOf({QStringLiteral("кот")}, {{1, 1, QStringLiteral("1")}},
                        QStringLiteral("1. Домашнее животное."));
 }
 

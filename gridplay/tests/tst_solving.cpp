@@ -18,12 +18,8 @@ const QString CLUES = QStringLiteral("По горизонтали:\r\n1. Дом�
 
 crossword::Crossword catAndCurrent()
 {
-    return crosswordOf({{0, QStringLiteral("к"), QStringLiteral("1")},
-                        {1, QStringLiteral("о")},
-                        {2, QStringLiteral("т"), QStringLiteral("2")},
-                        {22, QStringLiteral("о")},
-                        {42, QStringLiteral("к")}},
-                       CLUES);
+    return crosswordOf({QStringLiteral("кот"), QStringLiteral("..о"), QStringLiteral("..к")},
+                       {{1, 1, QStringLiteral("1")}, {1, 3, QStringLiteral("2")}}, CLUES);
 }
 
 const QColor YELLOW(255, 255, 0);

@@ -7,6 +7,7 @@
 #include "cellgridaccessible.h"
 #include "crossword.h"
 #include "crosswordfile.h"
+#include "gridfixture.h"
 #include "messenger.h"
 
 #include <QApplication>
@@ -18,26 +19,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include <initializer_list>
 
 namespace gridplay::testing {
-
-struct CellText {
-    int index;
-    QString letter;
-    QString number{};
-};
-
-inline crossword::Crossword crosswordOf(std::initializer_list<CellText> cells, const QString &clueText = {})
-{
-    crossword::Crossword result;
-    for (const CellText &cell : cells) {
-        result.cells(cell.index, crossword::CellTable::LETTER) = cell.letter;
-        result.cells(cell.index, crossword::CellTable::NUMBER) = cell.number;
-    }
-    result.clueText = clueText;
-    return result;
-}
 
 // Makes a temporary folder the current one for its lifetime.
 class CrosswordFolder {

@@ -45,7 +45,7 @@ QString tag(const Problem &problem)
 // One crossword with one problem of each kind a crossword can have.
 crossword::Crossword faultyCrossword()
 {
-    return picture({n("Кот"), n(""), n("....я"), n(""), n("ум")}, {{1, 1, n("1")}, {2, 5, n("3")}}, n(""));
+    return crosswordOf({n("Кот"), n(""), n("....я"), n(""), n("ум")}, {{1, 1, n("1")}, {2, 5, n("3")}}, n(""));
 }
 
 } // namespace
@@ -78,7 +78,7 @@ private slots:
         QTest::newRow("list.txt names nothing")
             << Files{{n("list.txt"), QByteArray("\r\n\r\n")}} << QStringList{n("empty list")} << 0 << 0;
         const QByteArray typos = crossword::crosswordBytes(
-            picture({n("медвед"), n(""), n("лукоморье")}, {{1, 1, n("1")}, {3, 1, n("2")}}, n("1. Зверь\r\n2. Сказка\r\n")));
+            crosswordOf({n("медвед"), n(""), n("лукоморье")}, {{1, 1, n("1")}, {3, 1, n("2")}}, n("1. Зверь\r\n2. Сказка\r\n")));
         QTest::newRow("a possible typo; a word of the teacher's list passes")
             << Files{{n("list.txt"), cp1251(n("звери\r\n"))}, {n("Crs/звери"), typos}, {n("words.txt"), n("Лукоморье\n").toUtf8()}}
             << QStringList{n("звери: typo 1,1")} << 1 << 1;
@@ -129,7 +129,7 @@ private slots:
     {
         QTemporaryDir dir;
         writeBytes(dir.filePath(n("list.txt")), "\"a\x1B[2J\"\r\n");
-        writeBytes(dir.filePath(n("Crs/a\x1B[2J")), crossword::crosswordBytes(picture({n("\t")})));
+        writeBytes(dir.filePath(n("Crs/a\x1B[2J")), crossword::crosswordBytes(crosswordOf({n("\t")}, {}, ONE_CLUE)));
         const CatalogueReport report = checkCatalogue(dir.path());
         QVERIFY(!report.problems.isEmpty());
         QCOMPARE(report.problems.first().line(),

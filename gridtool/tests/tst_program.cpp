@@ -101,7 +101,7 @@ private slots:
     {
         QVERIFY(dir_.isValid());
         writeCrosswordFile(path(n("crossword")), soundCrossword());
-        writeCrosswordFile(path(n("faulty")), picture({n("Кот")}));
+        writeCrosswordFile(path(n("faulty")), crosswordOf({n("Кот")}, {}, ONE_CLUE));
         writeBytes(path(n("класс/list.txt")), cp1251(n("лес\r\n")));
         writeCrosswordFile(path(n("класс/Crs/лес")), soundCrossword());
         writeBytes(path(n("плохой/list.txt")), cp1251(n("лес\r\nнет\r\n")));
@@ -110,8 +110,8 @@ private slots:
                    n("время,кроссворд,попытка,ошибок,решён,ученик,компьютер\n"
                      "2024-05-14T10:01:00+03:00,лес,1,3,нет,ivanov,pc-1\n"
                      "2024-05-14T10:05:00+03:00,лес,2,0,да,ivanov,pc-1\n").toUtf8());
-        writeCrosswordFile(path(n("списки")), picture({n("кот"), n(".с."), n(".а.")}, {{1, 1, n("1")}, {1, 2, n("2")}},
-                                                      n("По горизонтали:\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит.")));
+        writeCrosswordFile(path(n("списки")), crosswordOf({n("кот"), n(".с."), n(".а.")}, {{1, 1, n("1")}, {1, 2, n("2")}},
+                                                          n("По горизонтали:\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит.")));
         writeBytes(path(n("кот.ipuz")), ipuzFile("КОТ"));
         writeBytes(path(n("cat.ipuz")), ipuzFile("CAT"));
         writeBytes(path(n("греческий.ipuz")), ipuzFile("кωт"));
@@ -128,7 +128,7 @@ private slots:
         writeBytes(path(n("орфография/list.txt")), cp1251(n("звери\r\n")));
         writeBytes(path(n("орфография/words.txt")), cp1251(n("Лукоморье\r\n")));
         writeCrosswordFile(path(n("орфография/Crs/звери")),
-                           picture({n("медвед"), n(""), n("лукоморье")}, {{1, 1, n("1")}, {3, 1, n("2")}},
+                           crosswordOf({n("медвед"), n(""), n("лукоморье")}, {{1, 1, n("1")}, {3, 1, n("2")}},
                                    n("По горизонтали:\r\n1. Лесной зверь\r\n2. Там дуб зелёный, там заиц\r\n")));
     }
 
@@ -252,7 +252,7 @@ private slots:
 
     void showTextHasGridNumbersAndClues()
     {
-        writeCrosswordFile(path(n("text")), picture({n("к т"), n("о..")}, {{1, 1, n("1")}, {2, 3, n("5")}}, n("Раз\r\nДва")));
+        writeCrosswordFile(path(n("text")), crosswordOf({n("к т"), n("о..")}, {{1, 1, n("1")}, {2, 3, n("5")}}, n("Раз\r\nДва")));
         const Run run = runProgram(dir_.path(), {n("show"), n("text")});
         QCOMPARE(run.exitCode, 0);
         const QString out = QString::fromUtf8(run.out);
@@ -490,7 +490,7 @@ private slots:
         for (const char *fifo : {"канал", "трубный/list.txt", "клубок/Crs/канал"})
             QVERIFY(QFileInfo(path(n(fifo))).isFile() == false && QFileInfo::exists(path(n(fifo))));
         QVERIFY(!QFileInfo::exists(path(n("трубный/Crs"))));
-        QCOMPARE(readBytes(path(n("faulty"))), crossword::crosswordBytes(picture({n("Кот")})));
+        QCOMPARE(readBytes(path(n("faulty"))), crossword::crosswordBytes(crosswordOf({n("Кот")}, {}, ONE_CLUE)));
     }
 };
 

@@ -95,7 +95,7 @@ private slots:
 
     void publishesDespiteWarningsAndNamesThem()
     {
-        writeBytes(path(n("faulty")), crossword::crosswordBytes(picture({n("Кот")}, {{1, 1, n("1")}})));
+        writeBytes(path(n("faulty")), crossword::crosswordBytes(crosswordOf({n("Кот")}, {{1, 1, n("1")}}, ONE_CLUE)));
         const PublishOutcome outcome = publish("осень", false, "faulty");
         QVERIFY(outcome.published());
         QCOMPARE(outcome.warnings.size(), 1);
@@ -138,7 +138,7 @@ private slots:
 
     void replaceOverwritesAListedCrosswordWithoutListingItTwice()
     {
-        writeBytes(path(n("new")), crossword::crosswordBytes(picture({n("ёж")})));
+        writeBytes(path(n("new")), crossword::crosswordBytes(crosswordOf({n("ёж")}, {}, ONE_CLUE)));
         const PublishOutcome outcome = publish("лес", true, "new");
         QCOMPARE(outcome.refusal, QString());
         QVERIFY(!outcome.listed);

@@ -69,8 +69,8 @@ QStringList textsOn(const QList<Word> &words, int page)
 
 Crossword fullGrid()
 {
-    return picture(QStringList(crossword::GRID_ROWS, QString(crossword::GRID_COLUMNS, QChar(u'ж'))),
-                   {{1, 1, n("1")}, {23, 20, n("99")}}, n("Вопрос"));
+    return crosswordOf(QStringList(crossword::GRID_ROWS, QString(crossword::GRID_COLUMNS, QChar(u'ж'))),
+                       {{1, 1, n("1")}, {23, 20, n("99")}}, n("Вопрос"));
 }
 
 Crossword longClues()
@@ -78,7 +78,7 @@ Crossword longClues()
     QStringList lines;
     for (int i = 1; i <= 70; ++i)
         lines.append(QStringLiteral("Строка%1 вопроса о слове, которое надо вписать в клетки.").arg(i));
-    return picture({n("кот")}, {{1, 1, n("1")}}, lines.join(n("\r\n")) + n("\r\n"));
+    return crosswordOf({n("кот")}, {{1, 1, n("1")}}, lines.join(n("\r\n")) + n("\r\n"));
 }
 
 } // namespace
@@ -102,13 +102,13 @@ private slots:
         QTest::addColumn<Crossword>("crossword");
         QTest::addColumn<QList<int>>("box"); // first row, first column, rows, columns; empty for none
         QTest::newRow("no letter cell") << Crossword{} << QList<int>();
-        QTest::newRow("the first cell") << picture({n("к")}) << QList<int>{0, 0, 1, 1};
-        QTest::newRow("the last cell") << picture(QStringList(22) << n("...................к")) << QList<int>{22, 19, 1, 1};
+        QTest::newRow("the first cell") << crosswordOf({n("к")}, {}, ONE_CLUE) << QList<int>{0, 0, 1, 1};
+        QTest::newRow("the last cell") << crosswordOf(QStringList(22) << n("...................к"), {}, ONE_CLUE) << QList<int>{22, 19, 1, 1};
         QTest::newRow("two opposite corners")
-            << picture(QStringList{n("...................к")} + QStringList(21) + QStringList{n("к")}) << QList<int>{0, 0, 23, 20};
-        QTest::newRow("a column in the middle") << picture({n(""), n("...к"), n("...о"), n("...т")}) << QList<int>{1, 3, 3, 1};
+            << crosswordOf(QStringList{n("...................к")} + QStringList(21) + QStringList{n("к")}, {}, ONE_CLUE) << QList<int>{0, 0, 23, 20};
+        QTest::newRow("a column in the middle") << crosswordOf({n(""), n("...к"), n("...о"), n("...т")}, {}, ONE_CLUE) << QList<int>{1, 3, 3, 1};
         QTest::newRow("a number alone is not a letter cell")
-            << picture({n(""), n(".к")}, {{1, 1, n("1")}}) << QList<int>{1, 1, 1, 1};
+            << crosswordOf({n(""), n(".к")}, {{1, 1, n("1")}}, ONE_CLUE) << QList<int>{1, 1, 1, 1};
     }
     void letterBox()
     {
@@ -149,7 +149,7 @@ private slots:
         QTest::addColumn<QStringList>("onFirstPage");
         QTest::addColumn<QStringList>("absent");
         QTest::addColumn<int>("pages");
-        const Crossword unusual = picture({n("щюя")}, {{1, 1, n("1")}}, n("1. Вопрос\r\n"));
+        const Crossword unusual = crosswordOf({n("щюя")}, {{1, 1, n("1")}}, n("1. Вопрос\r\n"));
         QTest::newRow("the blank sheet") << unusual << false << QStringList{n("Лист"), n("1"), n("Вопрос")}
                                          << QStringList{n("щ"), n("ю"), n("я"), n("ответы")} << 1;
         QTest::newRow("the answer key") << unusual << true << QStringList{n("ответы"), n("1"), n("щ"), n("ю"), n("я"), n("Вопрос")}
@@ -158,7 +158,7 @@ private slots:
                                              << QStringList() << 1;
         QTest::newRow("long clues go on") << longClues() << false << QStringList{n("Строка1")}
                                           << QStringList() << 2;
-        QTest::newRow("no letter cells at all") << picture({}, {}, n("Только\r\nвопросы")) << false
+        QTest::newRow("no letter cells at all") << crosswordOf({}, {}, n("Только\r\nвопросы")) << false
                                                 << QStringList{n("Лист"), n("Только"), n("вопросы")} << QStringList() << 1;
     }
     void sheetText()
@@ -206,7 +206,7 @@ private slots:
     void aWordLongerThanTheLineIsBrokenNotCut()
     {
         const QString word = QString(400, QChar(u'ы'));
-        const auto html = popplerOutput("pdftotext", {QStringLiteral("-bbox"), sheet(picture({}, {}, word), false),
+        const auto html = popplerOutput("pdftotext", {QStringLiteral("-bbox"), sheet(crosswordOf({}, {}, word), false),
                                                       QStringLiteral("-")});
         if (!html)
             QSKIP("pdftotext (poppler-utils) is not installed");

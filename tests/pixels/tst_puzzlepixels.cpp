@@ -17,18 +17,17 @@ namespace {
 // without a letter, and cells in the picker's lower bands.
 crossword::Crossword puzzleCrossword()
 {
-    return crosswordOf({{0, QStringLiteral("к"), QStringLiteral("1")},
-                        {1, QStringLiteral("о")},
-                        {2, QStringLiteral("т"), QStringLiteral("2")},
-                        {22, QStringLiteral("о")},
-                        {42, QStringLiteral("к")},
-                        {4, QStringLiteral("л"), QStringLiteral("3")},
-                        {6, QString(), QStringLiteral("7")},
-                        {19, QStringLiteral("ш"), QStringLiteral("15")},
-                        {39, QStringLiteral("ы")},
-                        {420, QStringLiteral("м"), QStringLiteral("99")},
-                        {421, QStringLiteral("ю")},
-                        {459, QStringLiteral("я"), QStringLiteral("4")}},
+    return crosswordOf(QStringList{QStringLiteral("кот.л..............ш"),
+                                   QStringLiteral("..о................ы"), QStringLiteral("..к")}
+                           + QStringList(18)
+                           + QStringList{QStringLiteral("мю"), QStringLiteral("...................я")},
+                       {{1, 1, QStringLiteral("1")},
+                        {1, 3, QStringLiteral("2")},
+                        {1, 5, QStringLiteral("3")},
+                        {1, 7, QStringLiteral("7")},
+                        {1, 20, QStringLiteral("15")},
+                        {22, 1, QStringLiteral("99")},
+                        {23, 20, QStringLiteral("4")}},
                        QStringLiteral("1. Домашнее животное.\r\n2. Бежит по проводам."));
 }
 
