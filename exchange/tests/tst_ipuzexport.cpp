@@ -118,11 +118,9 @@ QStringList violations(const QJsonObject &ipuz)
 
 Crossword sample()
 {
-    Crossword crossword{gridOf({QStringLiteral("кот"), QStringLiteral(".с."), QStringLiteral(".а.")}), {}};
-    crossword.cells(0, CellTable::NUMBER) = QStringLiteral("1");
-    crossword.cells(1, CellTable::NUMBER) = QStringLiteral("2");
-    crossword.clueText = QStringLiteral("По горизонтали:\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит.\r\n");
-    return crossword;
+    return crosswordOf({QStringLiteral("кот"), QStringLiteral(".с."), QStringLiteral(".а.")},
+                       {{1, 1, QStringLiteral("1")}, {1, 2, QStringLiteral("2")}},
+                       QStringLiteral("По горизонтали:\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит.\r\n"));
 }
 
 QJsonObject parsed(const QByteArray &bytes)

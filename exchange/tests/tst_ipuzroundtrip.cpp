@@ -72,10 +72,8 @@ private slots:
     void clueTextsComeBack()
     {
         QFETCH(QString, clueText);
-        Crossword crossword{gridOf({QStringLiteral("кот"), QStringLiteral(".с."), QStringLiteral(".а.")}), clueText};
-        crossword.cells(0, CellTable::NUMBER) = QStringLiteral("1");
-        crossword.cells(1, CellTable::NUMBER) = QStringLiteral("2");
-        crossword = saved(crossword);
+        const Crossword crossword = saved(crosswordOf({QStringLiteral("кот"), QStringLiteral(".с."), QStringLiteral(".а.")},
+                                                      {{1, 1, QStringLiteral("1")}, {1, 2, QStringLiteral("2")}}, clueText));
         const Result<Crossword> back = parseIpuz(ipuzBytes(crossword, QStringLiteral("кот")), QStringLiteral("кот.ipuz"),
                                                  QStringLiteral("кот"));
         QVERIFY(back.ok());
