@@ -28,12 +28,8 @@ const QList<int> CELLS{0, 1, 2, 22, 42, 5};
 
 crossword::Crossword catAndCurrent()
 {
-    return crosswordOf({{0, QStringLiteral("к"), QStringLiteral("1")},
-                        {1, QStringLiteral("о")},
-                        {2, QStringLiteral("т"), QStringLiteral("2")},
-                        {22, QStringLiteral("о")},
-                        {42, QStringLiteral("к")},
-                        {5, QStringLiteral("л"), QStringLiteral("3")}},
+    return crosswordOf({QStringLiteral("кот..л"), QStringLiteral("..о"), QStringLiteral("..к")},
+                       {{1, 1, QStringLiteral("1")}, {1, 3, QStringLiteral("2")}, {1, 6, QStringLiteral("3")}},
                        QStringLiteral("1. Зверь.\r\n2. Бежит по проводам."));
 }
 
@@ -372,11 +368,8 @@ private slots:
     // The picker has no «ё» and no capitals: «е» and the lower case answer them.
     void answersWithYoAndCapitalsSolvedWithThePicker()
     {
-        open(crosswordOf({{0, QStringLiteral("Ё"), QStringLiteral("1")},
-                          {1, QStringLiteral("ж")},
-                          {20, QStringLiteral("л"), QStringLiteral("2")},
-                          {21, QStringLiteral("ё")},
-                          {22, QStringLiteral("Н")}}));
+        open(crosswordOf({QStringLiteral("Ёж"), QStringLiteral("лёН")},
+                         {{1, 1, QStringLiteral("1")}, {2, 1, QStringLiteral("2")}}));
         const QList<std::pair<int, QString>> picks{
             {0, "е"}, {1, "ж"}, {20, "л"}, {21, "е"}, {22, "н"}};
         for (const auto &[cell, letter] : picks)
