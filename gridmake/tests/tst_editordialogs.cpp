@@ -52,7 +52,7 @@ private slots:
                     b->click();
             }
         });
-        QTEST(MessageBoxDialogs().askSaveBeforeClose(nullptr), "answer");
+        QTEST(MessageBoxDialogs().askSaveBeforeClose(nullptr, QStringLiteral("crossword")), "answer");
         QCOMPARE(captions.size(), 3);
     }
 
@@ -89,7 +89,7 @@ private slots:
     void escapeCancelsTheClose()
     {
         whenBoxOpens([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
-        QCOMPARE(MessageBoxDialogs().askSaveBeforeClose(nullptr), Answer::Cancel);
+        QCOMPARE(MessageBoxDialogs().askSaveBeforeClose(nullptr, QStringLiteral("crossword")), Answer::Cancel);
     }
 
     void closePromptNamesTheFile()
@@ -99,8 +99,8 @@ private slots:
             text = box->text();
             box->reject();
         });
-        (void)MessageBoxDialogs().askSaveBeforeClose(nullptr);
-        QVERIFY2(text.contains(QStringLiteral("«crossword»")), qPrintable(text));
+        (void)MessageBoxDialogs().askSaveBeforeClose(nullptr, QStringLiteral("школа"));
+        QVERIFY2(text.contains(QStringLiteral("«школа»")), qPrintable(text));
     }
 };
 

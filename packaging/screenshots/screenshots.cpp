@@ -41,7 +41,12 @@ public:
 class DiscardingDialogs final : public gridmake::EditorDialogs {
 public:
     void showError(QWidget *, const QString &message) override { giveUp(message); }
-    CloseAnswer askSaveBeforeClose(QWidget *) override { return CloseAnswer::Discard; }
+    void showNote(QWidget *, const QString &text) override { giveUp(text); }
+    CloseAnswer askSaveBeforeClose(QWidget *, const QString &) override { return CloseAnswer::Discard; }
+    bool askSaveDespiteProblems(QWidget *, const QString &problems) override { giveUp(problems); }
+    bool askReplaceGrid(QWidget *) override { return true; }
+    QString askOpenPath(QWidget *) override { giveUp(QStringLiteral("no file to open")); }
+    QString askSavePath(QWidget *) override { giveUp(QStringLiteral("no file to save")); }
 };
 
 QWidget *shownWindow(const QString &name)
