@@ -5,6 +5,8 @@
 #include "crosswordfile.h"
 #include "grideditor.h"
 #include "numbering.h"
+#include "panelayout.h"
+#include "savecheck.h"
 #include "twips.h"
 #include "windowlayout.h"
 
@@ -399,9 +401,11 @@ bool Form1::saveTo(const QString &path, bool makeItOpen)
     return true;
 }
 
+// Saving as typed stays possible: the checks only ask.
 bool Form1::mayWrite()
 {
-    return true;
+    const QStringList problems = problemsBeforeSave(model_.crossword());
+    return problems.isEmpty() || dialogs_->askSaveDespiteProblems(this, saveDespiteProblemsQuestion(problems));
 }
 
 void Form1::undo()
@@ -422,8 +426,26 @@ void Form1::numberWords()
     showEverything();
 }
 
+// Each time with another seed, so that laying out again (after an undo) offers
+// another arrangement; the first is the one gridtool make gives. The teacher is
+// asked only when there is a layout to put in place of a grid not empty.
 void Form1::layOutWordList()
 {
+    crossword::LayoutSettings settings;
+    settings.seed = ++layouts_;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const PaneLayout laidOut = layOutPane(model_.content().clueText, settings);
+    QGuiApplication::restoreOverrideCursor();
+    const bool gridEmpty = model_.crossword().cells == crossword::CellTable{};
+    if (laidOut.crossword) {
+        if (!gridEmpty && !dialogs_->askReplaceGrid(this))
+            return;
+        model_.showAll();
+        model_.setContent(*laidOut.crossword);
+        showEverything();
+    }
+    if (!laidOut.report.isEmpty())
+        dialogs_->showNote(this, laidOut.report);
 }
 
 // Between the letter box and the number box of the cell being edited.

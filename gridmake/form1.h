@@ -12,6 +12,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 class QContextMenuEvent;
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<EditorDialogs> dialogs_;
     EditorActions actions_{};
     TypingFlow flow_;
+    std::uint32_t layouts_ = 0; // word lists laid out so far
     bool showingModel_ = false; // the pane is being set from the model, not typed into
 
     // Text1(i), the letter box of cell i, and Text2(i), its number box: drawn by the
