@@ -118,11 +118,15 @@ bool isTypedCharacter(const QKeyEvent &key)
 }
 
 // A box's or the pane's own undo and redo would undo past the editor's steps:
-// the editor's "Отменить" and "Повторить" stand in their place.
+// the editor's "Отменить" and "Повторить" stand in their place. The pane names
+// its own; a line edit's are told by their words.
 void dropOwnUndo(QMenu *menu)
 {
+    const QStringList own{QCoreApplication::translate("QLineEdit", "&Undo"),
+                          QCoreApplication::translate("QLineEdit", "&Redo")};
     for (QAction *action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-undo") || action->objectName() == QLatin1String("edit-redo"))
+        if (action->objectName() == QLatin1String("edit-undo") || action->objectName() == QLatin1String("edit-redo")
+            || own.contains(action->text().section(u'\t', 0, 0)))
             menu->removeAction(action);
     }
 }
