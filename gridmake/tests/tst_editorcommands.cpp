@@ -57,26 +57,11 @@ QStringList samplePaths()
     return paths;
 }
 
-const char *const WORD_LIST = "кошка — Ловит мышей\n"
-                              "собака — Друг человека\n"
-                              "корова — Даёт молоко\n"
-                              "лошадь — На ней скачут\n"
-                              "курица — Несёт яйца\n"
-                              "утка — Плавает и крякает\n"
-                              "гусь — Шипит на прохожих\n"
-                              "овца — Даёт шерсть\n"
-                              "коза — Любит капусту\n"
-                              "свинья — Розовая, с пятачком\n"
-                              "кролик — Ушастый зверёк\n"
-                              "мышь — Боится кошки\n"
-                              "волк — Серый хищник\n"
-                              "лиса — Рыжая хитрица\n"
-                              "заяц — Косой\n"
-                              "медведь — Спит зимой в берлоге\n"
-                              "белка — Грызёт орехи\n"
-                              "барсук — Роет норы\n"
-                              "олень — С ветвистыми рогами\n"
-                              "тигр — Полосатая кошка\n";
+// One of the sample word lists of twenty words, as a teacher would paste it.
+QString wordList()
+{
+    return QString::fromUtf8(bytesOf(QStringLiteral(EXAMPLES_FOLDER "/words/Животные.txt")));
+}
 
 } // namespace
 
@@ -397,14 +382,15 @@ private slots:
     // box is touched.
     void teacherMakesACrosswordFromAWordList()
     {
-        QApplication::clipboard()->setText(QString::fromUtf8(WORD_LIST));
+        QApplication::clipboard()->setText(wordList());
         pane()->setFocus();
         press(Qt::CTRL | Qt::Key_V);
         press(Qt::CTRL | Qt::Key_G);
         QCOMPARE(dialogs_->replaceQuestions, 0);
-        QVERIFY(pane()->toPlainText().startsWith(QStringLiteral("По горизонтали:\n1. ")));
+        QCOMPARE(dialogs_->notes, QStringList()); // every word found its place
+        QVERIFY(pane()->toPlainText().startsWith(QStringLiteral("По горизонтали:\n")));
 
-        QTextCursor clue = pane()->document()->find(QStringLiteral("Друг человека"));
+        QTextCursor clue = pane()->document()->find(QStringLiteral("Косолапый зверь"));
         QVERIFY(!clue.isNull());
         pane()->setTextCursor(clue);
         type(pane(), QStringLiteral("Верный друг"));
@@ -414,7 +400,7 @@ private slots:
         const QString path = QDir::current().filePath(QStringLiteral("crossword"));
         const crossword::Crossword first = crossword::readCrossword(path).value();
         QVERIFY(first.clueText.contains(QStringLiteral("Верный друг")));
-        QVERIFY(!first.clueText.contains(QStringLiteral("Друг человека")));
+        QVERIFY(!first.clueText.contains(QStringLiteral("Косолапый зверь")));
 
         Form1 reopened(std::make_unique<testing::RecordingDialogs>());
         reopened.show();

@@ -15,8 +15,10 @@
 #include "messenger.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -207,6 +209,25 @@ void editorShot(const QDir &output, const crossword::Crossword &crossword)
     editor.close();
 }
 
+// The editor after a word list was pasted into the clue pane and laid out with Ctrl+G.
+void wordListShot(const QDir &output)
+{
+    QFile list(QStringLiteral("words/Лес.txt"));
+    if (!list.open(QIODevice::ReadOnly))
+        giveUp(QStringLiteral("no word list words/Лес.txt"));
+    gridmake::Form1 editor(std::make_unique<DiscardingDialogs>());
+    editor.show();
+    if (!QTest::qWaitForWindowExposed(&editor))
+        giveUp(QStringLiteral("the editor is not drawn"));
+    auto *pane = control<QPlainTextEdit>(&editor, QStringLiteral("Text3"));
+    QApplication::clipboard()->setText(QString::fromUtf8(list.readAll()));
+    click(&editor, pane);
+    QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(pane, Qt::Key_G, Qt::ControlModifier);
+    save(&editor, output, QStringLiteral("gridmake-wordlist.png"));
+    editor.close();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -221,6 +242,7 @@ int main(int argc, char *argv[])
 
     // The editor first: the solver's font set-up is program-wide and gridmake has none.
     editorShot(output, firstCrossword());
+    wordListShot(output);
     gridplay::installFonts();
     solverShots(output);
     return EXIT_SUCCESS;
