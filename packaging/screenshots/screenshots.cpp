@@ -188,14 +188,21 @@ void type(QWidget *widget, const QString &text)
     }
 }
 
+// Without a window manager nothing makes the window active, and the keys would go nowhere.
+void showActive(QWidget *editor)
+{
+    editor->show();
+    editor->activateWindow();
+    if (!QTest::qWaitForWindowExposed(editor) || !QTest::qWaitForWindowActive(editor))
+        giveUp(QStringLiteral("the editor is not drawn"));
+}
+
 // The editor as it starts, empty, then with the upper half of the same crossword
 // typed in and its clues.
 void editorShot(const QDir &output, const crossword::Crossword &crossword)
 {
     gridmake::Form1 editor(std::make_unique<DiscardingDialogs>());
-    editor.show();
-    if (!QTest::qWaitForWindowExposed(&editor))
-        giveUp(QStringLiteral("the editor is not drawn"));
+    showActive(&editor);
     save(&editor, output, QStringLiteral("gridmake-start.png"));
     for (int i = 0; i < crossword::CELL_COUNT / 2; ++i) {
         const crossword::Cell &cell = crossword.cells.cell(static_cast<crossword::CellIndex>(i));
@@ -216,9 +223,7 @@ void wordListShot(const QDir &output)
     if (!list.open(QIODevice::ReadOnly))
         giveUp(QStringLiteral("no word list words/Лес.txt"));
     gridmake::Form1 editor(std::make_unique<DiscardingDialogs>());
-    editor.show();
-    if (!QTest::qWaitForWindowExposed(&editor))
-        giveUp(QStringLiteral("the editor is not drawn"));
+    showActive(&editor);
     auto *pane = control<QPlainTextEdit>(&editor, QStringLiteral("Text3"));
     QApplication::clipboard()->setText(QString::fromUtf8(list.readAll()));
     click(&editor, pane);
