@@ -16,16 +16,33 @@ public:
 
     // A fault the user must know of, such as a save that failed.
     virtual void showError(QWidget *parent, const QString &message) = 0;
+    // Something to read that asks nothing: what a layout left out, the keys.
+    virtual void showNote(QWidget *parent, const QString &text) = 0;
 
-    // Closing or logging out with unsaved changes: save them, drop them, or stay.
-    virtual CloseAnswer askSaveBeforeClose(QWidget *parent) = 0;
+    // Closing, logging out, opening or starting anew with unsaved changes: save
+    // them into the file named `fileName`, drop them, or stay.
+    virtual CloseAnswer askSaveBeforeClose(QWidget *parent, const QString &fileName) = 0;
+    // True to save although the checks found `problems`.
+    virtual bool askSaveDespiteProblems(QWidget *parent, const QString &problems) = 0;
+    // True to put a laid-out word list in place of the letters in the grid.
+    virtual bool askReplaceGrid(QWidget *parent) = 0;
+
+    // A file to open, or to save under; empty when the user cancelled.
+    virtual QString askOpenPath(QWidget *parent) = 0;
+    virtual QString askSavePath(QWidget *parent) = 0;
 };
 
-// The real message boxes, in Russian.
+// The real message boxes and file dialogs, in Russian; the file dialogs start in
+// the current folder and show every file, since crossword files have no extension.
 class MessageBoxDialogs : public EditorDialogs {
 public:
     void showError(QWidget *parent, const QString &message) override;
-    CloseAnswer askSaveBeforeClose(QWidget *parent) override;
+    void showNote(QWidget *parent, const QString &text) override;
+    CloseAnswer askSaveBeforeClose(QWidget *parent, const QString &fileName) override;
+    bool askSaveDespiteProblems(QWidget *parent, const QString &problems) override;
+    bool askReplaceGrid(QWidget *parent) override;
+    QString askOpenPath(QWidget *parent) override;
+    QString askSavePath(QWidget *parent) override;
 };
 
 } // namespace gridmake

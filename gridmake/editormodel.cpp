@@ -1,6 +1,9 @@
 #include "editormodel.h"
 
 #include "crosswordfile.h"
+#include "ipuzimport.h"
+
+#include <QFileInfo>
 
 namespace gridmake {
 
@@ -29,10 +32,11 @@ void EditorModel::change(const crossword::Crossword &content, const QString &run
     history_.record({content, history_.current().document}, run);
 }
 
-void EditorModel::startDocument(const crossword::Crossword &content, const QString &path)
+void EditorModel::startDocument(const crossword::Crossword &content, const QString &path,
+                                const crossword::Crossword &saved)
 {
     documentPaths_.append(path);
-    documentsSaved_.append(content);
+    documentsSaved_.append(saved);
     history_.record({content, static_cast<int>(documentPaths_.size() - 1)});
     hidden_.reset();
 }
@@ -78,8 +82,15 @@ QString EditorModel::savePath() const
     return openPath().isEmpty() ? QString::fromLatin1(crossword::EDITOR_FILE_NAME) : openPath();
 }
 
+bool isIpuzPath(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("ipuz"), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<crossword::FileError> EditorModel::open(const QString &path)
 {
+    if (isIpuzPath(path))
+        return import(path);
     auto read = crossword::readCrossword(path);
     if (!read)
         return read.error();
@@ -87,13 +98,24 @@ std::optional<crossword::FileError> EditorModel::open(const QString &path)
     crossword::Crossword content = read.value();
     if (content.clueText.endsWith(QLatin1String("\r\n")))
         content.clueText.chop(2);
-    startDocument(content, path);
+    startDocument(content, path, content);
+    return std::nullopt;
+}
+
+// A file of another program is never written over: the grid it gave is a new
+// one, unsaved, with no file open.
+std::optional<crossword::FileError> EditorModel::import(const QString &path)
+{
+    auto read = crossword::readIpuz(path, QFileInfo(path).completeBaseName());
+    if (!read)
+        return read.error();
+    startDocument(read.value(), {}, {});
     return std::nullopt;
 }
 
 void EditorModel::clear()
 {
-    startDocument({}, {});
+    startDocument({}, {}, {});
 }
 
 void EditorModel::undo()

@@ -16,6 +16,9 @@
 
 namespace gridmake {
 
+// A file of another crossword program, told by its extension ".ipuz".
+bool isIpuzPath(const QString &path);
+
 // The preview hides a cell whose letter box is empty or exactly one blank.
 bool hiddenByPreview(const QString &letter);
 
@@ -58,7 +61,8 @@ public:
     QString savePath() const;
 
     // Reads `path` into the boxes and the pane and makes it the open file, every
-    // cell shown. A file that cannot be read changes nothing.
+    // cell shown. A file that cannot be read changes nothing. An ipuz file
+    // (isIpuzPath) is imported instead: its grid comes in unsaved, no file open.
     [[nodiscard]] std::optional<crossword::FileError> open(const QString &path);
     // An empty grid and pane, no file open.
     void clear();
@@ -79,7 +83,8 @@ public:
 
 private:
     void change(const crossword::Crossword &content, const QString &run);
-    void startDocument(const crossword::Crossword &content, const QString &path);
+    void startDocument(const crossword::Crossword &content, const QString &path, const crossword::Crossword &saved);
+    std::optional<crossword::FileError> import(const QString &path);
 
     EditorHistory history_;
     // Of each document: its file (empty: none), and what it holds as last read or saved.

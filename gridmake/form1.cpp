@@ -4,17 +4,27 @@
 #include "boxvalidator.h"
 #include "crosswordfile.h"
 #include "grideditor.h"
+#include "numbering.h"
+#include "panelayout.h"
+#include "savecheck.h"
 #include "twips.h"
 #include "windowlayout.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <optional>
 
 namespace gridmake {
 
@@ -88,12 +98,46 @@ int stopOfBox(BoxAt at)
     return DESIGNED_STOPS + 2 * (at.cell - 1) + (at.box == Box::Letter ? 1 : 0);
 }
 
+std::optional<crossword::Arrow> arrowOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return crossword::Arrow::Left;
+    case Qt::Key_Right: return crossword::Arrow::Right;
+    case Qt::Key_Up: return crossword::Arrow::Up;
+    case Qt::Key_Down: return crossword::Arrow::Down;
+    default: return std::nullopt;
+    }
+}
+
+// A character typed as such: no command key held, nothing the box would not show.
+bool isTypedCharacter(const QKeyEvent &key)
+{
+    const QString text = key.text();
+    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !text.isEmpty()
+           && text.at(0).isPrint() && !text.at(0).isMark();
+}
+
+// A box's or the pane's own undo and redo would undo past the editor's steps:
+// the editor's "Отменить" and "Повторить" stand in their place. The pane names
+// its own; a line edit's are told by their words.
+void dropOwnUndo(QMenu *menu)
+{
+    const QStringList own{QCoreApplication::translate("QLineEdit", "&Undo"),
+                          QCoreApplication::translate("QLineEdit", "&Redo")};
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-undo") || action->objectName() == QLatin1String("edit-redo")
+            || own.contains(action->text().section(u'\t', 0, 0)))
+            menu->removeAction(action);
+    }
+}
+
 } // namespace
 
 Form1::Form1(std::unique_ptr<EditorDialogs> dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      dialogs_(std::move(dialogs))
+      dialogs_(std::move(dialogs)),
+      flow_([this](CellIndex i) { return !model_.isHidden(i); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString());
@@ -108,6 +152,7 @@ Form1::Form1(std::unique_ptr<EditorDialogs> dialogs, QWidget *parent)
 
     createGrid();
     createDesignedControls();
+    createActions();
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::commitData);
 }
 
@@ -130,6 +175,7 @@ void Form1::createGrid()
     connect(grid_, &gridwidgets::CellGrid::pressed, this,
             [this](BoxAt at) { editor_->edit(at, Qt::MouseFocusReason); });
     editor_->edit(Text2(0), Qt::OtherFocusReason);
+    editor_->installEventFilter(this);
 }
 
 // Created in their tab order after the boxes of the first cell: the buttons, the pane.
@@ -150,8 +196,29 @@ void Form1::createDesignedControls()
     Text3->setTabChangesFocus(true);
     place(Text3, {crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP}, crossword::CLUE_PANE_WIDTH, CLUE_HEIGHT);
     // The raw text keeps a no-break space, which toPlainText() would turn into a blank.
-    connect(Text3, &QPlainTextEdit::textChanged, this,
-            [this] { model_.setClueText(Text3->document()->toRawText()); });
+    connect(Text3, &QPlainTextEdit::textChanged, this, [this] {
+        if (showingModel_)
+            return;
+        model_.setClueText(Text3->document()->toRawText());
+        showTitle();
+    });
+    Text3->installEventFilter(this);
+    Text3->viewport()->installEventFilter(this);
+}
+
+void Form1::createActions()
+{
+    actions_ = createEditorActions(this);
+    connect(actions_.open, &QAction::triggered, this, &Form1::openChosenFile);
+    connect(actions_.save, &QAction::triggered, this, &Form1::saveCrossword);
+    connect(actions_.saveAs, &QAction::triggered, this, &Form1::saveCrosswordAs);
+    connect(actions_.newGrid, &QAction::triggered, this, &Form1::newGrid);
+    connect(actions_.undo, &QAction::triggered, this, &Form1::undo);
+    connect(actions_.redo, &QAction::triggered, this, &Form1::redo);
+    connect(actions_.number, &QAction::triggered, this, &Form1::numberWords);
+    connect(actions_.layOut, &QAction::triggered, this, &Form1::layOutWordList);
+    connect(actions_.switchBox, &QAction::triggered, this, &Form1::switchBox);
+    connect(actions_.help, &QAction::triggered, this, [this] { dialogs_->showNote(this, helpText(actions_)); });
 }
 
 // What the user types into Text1(i) or Text2(i).
@@ -161,6 +228,90 @@ void Form1::editBox(BoxAt at, const QString &text)
         model_.setLetter(at.cell, text);
     else
         model_.setNumber(at.cell, text);
+    showTitle();
+}
+
+// Arrows move to the same box of the next shown cell that way; in a letter box a
+// typed character takes the place of what was there and typing goes on to the
+// next cell, Backspace and Delete empty it. Anything else is the box's own.
+bool Form1::typeInFlow(BoxAt at, const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        if (const auto arrow = arrowOf(key.key())) {
+            editor_->edit({flow_.arrow(at.cell, *arrow), at.box}, Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    if (at.box != Box::Letter)
+        return false;
+    if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Delete) {
+        editor_->setText(QString());
+        return true;
+    }
+    if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Backspace) {
+        if (editor_->text().isEmpty()) {
+            const CellIndex back = flow_.backFrom(at.cell);
+            if (back == at.cell)
+                return true;
+            editor_->edit(Text1(back), Qt::OtherFocusReason);
+        }
+        editor_->setText(QString());
+        return true;
+    }
+    if (!isTypedCharacter(key))
+        return false;
+    editor_->setText(fitToBox(QString(), key.text(), LETTER_BOX_CHARACTERS).text);
+    editor_->edit(Text1(flow_.afterTyping(at.cell)), Qt::OtherFocusReason);
+    return true;
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool pane = watched == Text3 || watched == Text3->viewport();
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Left unaccepted, the key goes to the window's actions.
+        if (actions_.claims(*static_cast<QKeyEvent *>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (watched == editor_ && editor_->editedBox())
+            return typeInFlow(*editor_->editedBox(), *static_cast<QKeyEvent *>(event));
+        break;
+    case QEvent::ContextMenu: {
+        const QPoint globalPos = static_cast<QContextMenuEvent *>(event)->globalPos();
+        if (watched == editor_) {
+            showMenu(editor_->createStandardContextMenu(), globalPos);
+            return true;
+        }
+        if (pane) {
+            showMenu(Text3->createStandardContextMenu(Text3->viewport()->mapFromGlobal(globalPos)), globalPos);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent *event)
+{
+    showMenu(new QMenu(this), event->globalPos());
+}
+
+// The menu, with every action after what it held, closes and goes by itself.
+void Form1::showMenu(QMenu *menu, QPoint globalPos)
+{
+    dropOwnUndo(menu);
+    menu->addSeparator();
+    menu->addActions(actions_.all());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
 }
 
 bool Form1::focusNextPrevChild(bool next)
@@ -203,14 +354,148 @@ void Form1::previewShape()
     showVisibility();
 }
 
+bool Form1::openFile(const QString &path)
+{
+    if (auto error = model_.open(path)) {
+        dialogs_->showError(this, error->message());
+        return false;
+    }
+    showEverything();
+    return true;
+}
+
+void Form1::openChosenFile()
+{
+    if (!settleUnsavedChanges())
+        return;
+    if (const QString path = dialogs_->askOpenPath(this); !path.isEmpty())
+        openFile(path);
+}
+
+void Form1::newGrid()
+{
+    if (!settleUnsavedChanges())
+        return;
+    model_.clear();
+    showEverything();
+}
+
+// Into the open file; with none open, "crossword" in the current folder.
 bool Form1::saveCrossword()
 {
-    if (auto error = model_.save(QLatin1String(crossword::EDITOR_FILE_NAME))) {
+    return saveTo(model_.savePath(), false);
+}
+
+bool Form1::saveCrosswordAs()
+{
+    const QString path = dialogs_->askSavePath(this);
+    return !path.isEmpty() && saveTo(path, true);
+}
+
+bool Form1::saveTo(const QString &path, bool makeItOpen)
+{
+    if (!mayWrite())
+        return false;
+    if (auto error = makeItOpen ? model_.saveAs(path) : model_.save(path)) {
         dialogs_->showError(this, error->message());
         return false;
     }
     showTexts();
+    showTitle();
     return true;
+}
+
+// Saving as typed stays possible: the checks only ask.
+bool Form1::mayWrite()
+{
+    const QStringList problems = problemsBeforeSave(model_.crossword());
+    return problems.isEmpty() || dialogs_->askSaveDespiteProblems(this, saveDespiteProblemsQuestion(problems));
+}
+
+void Form1::undo()
+{
+    model_.undo();
+    showEverything();
+}
+
+void Form1::redo()
+{
+    model_.redo();
+    showEverything();
+}
+
+void Form1::numberWords()
+{
+    model_.setContent(numbered(model_.content()));
+    showEverything();
+}
+
+// Each time with another seed, so that laying out again (after an undo) offers
+// another arrangement; the first is the one gridtool make gives. The teacher is
+// asked only when there is a layout to put in place of a grid not empty.
+void Form1::layOutWordList()
+{
+    crossword::LayoutSettings settings;
+    settings.seed = ++layouts_;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const PaneLayout laidOut = layOutPane(model_.content().clueText, settings);
+    QGuiApplication::restoreOverrideCursor();
+    const bool gridEmpty = model_.crossword().cells == crossword::CellTable{};
+    if (laidOut.crossword) {
+        if (!gridEmpty && !dialogs_->askReplaceGrid(this))
+            return;
+        model_.showAll();
+        model_.setContent(*laidOut.crossword);
+        showEverything();
+    }
+    if (!laidOut.report.isEmpty())
+        dialogs_->showNote(this, laidOut.report);
+}
+
+// Between the letter box and the number box of the cell being edited.
+void Form1::switchBox()
+{
+    const std::optional<BoxAt> at = editor_->editedBox();
+    if (!at || !grid_->isShown(*at))
+        return;
+    editor_->edit({at->cell, at->box == Box::Letter ? Box::Number : Box::Letter}, Qt::OtherFocusReason);
+}
+
+void Form1::showEverything()
+{
+    showTexts();
+    showVisibility();
+    showPane();
+    showTitle();
+}
+
+// Set only when the model holds other text, so that the pane keeps its cursor
+// while the teacher types; a text set from the model is no typing.
+void Form1::showPane()
+{
+    const QString &text = model_.content().clueText;
+    if (withCrLf(Text3->document()->toRawText()) == text)
+        return;
+    const int cursor = Text3->textCursor().position();
+    showingModel_ = true;
+    Text3->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    showingModel_ = false;
+    QTextCursor moved = Text3->textCursor();
+    moved.setPosition(qMin(cursor, Text3->document()->characterCount() - 1));
+    Text3->setTextCursor(moved);
+}
+
+// The open file's name, marked while it has unsaved changes; with no file open
+// the title stays empty, as the window has always had it.
+void Form1::showTitle()
+{
+    if (model_.openPath().isEmpty()) {
+        setWindowModified(false);
+        setWindowTitle(QString());
+        return;
+    }
+    setWindowTitle(QFileInfo(model_.openPath()).fileName() + QLatin1String("[*]"));
+    setWindowModified(model_.isModified());
 }
 
 void Form1::showVisibility()
@@ -259,7 +544,7 @@ bool Form1::settleUnsavedChanges()
 {
     if (!model_.isModified())
         return true;
-    switch (dialogs_->askSaveBeforeClose(this)) {
+    switch (dialogs_->askSaveBeforeClose(this, QFileInfo(model_.savePath()).fileName())) {
     case EditorDialogs::CloseAnswer::Save:
         return saveCrossword();
     case EditorDialogs::CloseAnswer::Discard:

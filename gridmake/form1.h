@@ -1,16 +1,23 @@
 #pragma once
 // The editor window: the grid of 460 letter boxes, each with a number box in its
 // corner, the clue pane and the three buttons. It binds the controls to an
-// EditorModel and asks and tells the user through EditorDialogs.
+// EditorModel and asks and tells the user through EditorDialogs. Its other
+// commands come through their keys and the context menu (EditorActions).
 
 #include "cellgrid.h"
+#include "editoractions.h"
 #include "editordialogs.h"
 #include "editormodel.h"
+#include "typingflow.h"
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
+class QContextMenuEvent;
+class QKeyEvent;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSessionManager;
@@ -29,11 +36,20 @@ public:
                    QWidget *parent = nullptr);
     ~Form1() override;
 
+    // Opens `path` as the open file (or imports an ipuz file); a file that cannot
+    // be read is told and changes nothing. Asks nothing about unsaved changes.
+    bool openFile(const QString &path);
+
 protected:
     // Unsaved changes are offered for saving first; "cancel" or a failed save keeps the window.
     void closeEvent(QCloseEvent *event) override;
     // Tab steps through the boxes as through controls of their own, in their order.
     bool focusNextPrevChild(bool next) override;
+    // Over the gaps, the buttons and the grid outside the box being edited.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    // The boxes' flow keys; the pane's and the boxes' context menus; the actions'
+    // keys kept from the boxes' and the pane's own.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Logging out with unsaved changes offers to save them, as closing does;
@@ -43,17 +59,37 @@ private:
 
     void createDesignedControls();
     void createGrid();
+    void createActions();
     void editBox(gridwidgets::BoxAt at, const QString &text);
+    bool typeInFlow(gridwidgets::BoxAt at, const QKeyEvent &key);
+    void showMenu(QMenu *menu, QPoint globalPos);
 
     void showAllCells();
     void previewShape();
     bool saveCrossword();
+    bool saveCrosswordAs();
+    bool saveTo(const QString &path, bool makeItOpen);
+    bool mayWrite();
+    void openChosenFile();
+    void newGrid();
+    void undo();
+    void redo();
+    void numberWords();
+    void layOutWordList();
+    void switchBox();
 
     void showVisibility();
     void showTexts();
+    void showPane();
+    void showTitle();
+    void showEverything();
 
     EditorModel model_;
     std::unique_ptr<EditorDialogs> dialogs_;
+    EditorActions actions_{};
+    TypingFlow flow_;
+    std::uint32_t layouts_ = 0; // word lists laid out so far
+    bool showingModel_ = false; // the pane is being set from the model, not typed into
 
     // Text1(i), the letter box of cell i, and Text2(i), its number box: drawn by the
     // grid, edited in Editor, the one line edit that moves to the box being edited.

@@ -63,18 +63,38 @@ inline QString boxText(QWidget *form, gridwidgets::BoxAt at)
     return gridOf(form)->text(at);
 }
 
-// Answers the close question with `answer` and remembers what it was shown.
+// Answers each question as set and remembers what it was shown.
 struct RecordingDialogs : EditorDialogs {
     QStringList errors;
-    int closeQuestions = 0;
+    QStringList notes;
+    QStringList closeQuestions;  // the file name each named
+    QStringList problemQuestions; // the problems each listed
+    int replaceQuestions = 0;
     CloseAnswer answer = CloseAnswer::Cancel;
+    bool saveDespiteProblems = true;
+    bool replaceGrid = true;
+    QString openPath;
+    QString savePath;
 
     void showError(QWidget *, const QString &message) override { errors << message; }
-    CloseAnswer askSaveBeforeClose(QWidget *) override
+    void showNote(QWidget *, const QString &text) override { notes << text; }
+    CloseAnswer askSaveBeforeClose(QWidget *, const QString &fileName) override
     {
-        ++closeQuestions;
+        closeQuestions << fileName;
         return answer;
     }
+    bool askSaveDespiteProblems(QWidget *, const QString &problems) override
+    {
+        problemQuestions << problems;
+        return saveDespiteProblems;
+    }
+    bool askReplaceGrid(QWidget *) override
+    {
+        ++replaceQuestions;
+        return replaceGrid;
+    }
+    QString askOpenPath(QWidget *) override { return openPath; }
+    QString askSavePath(QWidget *) override { return savePath; }
 };
 
 class EditorInTemporaryFolder {

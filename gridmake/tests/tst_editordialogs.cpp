@@ -52,7 +52,7 @@ private slots:
                     b->click();
             }
         });
-        QTEST(MessageBoxDialogs().askSaveBeforeClose(nullptr), "answer");
+        QTEST(MessageBoxDialogs().askSaveBeforeClose(nullptr, QStringLiteral("crossword")), "answer");
         QCOMPARE(captions.size(), 3);
     }
 
@@ -89,7 +89,53 @@ private slots:
     void escapeCancelsTheClose()
     {
         whenBoxOpens([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
-        QCOMPARE(MessageBoxDialogs().askSaveBeforeClose(nullptr), Answer::Cancel);
+        QCOMPARE(MessageBoxDialogs().askSaveBeforeClose(nullptr, QStringLiteral("crossword")), Answer::Cancel);
+    }
+
+    // The check before a save and the layout over a full grid: the editor's word
+    // goes ahead, "Отмена" and Escape keep things as they are.
+    void yesOrCancelQuestionsMapTheirButtons_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("answer");
+        for (const bool replace : {false, true}) {
+            const QString yes = replace ? QStringLiteral("Заменить") : QStringLiteral("Записать");
+            const QByteArray name = replace ? "replace the grid, " : "save despite problems, ";
+            QTest::newRow(name + "yes") << replace << yes << yes << true;
+            QTest::newRow(name + "cancel") << replace << yes << QStringLiteral("Отмена") << false;
+            QTest::newRow(name + "escape") << replace << yes << QStringLiteral("Escape") << false;
+        }
+    }
+    void yesOrCancelQuestionsMapTheirButtons()
+    {
+        QFETCH(bool, replace);
+        QFETCH(QString, press);
+        QStringList captions;
+        QString text;
+        whenBoxOpens([&](QMessageBox *box) {
+            text = box->text();
+            for (QAbstractButton *b : box->buttons())
+                captions << b->text();
+            if (press == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text() == press)
+                    b->click();
+            }
+        });
+        MessageBoxDialogs dialogs;
+        const bool answer = replace ? dialogs.askReplaceGrid(nullptr)
+                                    : dialogs.askSaveDespiteProblems(nullptr, QStringLiteral("строка 1, столбец 1: …"));
+        QTEST(answer, "answer");
+        QFETCH(QString, yes);
+        captions.sort();
+        QStringList expected{yes, QStringLiteral("Отмена")};
+        expected.sort();
+        QCOMPARE(captions, expected);
+        if (!replace)
+            QCOMPARE(text, QStringLiteral("строка 1, столбец 1: …"));
     }
 
     void closePromptNamesTheFile()
@@ -99,8 +145,8 @@ private slots:
             text = box->text();
             box->reject();
         });
-        (void)MessageBoxDialogs().askSaveBeforeClose(nullptr);
-        QVERIFY2(text.contains(QStringLiteral("«crossword»")), qPrintable(text));
+        (void)MessageBoxDialogs().askSaveBeforeClose(nullptr, QStringLiteral("школа"));
+        QVERIFY2(text.contains(QStringLiteral("«школа»")), qPrintable(text));
     }
 };
 

@@ -291,6 +291,29 @@ private slots:
         QVERIFY(model.isModified());
     }
 
+    // Another program's file is read, never written over: no file is open, and
+    // the grid is unsaved until it is saved somewhere.
+    void ipuzFileIsImportedUnsaved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("кот.IPUZ"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"version\": \"http://ipuz.org/v2\", \"kind\": [\"http://ipuz.org/crossword#1\"],"
+                   " \"dimensions\": {\"width\": 3, \"height\": 1}, \"puzzle\": [[1, 0, 0]],"
+                   " \"solution\": [[\"К\", \"О\", \"Т\"]], \"clues\": {\"Across\": [[1, \"Мурлычет.\"]]}}");
+        file.close();
+        EditorModel model;
+        QVERIFY(!model.open(path));
+        QCOMPARE(model.letter(1), QStringLiteral("о"));
+        QCOMPARE(model.number(0), QStringLiteral("1"));
+        QVERIFY(model.content().clueText.contains(QStringLiteral("Мурлычет.")));
+        QCOMPARE(model.openPath(), QString());
+        QVERIFY(model.isModified());
+        model.undo();
+        QCOMPARE(model.letter(1), QString());
+    }
+
     void modifiedMeansASaveWouldWriteSomethingNew()
     {
         QFETCH(Steps, steps);

@@ -396,9 +396,6 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("second letter") << QStringLiteral("Text1(0)") << QStringLiteral("аб") << QStringLiteral("а");
-        QTest::newRow("second letter in a run-time box") << QStringLiteral("Text1(300)") << QStringLiteral("Яб")
-                                                         << QStringLiteral("Я");
         QTest::newRow("third digit") << QStringLiteral("Text2(0)") << QStringLiteral("123") << QStringLiteral("12");
         QTest::newRow("third character in a run-time box") << QStringLiteral("Text2(459)") << QStringLiteral(" 5x")
                                                            << QStringLiteral(" 5");
@@ -411,6 +408,58 @@ private slots:
         QLineEdit *box = control(name);
         type(box, typed);
         QTEST(box->text(), "kept");
+    }
+
+    // Keys after a click into a letter box: → ← ↑ ↓ arrows, ⌫ Backspace, ⌦ Delete,
+    // ⇄ the key between a cell's boxes, any other character typed. What the
+    // letter boxes show then ("cell:letter"), and which box has the focus.
+    void lettersAreTypedInFlow_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("letters");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("a word types across") << 0 << "кот" << QStringList{"0:к", "1:о", "2:т"} << "Text1(3)";
+        QTest::newRow("after the down arrow, down") << 1 << "↓кот" << QStringList{"21:к", "41:о", "61:т"}
+                                                    << "Text1(81)";
+        QTest::newRow("a typed letter replaces the one there") << 0 << "ab←←ж" << QStringList{"0:ж", "1:b"}
+                                                               << "Text1(1)";
+        QTest::newRow("the last box stays at the edge") << 18 << "абв" << QStringList{"18:а", "19:в"} << "Text1(19)";
+        QTest::newRow("backspace empties, then goes back") << 0 << "кот⌫⌫" << QStringList{"0:к"} << "Text1(1)";
+        QTest::newRow("backspace on a letter stays") << 0 << "ко←⌫" << QStringList{"0:к"} << "Text1(1)";
+        QTest::newRow("delete empties and stays") << 0 << "кот←⌦" << QStringList{"0:к", "1:о"} << "Text1(2)";
+        QTest::newRow("a blank is typed as a letter") << 0 << "к о" << QStringList{"0:к", "1: ", "2:о"}
+                                                     << "Text1(3)";
+        QTest::newRow("capitals are typed as they are") << 0 << "Ёж" << QStringList{"0:Ё", "1:ж"} << "Text1(2)";
+        QTest::newRow("the switch key goes to the number box") << 4 << "⇄" << QStringList{} << "Text2(4)";
+        QTest::newRow("and back") << 4 << "⇄⇄д" << QStringList{"4:д"} << "Text1(5)";
+        QTest::newRow("arrows in number boxes stay in number boxes") << 4 << "⇄↓→" << QStringList{} << "Text2(25)";
+        QTest::newRow("the arrow stops at the top") << 4 << "↑" << QStringList{} << "Text1(4)";
+    }
+
+    void lettersAreTypedInFlow()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, keys);
+        letterBox(start);
+        for (QChar key : keys) {
+            QWidget *focus = QApplication::focusWidget();
+            static const QHash<QChar, Qt::Key> named{{u'→', Qt::Key_Right}, {u'←', Qt::Key_Left},
+                                                     {u'↑', Qt::Key_Up},    {u'↓', Qt::Key_Down},
+                                                     {u'⌫', Qt::Key_Backspace}, {u'⌦', Qt::Key_Delete},
+                                                     {u'⇄', Qt::Key_F2}};
+            if (named.contains(key))
+                QTest::keyClick(focus, named[key]);
+            else
+                type(focus, QString(key));
+        }
+        QStringList letters;
+        for (int i = 0; i < crossword::CELL_COUNT; ++i) {
+            if (!letterText(i).isEmpty())
+                letters << QStringLiteral("%1:%2").arg(i).arg(letterText(i));
+        }
+        QTEST(letters, "letters");
+        QTEST(QApplication::focusWidget()->objectName(), "focus");
     }
 
     void previewHidesCellsWithoutALetterAndBackShowsAll()
@@ -596,7 +645,7 @@ private slots:
         dialogs_->answer = answer;
 
         QTEST(form_->close(), "closed");
-        QTEST(dialogs_->closeQuestions, "questions");
+        QTEST(int(dialogs_->closeQuestions.size()), "questions");
         QCOMPARE(dialogs_->errors.size(), saveFails ? 1 : 0);
         QTEST(QFileInfo(QStringLiteral("crossword")).isFile(), "fileWritten");
     }

@@ -22,15 +22,22 @@ set(ru_H_SEE_ALSO "СМОТРИТЕ ТАКЖЕ")
 # --- gridmake
 set(gridmake_en_SUMMARY "the teacher's crossword editor")
 set(gridmake_ru_SUMMARY "редактор кроссвордов для учителя")
-set(gridmake_SYNOPSIS "*gridmake*")
+set(gridmake_SYNOPSIS "*gridmake* [_FILE_]")
 set(gridmake_en_DESCRIPTION [=[
 *gridmake* shows a fixed grid of 20 × 23 cells, each a letter box with a clue-number
 box in its corner, and beside it a pane for the clue text. The interface is in
 Russian. "показать" hides the empty cells, so that the crossword's shape shows;
 "назад" shows every cell again; "записать" saves the crossword to the file
-*crossword* in the current folder. The editor always starts empty: it never reads
-a crossword back. Closing the window or logging out with unsaved changes offers
-to save them.
+*crossword* in the current folder. Started with _FILE_, or once a file is opened
+with Ctrl+O, it shows that file's name in its title and "записать" (Ctrl+S) saves
+back into it; an ipuz file is imported instead, never written over. Before a save
+it lists what a pupil would trip over (letters the picker cannot enter, numbers
+without a letter, words without a number, no clue text) and asks whether to save
+as typed. The arrow keys move between cells and typing goes on to the next one;
+Ctrl+R numbers the words and writes the clue list's frame; Ctrl+G lays out the
+clue pane's lines ("answer — clue") into the grid; Ctrl+Z and Ctrl+Shift+Z undo and
+redo. F1 and the right mouse button list every key. Closing the window, opening a
+file, starting anew (Ctrl+N) or logging out with unsaved changes offers to save them.
 
 Started from the desktop menu, it runs in the home folder. *gridtool add* then
 publishes the saved file in a class catalogue.]=])
@@ -39,9 +46,17 @@ set(gridmake_ru_DESCRIPTION [=[
 и в его углу поле для номера вопроса, а рядом поле для текста вопросов.
 «показать» прячет пустые клетки, чтобы стала видна форма кроссворда; «назад»
 снова показывает все клетки; «записать» сохраняет кроссворд в файл *crossword* в
-текущей папке. Редактор всегда начинает с пустой сетки и никогда не читает
-кроссворд обратно. Если изменения не записаны, при закрытии окна и при выходе
-из сеанса он предлагает их записать.
+текущей папке. Запущенный с _FILE_ или после Ctrl+O он показывает имя файла в
+заголовке, и «записать» (Ctrl+S) сохраняет кроссворд обратно в этот файл; файл
+ipuz он переносит к себе и никогда не перезаписывает. Перед записью он
+перечисляет, на чём споткнётся ученик (буквы, которых нет на кнопках, номера без
+буквы, слова без номера, пустой текст вопросов), и спрашивает, записать ли как
+есть. Стрелки переводят от клетки к клетке, набранная буква переводит к
+следующей; Ctrl+R нумерует слова и пишет заготовку списка вопросов; Ctrl+G
+раскладывает по сетке строки поля вопросов («ответ — вопрос»); Ctrl+Z и
+Ctrl+Shift+Z отменяют и повторяют. F1 и правая кнопка мыши показывают все
+клавиши. Если изменения не записаны, при закрытии окна, открытии файла, новом
+кроссворде (Ctrl+N) и выходе из сеанса он предлагает их записать.
 
 Из меню рабочего стола он запускается в домашней папке. Затем *gridtool add*
 публикует записанный файл в каталоге класса.]=])

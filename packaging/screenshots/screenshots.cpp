@@ -15,8 +15,10 @@
 #include "messenger.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -41,7 +43,12 @@ public:
 class DiscardingDialogs final : public gridmake::EditorDialogs {
 public:
     void showError(QWidget *, const QString &message) override { giveUp(message); }
-    CloseAnswer askSaveBeforeClose(QWidget *) override { return CloseAnswer::Discard; }
+    void showNote(QWidget *, const QString &text) override { giveUp(text); }
+    CloseAnswer askSaveBeforeClose(QWidget *, const QString &) override { return CloseAnswer::Discard; }
+    bool askSaveDespiteProblems(QWidget *, const QString &problems) override { giveUp(problems); }
+    bool askReplaceGrid(QWidget *) override { return true; }
+    QString askOpenPath(QWidget *) override { giveUp(QStringLiteral("no file to open")); }
+    QString askSavePath(QWidget *) override { giveUp(QStringLiteral("no file to save")); }
 };
 
 QWidget *shownWindow(const QString &name)
@@ -181,14 +188,21 @@ void type(QWidget *widget, const QString &text)
     }
 }
 
+// Without a window manager nothing makes the window active, and the keys would go nowhere.
+void showActive(QWidget *editor)
+{
+    editor->show();
+    editor->activateWindow();
+    if (!QTest::qWaitForWindowExposed(editor) || !QTest::qWaitForWindowActive(editor))
+        giveUp(QStringLiteral("the editor is not drawn"));
+}
+
 // The editor as it starts, empty, then with the upper half of the same crossword
 // typed in and its clues.
 void editorShot(const QDir &output, const crossword::Crossword &crossword)
 {
     gridmake::Form1 editor(std::make_unique<DiscardingDialogs>());
-    editor.show();
-    if (!QTest::qWaitForWindowExposed(&editor))
-        giveUp(QStringLiteral("the editor is not drawn"));
+    showActive(&editor);
     save(&editor, output, QStringLiteral("gridmake-start.png"));
     for (int i = 0; i < crossword::CELL_COUNT / 2; ++i) {
         const crossword::Cell &cell = crossword.cells.cell(static_cast<crossword::CellIndex>(i));
@@ -199,6 +213,23 @@ void editorShot(const QDir &output, const crossword::Crossword &crossword)
     }
     type(control<QPlainTextEdit>(&editor, QStringLiteral("Text3")), QString(crossword.clueText).remove(u'\r'));
     save(&editor, output, QStringLiteral("gridmake-editor.png"));
+    editor.close();
+}
+
+// The editor after a word list was pasted into the clue pane and laid out with Ctrl+G.
+void wordListShot(const QDir &output)
+{
+    QFile list(QStringLiteral("words/Лес.txt"));
+    if (!list.open(QIODevice::ReadOnly))
+        giveUp(QStringLiteral("no word list words/Лес.txt"));
+    gridmake::Form1 editor(std::make_unique<DiscardingDialogs>());
+    showActive(&editor);
+    auto *pane = control<QPlainTextEdit>(&editor, QStringLiteral("Text3"));
+    QApplication::clipboard()->setText(QString::fromUtf8(list.readAll()));
+    click(&editor, pane);
+    QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(pane, Qt::Key_G, Qt::ControlModifier);
+    save(&editor, output, QStringLiteral("gridmake-wordlist.png"));
     editor.close();
 }
 
@@ -216,6 +247,7 @@ int main(int argc, char *argv[])
 
     // The editor first: the solver's font set-up is program-wide and gridmake has none.
     editorShot(output, firstCrossword());
+    wordListShot(output);
     gridplay::installFonts();
     solverShots(output);
     return EXIT_SUCCESS;

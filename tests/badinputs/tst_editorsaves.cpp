@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(textOf(box), typed);
 
         form_->close();
-        QCOMPARE(dialogs_->closeQuestions, 1);
+        QCOMPARE(dialogs_->closeQuestions.size(), 1);
         QVERIFY(form_->isVisible());
         if (fault != Fault::None) {
             save();

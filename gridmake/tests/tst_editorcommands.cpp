@@ -1,0 +1,427 @@
+// The editor's commands beyond its three buttons, through their keys and the
+// context menu, as the teacher meets them: files opened and saved back, the
+// title, undo, numbering, a word list laid out, the check before a save.
+#include "editortesting.h"
+#include "form1.h"
+
+#include "crosswordfile.h"
+#include "qtrussian.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextDocument>
+#include <QWindow>
+
+using namespace gridmake;
+using gridwidgets::Box;
+using gridwidgets::BoxAt;
+
+namespace {
+
+BoxAt Text1(int i) { return {static_cast<crossword::CellIndex>(i), Box::Letter}; }
+
+void type(QWidget *widget, const QString &text)
+{
+    for (QChar ch : text) {
+        if (ch == u'\n')
+            QTest::keyClick(widget, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+void copyFile(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    if (!QFile::copy(from, to) || !QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        qFatal("cannot copy %s", qPrintable(from));
+}
+
+QStringList samplePaths()
+{
+    const QDir samples(QStringLiteral(EXAMPLES_FOLDER "/Crs"));
+    QStringList paths;
+    for (const QString &name : samples.entryList(QDir::Files))
+        paths << samples.filePath(name);
+    return paths;
+}
+
+// One of the sample word lists of twenty words, as a teacher would paste it.
+QString wordList()
+{
+    return QString::fromUtf8(bytesOf(QStringLiteral(EXAMPLES_FOLDER "/words/Животные.txt")));
+}
+
+} // namespace
+
+class EditorCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testing::EditorInTemporaryFolder> editor_;
+    Form1 *form_ = nullptr;
+    testing::RecordingDialogs *dialogs_ = nullptr;
+
+    QPlainTextEdit *pane() const { return form_->findChild<QPlainTextEdit *>(QStringLiteral("Text3")); }
+    // As the window manager shows it, the modification mark put in.
+    QString shownTitle() const { return form_->windowHandle()->title(); }
+    QString letterText(int i) const { return testing::boxText(form_, Text1(i)); }
+    QString numberText(int i) const { return testing::boxText(form_, {static_cast<crossword::CellIndex>(i), Box::Number}); }
+    void press(QKeyCombination keys) const { QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers()); }
+    void openByKeys(const QString &path) const
+    {
+        dialogs_->openPath = path;
+        press(Qt::CTRL | Qt::Key_O);
+    }
+    void typeLetters(int start, const QString &letters) const
+    {
+        type(testing::clickBox(form_, Text1(start)), letters);
+    }
+    // The actions' texts and keys as the menu shows them, after what else it holds.
+    QStringList menuAt(QWidget *target, QPoint at) const
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return {QStringLiteral("<no menu>")};
+        QStringList entries;
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                entries << action->text().remove(u'&') + u'\t' + action->shortcut().toString(QKeySequence::NativeText);
+        }
+        menu->close();
+        return entries;
+    }
+    QString sampleCopy(const QString &name = QStringLiteral("школа")) const
+    {
+        const QString path = QDir::current().filePath(name);
+        copyFile(samplePaths().first(), path);
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        editor_ = std::make_unique<testing::EditorInTemporaryFolder>();
+        form_ = editor_->form();
+        dialogs_ = editor_->dialogs();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+    }
+    void cleanup() { editor_.reset(); }
+
+    void openedFileShowsAndIsSavedBack()
+    {
+        const QString path = sampleCopy();
+        const crossword::Crossword sample = crossword::readCrossword(path).value();
+        openByKeys(path);
+        QCOMPARE(dialogs_->errors, QStringList());
+        QCOMPARE(shownTitle(), QStringLiteral("школа"));
+        for (int i = 0; i < crossword::CELL_COUNT; ++i) {
+            QCOMPARE(letterText(i), sample.cells(i, crossword::CellTable::LETTER));
+            QCOMPARE(numberText(i), sample.cells(i, crossword::CellTable::NUMBER));
+        }
+        QVERIFY(pane()->toPlainText().startsWith(QString(sample.clueText).replace(QLatin1String("\r\n"), QLatin1String("\n")).trimmed()));
+
+        typeLetters(459, QStringLiteral("я"));
+        QCOMPARE(shownTitle(), QStringLiteral("школа*"));
+        press(Qt::CTRL | Qt::Key_S);
+        QCOMPARE(shownTitle(), QStringLiteral("школа"));
+        QCOMPARE(crossword::readCrossword(path).value().cells(459, crossword::CellTable::LETTER), QStringLiteral("я"));
+        QVERIFY2(!QFile::exists(QStringLiteral("crossword")), "saved beside the open file instead of into it");
+    }
+
+    // "записать" saves back into the open file as Ctrl+S does.
+    void saveButtonSavesIntoTheOpenFile()
+    {
+        const QString path = sampleCopy();
+        QVERIFY(form_->openFile(path));
+        typeLetters(459, QStringLiteral("я"));
+        QTest::mouseClick(form_->findChild<QWidget *>(QStringLiteral("Command3")), Qt::LeftButton);
+        QCOMPARE(crossword::readCrossword(path).value().cells(459, crossword::CellTable::LETTER), QStringLiteral("я"));
+        QVERIFY(!QFile::exists(QStringLiteral("crossword")));
+    }
+
+    void samplesOpenAndSaveToTheSameBytes_data()
+    {
+        QTest::addColumn<QString>("sample");
+        for (const QString &path : samplePaths())
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+    }
+    void samplesOpenAndSaveToTheSameBytes()
+    {
+        QFETCH(QString, sample);
+        const QString path = sampleCopy(QStringLiteral("copy"));
+        copyFile(sample, path);
+        openByKeys(path);
+        press(Qt::CTRL | Qt::Key_S);
+        QCOMPARE(dialogs_->errors, QStringList());
+        QCOMPARE(bytesOf(path), bytesOf(sample));
+    }
+
+    void withNoFileOpenTheTitleStaysEmptyAndSavesWriteCrossword()
+    {
+        typeLetters(0, QStringLiteral("а"));
+        QCOMPARE(shownTitle(), QString());
+        press(Qt::CTRL | Qt::Key_S);
+        QCOMPARE(crossword::readCrossword(QStringLiteral("crossword")).value().cells(0, 0), QStringLiteral("а"));
+        QCOMPARE(shownTitle(), QString());
+    }
+
+    void saveAsMakesTheNewFileTheOpenOne()
+    {
+        typeLetters(0, QStringLiteral("а"));
+        dialogs_->savePath = QDir::current().filePath(QStringLiteral("урок"));
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        QCOMPARE(shownTitle(), QStringLiteral("урок"));
+        typeLetters(1, QStringLiteral("б"));
+        press(Qt::CTRL | Qt::Key_S);
+        QCOMPARE(crossword::readCrossword(dialogs_->savePath).value().cells(1, 0), QStringLiteral("б"));
+        QVERIFY(!QFile::exists(QStringLiteral("crossword")));
+    }
+
+    void fileThatCannotBeReadChangesNothing()
+    {
+        typeLetters(0, QStringLiteral("а"));
+        dialogs_->answer = EditorDialogs::CloseAnswer::Discard;
+        openByKeys(QDir::current().filePath(QStringLiteral("нет такого")));
+        QCOMPARE(dialogs_->errors.size(), 1);
+        QVERIFY2(dialogs_->errors[0].contains(QStringLiteral("«")), qPrintable(dialogs_->errors[0]));
+        QCOMPARE(letterText(0), QStringLiteral("а"));
+        QCOMPARE(shownTitle(), QString());
+    }
+
+    // Unsaved changes are offered for saving first; "Отмена" opens nothing.
+    void openingAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<EditorDialogs::CloseAnswer>("answer");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("savedFirst");
+        QTest::newRow("save") << EditorDialogs::CloseAnswer::Save << "школа" << true;
+        QTest::newRow("discard") << EditorDialogs::CloseAnswer::Discard << "школа" << false;
+        QTest::newRow("cancel") << EditorDialogs::CloseAnswer::Cancel << "" << false;
+    }
+    void openingAsksAboutUnsavedChanges()
+    {
+        QFETCH(EditorDialogs::CloseAnswer, answer);
+        const QString path = sampleCopy();
+        typeLetters(0, QStringLiteral("а"));
+        dialogs_->answer = answer;
+        openByKeys(path);
+        QCOMPARE(dialogs_->closeQuestions, QStringList{QStringLiteral("crossword")});
+        QTEST(shownTitle(), "title");
+        QTEST(QFile::exists(QStringLiteral("crossword")), "savedFirst");
+    }
+
+    void newGridAsksFirstAndUndoBringsTheFileBack()
+    {
+        const QString path = sampleCopy();
+        QVERIFY(form_->openFile(path));
+        const QString letter = letterText(0) + letterText(1) + letterText(20);
+        typeLetters(459, QStringLiteral("я"));
+        dialogs_->answer = EditorDialogs::CloseAnswer::Discard;
+        press(Qt::CTRL | Qt::Key_N);
+        QCOMPARE(dialogs_->closeQuestions, QStringList{QStringLiteral("школа")});
+        QCOMPARE(shownTitle(), QString());
+        QCOMPARE(pane()->toPlainText(), QString());
+        QCOMPARE(letterText(459), QString());
+        press(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(shownTitle(), QStringLiteral("школа*"));
+        QCOMPARE(letterText(459), QStringLiteral("я"));
+        QCOMPARE(letterText(0) + letterText(1) + letterText(20), letter);
+    }
+
+    // Undo and redo go over the editor's steps wherever the focus is, box or pane.
+    void undoAndRedoKeysWorkInTheBoxesAndThePane_data()
+    {
+        QTest::addColumn<QKeyCombination>("redo");
+        QTest::newRow("Ctrl+Shift+Z") << (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QTest::newRow("Ctrl+Y") << (Qt::CTRL | Qt::Key_Y);
+    }
+    void undoAndRedoKeysWorkInTheBoxesAndThePane()
+    {
+        QFETCH(QKeyCombination, redo);
+        typeLetters(0, QStringLiteral("кот"));
+        pane()->setFocus();
+        type(pane(), QStringLiteral("1. Зверь"));
+        press(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(pane()->toPlainText(), QString());
+        QCOMPARE(QApplication::focusWidget(), pane());
+        testing::clickBox(form_, Text1(5));
+        press(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(letterText(2), QString());
+        QCOMPARE(letterText(1), QStringLiteral("о"));
+        press(redo);
+        press(redo);
+        QCOMPARE(letterText(2), QStringLiteral("т"));
+        QCOMPARE(pane()->toPlainText(), QStringLiteral("1. Зверь"));
+    }
+
+    void numberingFillsTheNumbersAndTheClueFrame()
+    {
+        typeLetters(0, QStringLiteral("кот"));
+        testing::clickBox(form_, Text1(2));
+        press(Qt::Key_Down);
+        type(QApplication::focusWidget(), QStringLiteral("ок"));
+        press(Qt::CTRL | Qt::Key_R);
+        QCOMPARE(numberText(0), QStringLiteral("1"));
+        QCOMPARE(numberText(2), QStringLiteral("2"));
+        QCOMPARE(pane()->toPlainText(), QStringLiteral("По горизонтали:\n1. \n\nПо вертикали:\n2. \n"));
+    }
+
+    void checkBeforeSavingListsProblemsAndMaySaveAsTyped_data()
+    {
+        QTest::addColumn<bool>("saveAnyway");
+        QTest::newRow("Записать") << true;
+        QTest::newRow("Отмена") << false;
+    }
+    void checkBeforeSavingListsProblemsAndMaySaveAsTyped()
+    {
+        QFETCH(bool, saveAnyway);
+        typeLetters(0, QStringLiteral("Кот"));
+        dialogs_->saveDespiteProblems = saveAnyway;
+        QTest::mouseClick(form_->findChild<QWidget *>(QStringLiteral("Command3")), Qt::LeftButton);
+        QCOMPARE(dialogs_->problemQuestions.size(), 1);
+        const QString &question = dialogs_->problemQuestions[0];
+        for (const char *part : {"строка 1, столбец 1: этот ответ не ввести", "строка 1, столбец 1: слово"})
+            QVERIFY2(question.contains(QString::fromUtf8(part)), qPrintable(question));
+        QCOMPARE(QFile::exists(QStringLiteral("crossword")), saveAnyway);
+        if (saveAnyway)
+            QCOMPARE(crossword::readCrossword(QStringLiteral("crossword")).value().cells(0, 0), QStringLiteral("К"));
+    }
+
+    // Right button anywhere: every action with its key, after a box's or the
+    // pane's own edit actions, whose own undo gives way to the editor's.
+    void contextMenuListsEveryActionWithItsKey_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("own");
+        QTest::newRow("a gap between the boxes") << "gap" << QStringList{};
+        QTest::newRow("a button") << "Command2" << QStringList{};
+        QTest::newRow("a letter box") << "box" << QStringList{QStringLiteral("Вставить\tCtrl+V"), QStringLiteral("Выделить всё\tCtrl+A")};
+        QTest::newRow("the clue pane") << "Text3" << QStringList{QStringLiteral("Вставить\tCtrl+V"), QStringLiteral("Выделить всё\tCtrl+A")};
+    }
+    void contextMenuListsEveryActionWithItsKey()
+    {
+        QFETCH(QString, where);
+        QFETCH(QStringList, own);
+        QVERIFY(crossword::installQtRussian(*QCoreApplication::instance()));
+        QWidget *target = form_;
+        QPoint at = testing::gridOf(form_)->boxRect(Text1(0)).bottomRight() + QPoint(2, 2);
+        if (where == QLatin1String("box")) {
+            target = testing::clickBox(form_, Text1(3));
+            at = target->rect().center();
+        } else if (where != QLatin1String("gap")) {
+            target = form_->findChild<QWidget *>(where);
+            if (auto *edit = qobject_cast<QPlainTextEdit *>(target))
+                target = edit->viewport();
+            at = target->rect().center();
+        } else {
+            target = form_->childAt(at);
+            at = target->mapFrom(form_, at);
+        }
+        const QStringList entries = menuAt(target, at);
+        const QStringList actions{"Открыть…\tCtrl+O", "Записать\tCtrl+S", "Записать как…\tCtrl+Shift+S",
+                                  "Новый кроссворд\tCtrl+N", "Отменить\tCtrl+Z", "Повторить\tCtrl+Shift+Z",
+                                  "Пронумеровать\tCtrl+R", "Составить из списка слов\tCtrl+G",
+                                  "Буква или номер клетки\tF2", "Клавиши\tF1"};
+        QCOMPARE(entries.mid(entries.size() - actions.size()), actions);
+        for (const QString &entry : own)
+            QVERIFY2(!entries.filter(entry).isEmpty(), qPrintable(entries.join(u'|')));
+        QCOMPARE(entries.filter(QStringLiteral("Отменить")).size(), 1);
+    }
+
+    void helpListsTheKeysInRussian()
+    {
+        press(Qt::Key_F1);
+        QCOMPARE(dialogs_->notes.size(), 1);
+        for (const char *line : {"Ctrl+O — Открыть", "Ctrl+Shift+Z, Ctrl+Y", "F2 — Буква или номер клетки",
+                                 "Ctrl+G — Составить из списка слов", "Backspace", "Delete", "Tab"})
+            QVERIFY2(dialogs_->notes[0].contains(QString::fromUtf8(line)), qPrintable(dialogs_->notes[0]));
+    }
+
+    void wordListIsLaidOutAndAFullGridReplacedOnlyWhenAgreed_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("agreed") << true;
+        QTest::newRow("refused") << false;
+    }
+    void wordListIsLaidOutAndAFullGridReplacedOnlyWhenAgreed()
+    {
+        QFETCH(bool, agree);
+        typeLetters(459, QStringLiteral("я"));
+        pane()->setFocus();
+        type(pane(), QStringLiteral("кот — Мурлычет\nтоп — Верхушка\nскобка — (\nа — Буква"));
+        dialogs_->replaceGrid = agree;
+        press(Qt::CTRL | Qt::Key_G);
+        QCOMPARE(dialogs_->replaceQuestions, 1);
+        QCOMPARE(letterText(459), agree ? QString() : QStringLiteral("я"));
+        QCOMPARE(pane()->toPlainText().startsWith(QStringLiteral("По горизонтали:")), agree);
+        QCOMPARE(dialogs_->notes.size(), agree ? 1 : 0);
+        if (agree) {
+            QVERIFY2(dialogs_->notes[0].contains(QStringLiteral("строка 4:")), qPrintable(dialogs_->notes[0]));
+            press(Qt::CTRL | Qt::Key_Z);
+            QCOMPARE(letterText(459), QStringLiteral("я"));
+            QVERIFY(pane()->toPlainText().startsWith(QStringLiteral("кот — Мурлычет")));
+        }
+    }
+
+    // A teacher's lesson: a word list pasted, laid out, a clue corrected, saved;
+    // reopened as "gridmake FILE" does, a letter fixed, saved again. No number
+    // box is touched.
+    void teacherMakesACrosswordFromAWordList()
+    {
+        QApplication::clipboard()->setText(wordList());
+        pane()->setFocus();
+        press(Qt::CTRL | Qt::Key_V);
+        press(Qt::CTRL | Qt::Key_G);
+        QCOMPARE(dialogs_->replaceQuestions, 0);
+        QCOMPARE(dialogs_->notes, QStringList()); // every word found its place
+        QVERIFY(pane()->toPlainText().startsWith(QStringLiteral("По горизонтали:\n")));
+
+        QTextCursor clue = pane()->document()->find(QStringLiteral("Косолапый зверь"));
+        QVERIFY(!clue.isNull());
+        pane()->setTextCursor(clue);
+        type(pane(), QStringLiteral("Верный друг"));
+        press(Qt::CTRL | Qt::Key_S);
+        QCOMPARE(dialogs_->problemQuestions, QStringList());
+        QCOMPARE(dialogs_->errors, QStringList());
+        const QString path = QDir::current().filePath(QStringLiteral("crossword"));
+        const crossword::Crossword first = crossword::readCrossword(path).value();
+        QVERIFY(first.clueText.contains(QStringLiteral("Верный друг")));
+        QVERIFY(!first.clueText.contains(QStringLiteral("Косолапый зверь")));
+
+        Form1 reopened(std::make_unique<testing::RecordingDialogs>());
+        reopened.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reopened));
+        QVERIFY(reopened.openFile(path));
+        QCOMPARE(reopened.windowHandle()->title(), QStringLiteral("crossword"));
+        int cell = 0;
+        while (first.cells(cell, crossword::CellTable::LETTER).isEmpty())
+            ++cell;
+        const QString fixed = first.cells(cell, crossword::CellTable::LETTER) == QLatin1String("а")
+                                  ? QStringLiteral("о") : QStringLiteral("а");
+        type(testing::clickBox(&reopened, Text1(cell)), fixed);
+        QCOMPARE(reopened.windowHandle()->title(), QStringLiteral("crossword*"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(reopened.windowHandle()->title(), QStringLiteral("crossword"));
+
+        crossword::Crossword expected = first;
+        expected.cells(cell, crossword::CellTable::LETTER) = fixed;
+        QCOMPARE(crossword::readCrossword(path).value(), expected);
+    }
+};
+
+QTEST_MAIN(EditorCommandsTest)
+#include "tst_editorcommands.moc"
