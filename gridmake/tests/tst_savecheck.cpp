@@ -17,18 +17,18 @@ private slots:
     {
         QTest::addColumn<Crossword>("crossword");
         QTest::addColumn<QStringList>("starts");
-        const QList<Numbered> one{{1, 1, QStringLiteral("1")}};
-        QTest::newRow("fit for the pupil") << picture({"кот"}, one) << QStringList{};
-        QTest::newRow("a capital letter") << picture({"кОт"}, one) << QStringList{"строка 1, столбец 2: этот ответ"};
-        QTest::newRow("«ё»") << picture({"ёж"}, one) << QStringList{"строка 1, столбец 1: этот ответ"};
+        const QList<NumberAt> one{{1, 1, QStringLiteral("1")}};
+        QTest::newRow("fit for the pupil") << crosswordOf({"кот"}, one, ONE_CLUE) << QStringList{};
+        QTest::newRow("a capital letter") << crosswordOf({"кОт"}, one, ONE_CLUE) << QStringList{"строка 1, столбец 2: этот ответ"};
+        QTest::newRow("«ё»") << crosswordOf({"ёж"}, one, ONE_CLUE) << QStringList{"строка 1, столбец 1: этот ответ"};
         QTest::newRow("a Latin letter and a digit")
-            << picture({"кo7"}, one)
+            << crosswordOf({"кo7"}, one, ONE_CLUE)
             << QStringList{"строка 1, столбец 2: этот ответ", "строка 1, столбец 3: этот ответ"};
         QTest::newRow("a number without a letter")
-            << picture({"кот"}, {{1, 1, QStringLiteral("1")}, {3, 4, QStringLiteral("2")}})
+            << crosswordOf({"кот"}, {{1, 1, QStringLiteral("1")}, {3, 4, QStringLiteral("2")}}, ONE_CLUE)
             << QStringList{"строка 3, столбец 4: номер «2»"};
-        QTest::newRow("a word without a number") << picture({"кот"}) << QStringList{"строка 1, столбец 1: слово"};
-        QTest::newRow("an empty clue text") << picture({"кот"}, one, QString()) << QStringList{""};
+        QTest::newRow("a word without a number") << crosswordOf({"кот"}, {}, ONE_CLUE) << QStringList{"строка 1, столбец 1: слово"};
+        QTest::newRow("an empty clue text") << crosswordOf({"кот"}, one, QString()) << QStringList{""};
     }
 
     void problemsAreListedByRowAndColumn()
