@@ -27,11 +27,21 @@ QAction *newAction(QWidget *window, const QString &text, const QList<QKeySequenc
     return action;
 }
 
+// Keys above F12 (a workstation's Undo key is F14) stand on no school keyboard:
+// they still work, but the help does not name them.
+bool onCommonKeyboards(const QKeySequence &key)
+{
+    const Qt::Key first = key.isEmpty() ? Qt::Key_unknown : key[0].key();
+    return first < Qt::Key_F13 || first > Qt::Key_F35;
+}
+
 QString keyNames(const QAction &action)
 {
     QStringList names;
-    for (const QKeySequence &key : action.shortcuts())
-        names << key.toString(QKeySequence::NativeText);
+    for (const QKeySequence &key : action.shortcuts()) {
+        if (onCommonKeyboards(key))
+            names << key.toString(QKeySequence::NativeText);
+    }
     names.removeDuplicates();
     return names.join(QLatin1String(", "));
 }

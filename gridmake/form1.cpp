@@ -153,6 +153,7 @@ Form1::Form1(std::unique_ptr<EditorDialogs> dialogs, QWidget *parent)
     createGrid();
     createDesignedControls();
     createActions();
+    showUndoState();
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::commitData);
 }
 
@@ -201,6 +202,7 @@ void Form1::createDesignedControls()
             return;
         model_.setClueText(Text3->document()->toRawText());
         showTitle();
+        showUndoState();
     });
     Text3->installEventFilter(this);
     Text3->viewport()->installEventFilter(this);
@@ -229,6 +231,7 @@ void Form1::editBox(BoxAt at, const QString &text)
     else
         model_.setNumber(at.cell, text);
     showTitle();
+    showUndoState();
 }
 
 // Arrows move to the same box of the next shown cell that way; in a letter box a
@@ -278,6 +281,10 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::KeyPress:
+        // A claimed key whose action is off (nothing to undo) must not reach the
+        // box's or the pane's own undo either.
+        if (actions_.claims(*static_cast<QKeyEvent *>(event)))
+            return true;
         if (watched == editor_ && editor_->editedBox())
             return typeInFlow(*editor_->editedBox(), *static_cast<QKeyEvent *>(event));
         break;
@@ -402,6 +409,7 @@ bool Form1::saveTo(const QString &path, bool makeItOpen)
     }
     showTexts();
     showTitle();
+    showUndoState();
     return true;
 }
 
@@ -467,6 +475,7 @@ void Form1::showEverything()
     showVisibility();
     showPane();
     showTitle();
+    showUndoState();
 }
 
 // Set only when the model holds other text, so that the pane keeps its cursor
@@ -496,6 +505,12 @@ void Form1::showTitle()
     }
     setWindowTitle(QFileInfo(model_.openPath()).fileName() + QLatin1String("[*]"));
     setWindowModified(model_.isModified());
+}
+
+void Form1::showUndoState()
+{
+    actions_.undo->setEnabled(model_.canUndo());
+    actions_.redo->setEnabled(model_.canRedo());
 }
 
 void Form1::showVisibility()

@@ -82,6 +82,7 @@ private:
     void showTexts();
     void showPane();
     void showTitle();
+    void showUndoState(); // "Отменить" and "Повторить" on only when there is a step to take
     void showEverything();
 
     EditorModel model_;

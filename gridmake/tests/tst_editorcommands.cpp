@@ -342,10 +342,36 @@ private slots:
         QCOMPARE(entries.filter(QStringLiteral("Отменить")).size(), 1);
     }
 
+    // Nothing to undo: the menu shows the action off, and the key reaches no box's
+    // own undo either.
+    void undoIsOffUntilThereIsAStep()
+    {
+        // As the context menu shows it: greyed out when off.
+        const auto isOn = [&](const QString &text) {
+            for (QAction *action : form_->actions()) {
+                if (action->text() == text)
+                    return action->isEnabled();
+            }
+            return false;
+        };
+        QVERIFY(!isOn(QStringLiteral("Отменить")) && !isOn(QStringLiteral("Повторить")));
+        typeLetters(0, QStringLiteral("к"));
+        QVERIFY(isOn(QStringLiteral("Отменить")));
+        press(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(letterText(0), QString());
+        QVERIFY(!isOn(QStringLiteral("Отменить")) && isOn(QStringLiteral("Повторить")));
+        testing::clickBox(form_, Text1(0));
+        type(QApplication::focusWidget(), QStringLiteral("м"));
+        press(Qt::CTRL | Qt::Key_Z); // the box itself would bring back nothing else
+        press(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(letterText(0), QString());
+    }
+
     void helpListsTheKeysInRussian()
     {
         press(Qt::Key_F1);
         QCOMPARE(dialogs_->notes.size(), 1);
+        QVERIFY2(!dialogs_->notes[0].contains(QStringLiteral("F14")), qPrintable(dialogs_->notes[0]));
         for (const char *line : {"Ctrl+O — Открыть", "Ctrl+Shift+Z, Ctrl+Y", "F2 — Буква или номер клетки",
                                  "Ctrl+G — Составить из списка слов", "Backspace", "Delete", "Tab"})
             QVERIFY2(dialogs_->notes[0].contains(QString::fromUtf8(line)), qPrintable(dialogs_->notes[0]));
