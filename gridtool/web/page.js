@@ -194,10 +194,13 @@
     focusCursor();
   }
 
+  // A letter fills the cell and the cursor moves on along the word; cells filled
+  // for good are passed over.
   function typeInto(letter) {
     const axis = R.typingAxis(isLetter, cursor, lastAxis);
-    R.enter(puzzle, state, cursor, letter);
-    if (state.phase === "solving") cursor = R.stepInWord(isLetter, cursor, axis, 1);
+    if (state.phase === "solving") cursor = R.skipFixed(puzzle, cursor, axis, 1);
+    if (R.enter(puzzle, state, cursor, letter))
+      cursor = R.skipFixed(puzzle, R.stepInWord(isLetter, cursor, axis, 1), axis, 1);
     changed();
     focusCursor();
   }
@@ -206,7 +209,8 @@
   // cell there when this one is already empty.
   function eraseBack() {
     if (state.phase === "solving" && state.entries[cursor] === "") {
-      cursor = R.stepInWord(isLetter, cursor, R.typingAxis(isLetter, cursor, lastAxis), -1);
+      const axis = R.typingAxis(isLetter, cursor, lastAxis);
+      cursor = R.skipFixed(puzzle, R.stepInWord(isLetter, cursor, axis, -1), axis, -1);
     }
     R.enter(puzzle, state, cursor, "");
     changed();

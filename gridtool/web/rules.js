@@ -89,10 +89,11 @@ const GridRules = (() => {
 
   const FIXED_CELLS_NOTE = "Клетки, которые нельзя заполнить, уже заполнены.";
 
-  // 12 -> 14 -> 16 -> 18 -> 12 on the nearest whole size; any other stays.
+  // 12 -> 14 -> 16 -> 18 -> 12 on the nearest whole size, ties to even (14.5
+  // counts as 14); any other size stays.
   function nextClueFontSize(size) {
     const cycle = { 12: 14, 14: 16, 16: 18, 18: 12 };
-    const whole = Math.round(size);
+    const whole = Math.abs(size % 1) === 0.5 ? 2 * Math.round(size / 2) : Math.round(size);
     return cycle[whole] !== undefined ? cycle[whole] : size;
   }
 
@@ -284,6 +285,18 @@ const GridRules = (() => {
     if (k >= 1 && k < CLOSE_BUTTON) enter(puzzle, state, i, pickerButtonCaption(k));
   }
 
+  // The cell a letter typed at i goes to: i, or past the cells already filled for
+  // good along the word in the direction of `step`; i when none is left to fill.
+  function skipFixed(puzzle, i, axis, step) {
+    const isLetter = (k) => isLetterCell(puzzle, k);
+    for (let at = i; ; ) {
+      if (isFillable(puzzle, at)) return at;
+      const next = stepInWord(isLetter, at, axis, step);
+      if (next === at) return i;
+      at = next;
+    }
+  }
+
   // "закончить": every cell to fill yellow when wrong, white when right.
   function checkAnswers(puzzle, state) {
     if (state.phase !== "solving") return;
@@ -342,7 +355,7 @@ const GridRules = (() => {
     typedLetter, pickerButtonForKey, signedNumberText, logLine, editingHint, failureMessage, praiseMessage,
     nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, usedHeight, firstLetterCell, wordAt, typingAxis,
     stepInWord, wordStarts, nextWordStart, pickerPlace, pickerSize,
-    makePuzzle, newState, isLetterCell, isFillable, isRight, mayOpenPicker, enter, pickLetter,
+    makePuzzle, newState, isLetterCell, isFillable, isRight, mayOpenPicker, enter, pickLetter, skipFixed,
     checkAnswers, resumeEditing, cycleClueFont, restoredState,
   };
 })();
