@@ -45,6 +45,9 @@
   }
 
   const percent = (part, whole) => (100 * part / whole) + "%";
+  // A cell's size, less than its pitch by at least a pixel, so that neighbours
+  // stay apart on a small screen as in the solver.
+  const apart = (size, pitch, whole) => "calc(min(" + percent(size, whole) + ", " + percent(pitch, whole) + " - 1px))";
 
   function buildGrid() {
     const height = R.usedHeight(isLetter);
@@ -60,7 +63,7 @@
           row.setAttribute("role", "row");
           row.setAttribute("aria-rowindex", r + 1);
           row.style.top = percent(G.firstTop + r * G.rowPitch, height);
-          row.style.height = percent(G.cellHeight, height);
+          row.style.height = apart(G.cellHeight, G.rowPitch, height);
           grid.appendChild(row);
         }
         const cell = document.createElement("div");
@@ -69,7 +72,7 @@
         cell.setAttribute("role", "gridcell");
         cell.setAttribute("aria-colindex", c + 1);
         cell.style.left = percent(G.rowStart + c * G.columnPitch, G.width);
-        cell.style.width = percent(G.cellWidth, G.width);
+        cell.style.width = apart(G.cellWidth, G.columnPitch, G.width);
         const number = puzzle.cells.get(i).number;
         if (number !== "") {
           const label = document.createElement("span");
