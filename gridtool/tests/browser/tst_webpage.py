@@ -38,7 +38,8 @@ COLUMNS = 20
 # cell 3, «Zебра» across from cell 80 (its Z no key can enter).
 FIXTURE_ROWS = ["ёжик", "р..И", "ш..т", "", "Zебра"]
 FIXTURE_NUMBERS = {0: "1", 3: "2", 80: "3"}
-FIXTURE_CLUES = "По горизонтали:\r\n1. Колючий.\r\n3. Полосатая.\r\nПо вертикали:\r\n1. Рыба.\r\n2. Большой.\r\n"
+FIXTURE_CLUES = ("По горизонтали:\r\n1. Колючий.\r\n3. Полосатая.\r\nПо вертикали:\r\n1. Рыба.\r\n"
+                 "2. Большой <b>&amp;</script><!--.\r\n")
 FIXTURE_TITLE = 'Проба <ё> & "кавычки"'
 
 
@@ -141,6 +142,7 @@ def start_browser(width, height, phone=False):
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--disable-dev-shm-usage",
                  "--user-data-dir=" + profile, "--window-size=%d,%d" % (width, height)):
         options.add_argument(flag)
     if os.geteuid() == 0:
@@ -310,7 +312,7 @@ class RulesTest(PageTest):
     def test_kept_state_is_checked_before_use(self):
         kept = self.js("const p = GridRules.makePuzzle(JSON.parse(document.getElementById('puzzle-data')"
                        ".textContent)); const s = GridRules.newState(p); s.entries[1] = 'ж'; s.attempts = 2;"
-                       "return [p, s].map((x) => x)[1]")
+                       "return s")
         restored = self.js("const p = GridRules.makePuzzle(JSON.parse(document.getElementById('puzzle-data')"
                            ".textContent));"
                            "return arguments[0].map((saved) => GridRules.restoredState(p, saved))"
@@ -590,6 +592,7 @@ class SourceTest(PageTest):
         self.assertIn("<title>Проба &lt;ё&gt; &amp; &quot;кавычки&quot;</title>", source)
         self.open(PAGES.fixture)
         self.assertEqual(self.driver.find_element(By.TAG_NAME, "h1").text, FIXTURE_TITLE)
+        self.assertIn("2. Большой <b>&amp;</script><!--.", self.driver.find_element(By.ID, "clues").text)
 
 
 class PhoneTest(PageTest):
