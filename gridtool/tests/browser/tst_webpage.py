@@ -180,10 +180,13 @@ class PageTest(unittest.TestCase):
 
     # --- helpers
     def open(self, path, fresh=True):
-        self.driver.get(url(path))
         if fresh:
-            self.driver.execute_script("localStorage.clear()")
-            self.driver.refresh()
+            # Cleared by the browser itself, with no page open: a page's own clear()
+            # reaches the stored copy later, maybe after the next load has read it.
+            self.driver.get("about:blank")
+            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                        {"origin": "file://", "storageTypes": "local_storage"})
+        self.driver.get(url(path))
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
@@ -331,8 +334,6 @@ class SolvingTest(PageTest):
         link = self.driver.find_element(By.LINK_TEXT, name)
         link.click()
         self.assertEqual(self.driver.title, name)
-        self.js("localStorage.clear()")
-        self.driver.refresh()
 
     def test_index_lists_the_catalogue_in_order(self):
         self.open(os.path.join(PAGES.site, "index.html"))
