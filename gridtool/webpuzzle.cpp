@@ -12,7 +12,8 @@ namespace gridtool {
 
 namespace {
 
-constexpr int CODE_MODULUS = 33; // 32 letters and the empty entry
+constexpr int BLANK_PLACE = 32;  // the empty entry, after the 32 letters
+constexpr int CODE_MODULUS = 33;
 
 } // namespace
 
@@ -37,21 +38,20 @@ std::uint32_t fnv1a(const QString &text)
     return hash;
 }
 
-std::optional<QChar> enterableLetter(const QString &answer)
+std::optional<int> answerPlace(const QString &answer)
 {
-    QString letter = answer.toLower();
-    if (letter == QStringLiteral("ё"))
-        letter = QStringLiteral("е");
+    if (answer == QStringLiteral(" "))
+        return BLANK_PLACE;
+    const QString letter = crossword::pickerFolded(answer);
     if (!crossword::isPickerLetter(letter))
         return std::nullopt;
-    return letter.front();
+    return static_cast<int>(crossword::PICKER_ALPHABET.indexOf(letter.front()));
 }
 
-int answerCode(const QString &id, int cell, QChar letter)
+int answerCode(const QString &id, int cell, int place)
 {
-    const auto place = static_cast<std::uint32_t>(crossword::PICKER_ALPHABET.indexOf(letter));
     const std::uint32_t shift = fnv1a(id + QLatin1Char(':') + QString::number(cell)) % CODE_MODULUS;
-    return static_cast<int>((place + shift) % CODE_MODULUS);
+    return static_cast<int>((static_cast<std::uint32_t>(place) + shift) % CODE_MODULUS);
 }
 
 QByteArray puzzleJson(const crossword::Crossword &crossword)
@@ -63,8 +63,8 @@ QByteArray puzzleJson(const crossword::Crossword &crossword)
         if (cell.letter.isEmpty())
             continue;
         QJsonArray entry{i, cell.number};
-        if (const std::optional<QChar> letter = enterableLetter(cell.letter)) {
-            entry.append(answerCode(id, i, *letter));
+        if (const std::optional<int> place = answerPlace(cell.letter)) {
+            entry.append(answerCode(id, i, *place));
         } else {
             entry.append(QJsonValue::Null);
             entry.append(cell.letter);

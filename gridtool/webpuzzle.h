@@ -21,18 +21,19 @@ QString pageId(const crossword::Crossword &crossword);
 // FNV-1a over the UTF-16 code units of `text`.
 std::uint32_t fnv1a(const QString &text);
 
-// The letter a pupil enters for an answer: lower case, «ё» as «е»; none when no
-// key or picker button can enter it (a Latin letter, a digit, a blank).
-std::optional<QChar> enterableLetter(const QString &answer);
+// The answer's place among the entries a pupil can make: 0..31 for the letter of
+// the picker's alphabet it stands for (lower case, «ё» as «е»), 32 for a blank,
+// which the empty cell matches; none when no key or button can enter it (a Latin
+// letter, a digit).
+std::optional<int> answerPlace(const QString &answer);
 
-// The answer's place in the picker's alphabet (0..31), shifted by a number that
-// the id and the cell give, modulo 33; the empty entry takes place 32, so every
-// entry has a code of its own.
-int answerCode(const QString &id, int cell, QChar letter);
+// The place shifted by a number that the id and the cell give, modulo 33, so that
+// every entry has a code of its own and equal letters look unlike.
+int answerCode(const QString &id, int cell, int place);
 
 // The JSON object the page's script reads: "id", "clues", and "cells", one array
 // per letter cell: [index, number, code], or [index, number, null, letter] for a
-// cell whose answer cannot be entered, shown filled.
+// cell whose answer cannot be entered, given filled.
 QByteArray puzzleJson(const crossword::Crossword &crossword);
 
 } // namespace gridtool

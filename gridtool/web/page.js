@@ -197,25 +197,27 @@
     focusCursor();
   }
 
-  // A letter fills the cell and the cursor moves on along the word; cells filled
-  // for good are passed over.
+  // A letter fills the cell and the cursor moves on along the word, past the
+  // given cells; nothing moves where nothing may be entered.
   function typeInto(letter) {
     const axis = R.typingAxis(isLetter, cursor, lastAxis);
-    if (state.phase === "solving") cursor = R.skipFixed(puzzle, cursor, axis, 1);
-    if (R.enter(puzzle, state, cursor, letter))
-      cursor = R.skipFixed(puzzle, R.stepInWord(isLetter, cursor, axis, 1), axis, 1);
+    if (R.enter(puzzle, state, cursor, letter)) cursor = R.stepPastGiven(puzzle, cursor, axis);
     changed();
     focusCursor();
   }
 
-  // Backspace empties the cell, or steps back along the word and empties the
-  // cell there when this one is already empty.
+  // Backspace empties the cell and steps back along the word; on an empty cell
+  // it steps back first and empties the cell it reaches.
   function eraseBack() {
-    if (state.phase === "solving" && state.entries[cursor] === "") {
-      const axis = R.typingAxis(isLetter, cursor, lastAxis);
-      cursor = R.skipFixed(puzzle, R.stepInWord(isLetter, cursor, axis, -1), axis, -1);
+    if (state.phase !== "solving" || !R.isFillable(puzzle, cursor)) return;
+    const back = R.stepInWord(isLetter, cursor, R.typingAxis(isLetter, cursor, lastAxis), -1);
+    if (state.entries[cursor] === "") {
+      cursor = back;
+      R.enter(puzzle, state, cursor, "");
+    } else {
+      R.enter(puzzle, state, cursor, "");
+      cursor = back;
     }
-    R.enter(puzzle, state, cursor, "");
     changed();
     focusCursor();
   }

@@ -87,7 +87,8 @@ const GridRules = (() => {
     return "Молодец!\r\nТы разгадал весь кроссворд.";
   }
 
-  const FIXED_CELLS_NOTE = "Клетки, которые нельзя заполнить, уже заполнены.";
+  // Above the clues when some cells hold answers that no key can enter.
+  const GIVEN_CELLS_NOTE = "Внимание: клетки, которые нельзя заполнить, уже заполнены.";
 
   // 12 -> 14 -> 16 -> 18 -> 12 on the nearest whole size, ties to even (14.5
   // counts as 14); any other size stays.
@@ -98,8 +99,9 @@ const GridRules = (() => {
   }
 
   // --- the answers as the page keeps them: each letter's place in the alphabet
-  // (the blank entry after the 32 letters), shifted by a number that the page's
-  // id and the cell give, modulo 33. Exact for every entry, unreadable by eye.
+  // (the empty entry after the 32 letters, matching a blank answer), shifted by a
+  // number that the page's id and the cell give, modulo 33. Exact for every
+  // entry, unreadable by eye.
   function fnv1a(text) {
     let hash = 0x811c9dc5;
     for (let k = 0; k < text.length; ++k) {
@@ -249,7 +251,7 @@ const GridRules = (() => {
       log: [],
       message: "",      // a check's result or the hint; the clues show while empty
       fontSize: CLUES_FONT_SIZE,
-      note: hasFixed ? FIXED_CELLS_NOTE : "",
+      note: hasFixed ? GIVEN_CELLS_NOTE : "",
     };
   }
 
@@ -271,10 +273,9 @@ const GridRules = (() => {
     return true;
   }
 
-  // Puts a letter ("" empties) into cell i; false when nothing may be entered.
-  // While a result is on display the hint says how to go on.
+  // Puts a letter ("" empties) into cell i; false when nothing may be entered:
+  // while a result is on display, once solved, or into a given cell.
   function enter(puzzle, state, i, letter) {
-    if (state.phase === "marked") state.message = editingHint();
     if (state.phase !== "solving" || !isFillable(puzzle, i)) return false;
     state.entries[i] = letter;
     return true;
@@ -285,15 +286,16 @@ const GridRules = (() => {
     if (k >= 1 && k < CLOSE_BUTTON) enter(puzzle, state, i, pickerButtonCaption(k));
   }
 
-  // The cell a letter typed at i goes to: i, or past the cells already filled for
-  // good along the word in the direction of `step`; i when none is left to fill.
-  function skipFixed(puzzle, i, axis, step) {
+  // Where the cursor goes after a letter typed at i: the next cell of the word,
+  // past any given cells, as far as the word's end.
+  function stepPastGiven(puzzle, i, axis) {
     const isLetter = (k) => isLetterCell(puzzle, k);
-    for (let at = i; ; ) {
-      if (isFillable(puzzle, at)) return at;
-      const next = stepInWord(isLetter, at, axis, step);
-      if (next === at) return i;
+    let at = i;
+    for (;;) {
+      const next = stepInWord(isLetter, at, axis, 1);
+      if (next === at) return at;
       at = next;
+      if (isFillable(puzzle, at)) return at;
     }
   }
 
@@ -350,12 +352,12 @@ const GridRules = (() => {
 
   return {
     CELL_COUNT, COLUMNS, ROWS, GEOMETRY, PICKER_ALPHABET, PICKER_BUTTON_COUNT, EMPTY_BUTTON, CLOSE_BUTTON,
-    CLUES_FONT_SIZE, RESULT_FONT_SIZE, FIXED_CELLS_NOTE,
+    CLUES_FONT_SIZE, RESULT_FONT_SIZE, GIVEN_CELLS_NOTE,
     rowOf, columnOf, cellPlace, cellAccessibleName, pickerButtonAccessibleName, pickerButtonCaption,
     typedLetter, pickerButtonForKey, signedNumberText, logLine, editingHint, failureMessage, praiseMessage,
     nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, usedHeight, firstLetterCell, wordAt, typingAxis,
     stepInWord, wordStarts, nextWordStart, pickerPlace, pickerSize,
-    makePuzzle, newState, isLetterCell, isFillable, isRight, mayOpenPicker, enter, pickLetter, skipFixed,
+    makePuzzle, newState, isLetterCell, isFillable, isRight, mayOpenPicker, enter, pickLetter, stepPastGiven,
     checkAnswers, resumeEditing, cycleClueFont, restoredState,
   };
 })();

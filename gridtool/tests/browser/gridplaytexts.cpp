@@ -44,6 +44,7 @@ int main()
         {QStringLiteral("log"), log},
         {QStringLiteral("praise"), praiseMessage()},
         {QStringLiteral("hint"), editingHint()},
+        {QStringLiteral("givenNote"), givenCellsNote()},
         {QStringLiteral("font"), font},
         {QStringLiteral("captions"), captions},
         {QStringLiteral("pickerNames"), pickerNames},

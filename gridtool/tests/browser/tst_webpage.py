@@ -35,9 +35,10 @@ BLUE = "rgb(0, 0, 255)"
 COLUMNS = 20
 
 # The small crossword: «ёжик» across and «ёрш» down from cell 0, «кИт» down from
-# cell 3, «Zебра» across from cell 80 (its Z no key can enter).
-FIXTURE_ROWS = ["ёжик", "р..И", "ш..т", "", "Zебра"]
-FIXTURE_NUMBERS = {0: "1", 3: "2", 80: "3"}
+# cell 3, «Zебра» across from cell 80 (its Z no key can enter, so it is given),
+# «о к» across from cell 120 (its blank matched by an empty cell).
+FIXTURE_ROWS = ["ёжик", "р..И", "ш..т", "", "Zебра", "", "о к"]
+FIXTURE_NUMBERS = {0: "1", 3: "2", 80: "3", 120: "4"}
 FIXTURE_CLUES = ("По горизонтали:\r\n1. Колючий.\r\n3. Полосатая.\r\nПо вертикали:\r\n1. Рыба.\r\n"
                  "2. Большой <b>&amp;</script><!--.\r\n")
 FIXTURE_TITLE = 'Проба <ё> & "кавычки"'
@@ -434,8 +435,8 @@ class SolvingTest(PageTest):
     def test_solve_with_keys(self):
         self.open(PAGES.fixture)
         self.assertEqual(self.driver.title, FIXTURE_TITLE)
-        self.assertTrue(self.driver.find_element(By.ID, "clues").text.startswith(
-            "Клетки, которые нельзя заполнить, уже заполнены."))
+        self.assertEqual(self.js("return document.getElementById('clues').textContent"),
+                         PAGES.gridplay["givenNote"] + "\r\n\r\n" + PAGES.answers(PAGES.fixture_crossword)[1])
         self.assertEqual(self.entry(80), "Z")
         # The cursor is the grid's one stop on the way through the page.
         self.keys(Keys.TAB, Keys.TAB)
@@ -452,6 +453,9 @@ class SolvingTest(PageTest):
         self.assertEqual([self.entry(1), self.focused_cell()], ["", 1])
         self.keys("жик")
         self.assertEqual(self.focused_cell(), 3, "the cursor stays at the word's end")
+        self.keys(Keys.BACKSPACE)
+        self.assertEqual([self.entry(3), self.focused_cell()], ["", 2])
+        self.keys(Keys.ARROW_RIGHT, "к")
         self.assertEqual(self.cell(3).accessible_name, "Клетка: строка 1, столбец 4, номер 2, буква «к»")
         # Arrows skip the gaps; typing goes down in a cell of a word down only.
         self.keys(Keys.ARROW_DOWN)
@@ -469,7 +473,9 @@ class SolvingTest(PageTest):
         self.assertEqual(self.focused_cell(), 3)
         self.keys(Keys.TAB)
         self.assertEqual(self.focused_cell(), 80)
-        self.keys("е", "б", "р", "а")
+        self.keys("ж", Keys.BACKSPACE, Keys.DELETE)
+        self.assertEqual([self.entry(80), self.focused_cell()], ["Z", 80], "a given cell takes no key")
+        self.keys(Keys.ARROW_RIGHT, "е", "б", "р", "а")
         self.assertEqual([self.entry(i) for i in range(80, 85)], ["Z", "е", "б", "р", "а"])
         # Space opens the picker at the cursor; its keys pick; Escape closes it.
         self.keys(Keys.SPACE)
@@ -477,6 +483,11 @@ class SolvingTest(PageTest):
         self.keys(Keys.ESCAPE)
         self.assertFalse(self.picker().is_displayed())
         self.assertEqual(self.focused_cell(), 84)
+        self.keys(Keys.TAB, "о", "к")
+        self.assertEqual([self.entry(120), self.entry(121), self.entry(122)], ["о", "к", ""])
+        self.keys(Keys.BACKSPACE)
+        self.assertEqual([self.entry(120), self.entry(121), self.focused_cell()], ["о", "", 121])
+        self.keys(Keys.ARROW_RIGHT, "к")
         self.button("закончить").click()
         self.assertEqual(self.message(), PAGES.gridplay["praise"])
         self.assertEqual(self.log(), [self.js("return GridRules.logLine(1, 0)")])
@@ -487,7 +498,7 @@ class SolvingTest(PageTest):
         self.keys("а")
         self.assertEqual(self.entry(0), "а", "the picker's key")
         self.button("закончить").click()
-        self.assertEqual(self.message(), self.js("return GridRules.failureMessage(12)"))
+        self.assertEqual(self.message(), self.js("return GridRules.failureMessage(14)"))
         self.cell(0).click()
         self.keys("е")
         self.assertEqual(self.entry(0), "а", "nothing is entered until «назад»")
@@ -519,7 +530,7 @@ class SolvingTest(PageTest):
         self.driver.switch_to.window(self.driver.window_handles[0])
         self.assertEqual([self.entry(0), self.entry(1)], ["е", "ж"])
         self.assertEqual(self.background(3), YELLOW)
-        self.assertEqual(self.message(), self.js("return GridRules.failureMessage(10)"))
+        self.assertEqual(self.message(), self.js("return GridRules.failureMessage(12)"))
         self.assertEqual(len(self.log()), 1)
         # Another page keeps its own entries.
         self.open(os.path.join(PAGES.site, "zhivotnye.html"), fresh=False)
@@ -621,7 +632,7 @@ class PhoneTest(PageTest):
         self.assertGreaterEqual(min(button["width"], button["height"]), 44, "a finger's size")
         self.button("закрыть").click()
         for i, letter in ((0, "е"), (1, "ж"), (2, "и"), (20, "р"), (40, "ш"), (23, "и"), (43, "т"),
-                          (81, "е"), (82, "б"), (83, "р")):
+                          (81, "е"), (82, "б"), (83, "р"), (120, "о"), (122, "к")):
             self.pick(i, letter)
         self.button("закончить").click()
         self.assertEqual(self.message(), PAGES.gridplay["praise"])
