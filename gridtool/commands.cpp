@@ -7,6 +7,8 @@ extern const CommandSpec showCommand;
 extern const CommandSpec checkCommand;
 extern const CommandSpec addCommand;
 extern const CommandSpec pdfCommand;
+extern const CommandSpec htmlCommand;
+extern const CommandSpec siteCommand;
 extern const CommandSpec reportCommand;
 extern const CommandSpec exportCommand;
 extern const CommandSpec importCommand;
@@ -19,6 +21,8 @@ const QList<const CommandSpec *> &commands()
         &checkCommand,
         &addCommand,
         &pdfCommand,
+        &htmlCommand,
+        &siteCommand,
         &reportCommand,
         &exportCommand,
         &importCommand,

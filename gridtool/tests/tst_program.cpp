@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -394,6 +395,18 @@ private slots:
             << QStringList{n("import"), n("греческий.ipuz"), n("греческий")} << false << 1 << QString() << n("Windows-1251");
         QTest::newRow("import over its own file")
             << QStringList{n("import"), n("кот.ipuz"), n("./кот.ipuz")} << false << 1 << QString() << n("это сам файл ipuz");
+        QTest::newRow("html") << QStringList{n("html"), n("--title"), n("Кот"), n("crossword"), n("page.html")} << false
+                              << 0 << n("page.html") << QString();
+        QTest::newRow("html over its own crossword")
+            << QStringList{n("html"), n("crossword"), n("./crossword")} << false << 1 << QString() << n("это сам кроссворд");
+        QTest::newRow("html of a missing crossword")
+            << QStringList{n("html"), n("missing"), n("x.html")} << false << 1 << QString() << n("такого файла нет");
+        QTest::newRow("site of a sound catalogue")
+            << QStringList{n("site"), n("класс"), n("сайт1")} << false << 0 << n("index.html") << QString();
+        QTest::newRow("site leaves out a missing crossword")
+            << QStringList{n("site"), n("плохой"), n("сайт2")} << false << 1 << n("страницах: 1") << n("«нет» пропущен");
+        QTest::newRow("site without list.txt")
+            << QStringList{n("site"), n("сайт3")} << false << 1 << QString() << n("list.txt");
     }
     void reportOfAClass_data()
     {
@@ -482,6 +495,29 @@ private slots:
             QCOMPARE(err, QString());
         else
             QVERIFY2(err.contains(errPart), qPrintable(err));
+    }
+
+    // The index keeps the catalogue's order and its repeats; every page has a name a
+    // web server serves as it is; what cannot be read is named and left out.
+    void siteNamesPagesSafelyInCatalogueOrder()
+    {
+        writeBytes(path(n("сайт/list.txt")), QStringLiteral("Лес\r\nлес 2\r\nindex\r\nЛес\r\nнет\r\n../Лес\r\nЛЕС\r\n").toUtf8());
+        for (const QString &name : {n("Лес"), n("лес 2"), n("index"), n("ЛЕС")})
+            writeCrosswordFile(path(n("сайт/Crs/") + name), soundCrossword());
+        const Run run = runProgram(dir_.path(), {n("site"), n("сайт"), n("веб")});
+        const QString err = QString::fromUtf8(run.err);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(err.contains(n("«нет» пропущен")) && err.contains(n("«../Лес» пропущен")), qPrintable(err));
+        QDir out(path(n("веб")));
+        QCOMPARE(out.entryList(QDir::Files, QDir::Name),
+                 (QStringList{n("index-2.html"), n("index.html"), n("les-2.html"), n("les-3.html"), n("les.html")}));
+        const QString index = QString::fromUtf8(readBytes(out.filePath(n("index.html"))));
+        QStringList order;
+        static const QRegularExpression link(n("<a href=\"([^\"]*)\">([^<]*)</a>"));
+        for (const QRegularExpressionMatch &match : link.globalMatch(index))
+            order << match.captured(1) + n(" ") + match.captured(2);
+        QCOMPARE(order, (QStringList{n("les.html Лес"), n("les-2.html лес 2"), n("index-2.html index"),
+                                     n("les.html Лес"), n("les-3.html ЛЕС")}));
     }
 
     // No refused command has changed a special file or what a link leads to.

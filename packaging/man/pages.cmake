@@ -150,6 +150,19 @@ paper. Its messages are in Russian; *gridtool --help* lists every command.
 	crossword to _FILE_; names the words that found no place. A faulty line is
 	named with its reason and nothing is written.
 
+*gridtool html* [*--title* _TITLE_] _FILE_ _OUT.html_
+	Writes one web page to solve the crossword in any browser, a phone's too:
+	style and script inside, nothing asked of the network, working from a file.
+	The pupil's entries are kept in the browser until "начать заново". The page
+	holds no answer words, only a code per cell for the check: this keeps the
+	words from a pupil who reads the page's source, not from one who can program.
+
+*gridtool site* [_FOLDER_] _OUT_
+	Writes each crossword of the catalogue as such a page into _OUT_, with
+	_OUT_/index.html listing them in the order of list.txt. The page names are
+	Latin letters, digits and hyphens; a crossword that cannot be read is named
+	in a warning and left out.
+
 An argument "--" ends the options.]=])
 set(gridtool_ru_DESCRIPTION [=[
 *gridtool* переносит кроссворд, записанный *gridmake*, в каталог для учеников и на
@@ -177,6 +190,20 @@ set(gridtool_ru_DESCRIPTION [=[
 	двоеточие, вопрос) по сетке, ставит номера, пишет текст вопросов и
 	записывает кроссворд в _ФАЙЛ_; называет слова, которым не нашлось места.
 	Строка с ошибкой называется с причиной, и тогда ничего не записывается.
+
+*gridtool html* [*--title* _ЗАГОЛОВОК_] _ФАЙЛ_ _ВЫХОД.html_
+	Записывает веб-страницу, чтобы разгадывать кроссворд в любом браузере, в том
+	числе на телефоне: стиль и скрипт внутри, без сети, открывается и с диска.
+	Буквы ученика хранятся в браузере, пока он не нажмёт «начать заново».
+	Слов-ответов в странице нет, только код каждой клетки для проверки: это
+	скрывает слова от ученика, который читает текст страницы, но не от того, кто
+	умеет программировать.
+
+*gridtool site* [_ПАПКА_] _ВЫХОД_
+	Записывает каждый кроссворд каталога такой страницей в _ВЫХОД_, а в
+	_ВЫХОД_/index.html — их список в порядке list.txt. Имена страниц — латиница,
+	цифры и дефисы; кроссворд, который не удалось прочитать, назван в
+	предупреждении и пропущен.
 
 Аргумент «--» заканчивает параметры.]=])
 set(gridtool_en_FILES [=[

@@ -1,0 +1,642 @@
+#!/usr/bin/python3
+"""The pages of gridtool html and gridtool site in a real browser.
+
+Debian's chromium, headless, through chromedriver and python3-selenium. The pages
+are made from the sample catalogue and from a small crossword with «ё», a capital
+and a Latin letter, opened from file:// with no network, solved with clicks and
+with keys, on a desktop and at phone width. The texts are compared with those of
+gridplay's puzzle model, which the helper gridplaytexts prints.
+
+    tst_webpage.py GRIDTOOL GRIDPLAYTEXTS EXAMPLES_DIR
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import NoAlertPresentException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+GRIDTOOL, GRIDPLAYTEXTS, EXAMPLES = sys.argv[1:4]
+del sys.argv[1:4]
+
+WHITE = "rgb(255, 255, 255)"
+YELLOW = "rgb(255, 255, 0)"
+BLUE = "rgb(0, 0, 255)"
+COLUMNS = 20
+
+# The small crossword: «ёжик» across and «ёрш» down from cell 0, «кИт» down from
+# cell 3, «Zебра» across from cell 80 (its Z no key can enter, so it is given),
+# «о к» across from cell 120 (its blank matched by an empty cell).
+FIXTURE_ROWS = ["ёжик", "р..И", "ш..т", "", "Zебра", "", "о к"]
+FIXTURE_NUMBERS = {0: "1", 3: "2", 80: "3", 120: "4"}
+FIXTURE_CLUES = ("По горизонтали:\r\n1. Колючий.\r\n3. Полосатая.\r\nПо вертикали:\r\n1. Рыба.\r\n"
+                 "2. Большой <b>&amp;</script><!--.\r\n")
+FIXTURE_TITLE = 'Проба <ё> & "кавычки"'
+
+
+def fixture_cells():
+    cells = {}
+    for r, row in enumerate(FIXTURE_ROWS):
+        for c, letter in enumerate(row):
+            if letter != ".":
+                cells[r * COLUMNS + c] = letter
+    return cells
+
+
+def write_crossword(path, letters, numbers, clues):
+    lines = []
+    for i in range(460):
+        lines.append('"%s","%s"\r\n' % (letters.get(i, ""), numbers.get(i, "")))
+    with open(path, "wb") as file:
+        file.write(("".join(lines) + clues + "\r\n").encode("cp1251"))
+
+
+def words_of(letters):
+    """The runs of two or more letter cells, across and down, as (cells, word)."""
+    runs = []
+    for axis, step in (("across", 1), ("down", COLUMNS)):
+        for i in sorted(letters):
+            before = i - step
+            if axis == "across" and i % COLUMNS == 0:
+                before = -1
+            if before in letters:
+                continue
+            cells = [i]
+            while True:
+                nxt = cells[-1] + step
+                if (axis == "across" and nxt % COLUMNS == 0) or nxt not in letters:
+                    break
+                cells.append(nxt)
+            if len(cells) >= 2:
+                runs.append((cells, "".join(letters[k] for k in cells)))
+    return runs
+
+
+def entered(letter):
+    """What a pupil enters for an answer letter."""
+    letter = letter.lower()
+    return "е" if letter == "ё" else letter
+
+
+def run(*arguments):
+    return subprocess.run([GRIDTOOL, *arguments], capture_output=True, text=True, check=False)
+
+
+class Pages:
+    """The pages made once for all the tests."""
+
+    def __init__(self):
+        self.dir = tempfile.mkdtemp(prefix="gridtool-web-")
+        self.site = os.path.join(self.dir, "site")
+        made = run("site", EXAMPLES, self.site)
+        assert made.returncode == 0 and made.stderr == "", made.stderr
+        fixture = self.fixture_crossword = os.path.join(self.dir, "проба")
+        write_crossword(fixture, fixture_cells(), FIXTURE_NUMBERS, FIXTURE_CLUES)
+        self.fixture = os.path.join(self.dir, "fixture.html")
+        made = run("html", "--title", FIXTURE_TITLE, fixture, self.fixture)
+        assert made.returncode == 0 and made.stderr == "", made.stderr
+        self.gridplay = json.loads(subprocess.run([GRIDPLAYTEXTS], capture_output=True, check=True).stdout)
+        with open(os.path.join(EXAMPLES, "list.txt"), "rb") as file:
+            raw = file.read()
+        try:
+            self.catalogue = [line.strip() for line in raw.decode("utf-8").splitlines() if line.strip()]
+        except UnicodeDecodeError:
+            self.catalogue = [line.strip() for line in raw.decode("cp1251").splitlines() if line.strip()]
+
+    def answers(self, name):
+        """The letters by cell and the clue text of a sample crossword or of a file."""
+        shown = json.loads(run("show", "--json", os.path.join(EXAMPLES, "Crs", name)).stdout)
+        return {i: pair[0] for i, pair in enumerate(shown["cells"]) if pair[0] != ""}, shown["clues"]
+
+
+PAGES = None
+
+
+def setUpModule():
+    global PAGES
+    PAGES = Pages()
+
+
+def tearDownModule():
+    shutil.rmtree(PAGES.dir, ignore_errors=True)
+
+
+def url(path):
+    return "file://" + os.path.abspath(path)
+
+
+def start_browser(width, height, phone=False):
+    """A fresh headless chromium that keeps a log of every request; as a phone
+    held upright, its screen and touch emulated (a window is never that narrow)."""
+    profile = tempfile.mkdtemp(prefix="chromium-", dir=PAGES.dir)
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--disable-dev-shm-usage",
+                 "--user-data-dir=" + profile, "--window-size=%d,%d" % (width, height)):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # chromium's sandbox refuses to run as root
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    if phone:
+        options.add_experimental_option("mobileEmulation", {
+            "deviceMetrics": {"width": width, "height": height, "pixelRatio": 3.0, "touch": True}})
+    service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+    return webdriver.Chrome(service=service, options=options)
+
+
+class PageTest(unittest.TestCase):
+    width, height, phone = 1280, 900, False
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = start_browser(cls.width, cls.height, cls.phone)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def tearDown(self):
+        # Every request of the test came from a file: the page asked for nothing else.
+        requests = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] in ("Network.requestWillBeSent", "Network.webSocketCreated"):
+                requests.append(message["params"].get("request", message["params"]).get("url", ""))
+        self.assertTrue(requests, "no request logged: the log is not working")
+        # chrome:// are the browser's own pages (a new tab's), served from inside it.
+        outside = [u for u in requests if not u.startswith(("file://", "data:", "about:", "chrome:"))]
+        self.assertEqual(outside, [])
+
+    # --- helpers
+    def open(self, path, fresh=True):
+        if fresh:
+            # Cleared by the browser itself, with no page open: a page's own clear()
+            # reaches the stored copy later, maybe after the next load has read it.
+            self.driver.get("about:blank")
+            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                        {"origin": "file://", "storageTypes": "local_storage"})
+        self.driver.get(url(path))
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def cell(self, i):
+        return self.driver.find_element(By.CSS_SELECTOR, '[data-cell="%d"]' % i)
+
+    def entry(self, i):
+        return self.cell(i).find_element(By.CLASS_NAME, "letter").text
+
+    def background(self, i):
+        return self.js("return getComputedStyle(arguments[0]).backgroundColor", self.cell(i))
+
+    def button(self, caption):
+        return self.driver.find_element(By.XPATH, '//button[normalize-space(text())="%s"]' % caption)
+
+    def picker(self):
+        return self.driver.find_element(By.ID, "Frame1")
+
+    def pick(self, i, letter):
+        self.cell(i).click()
+        self.assertTrue(self.picker().is_displayed())
+        self.picker().find_element(By.XPATH, './button[text()="%s"]' % letter).click()
+        self.assertFalse(self.picker().is_displayed())
+
+    def message(self):
+        return self.js('return document.querySelector("[role=status]").textContent')
+
+    def clues_shown(self):
+        return self.driver.find_element(By.ID, "clues").is_displayed()
+
+    def log(self):
+        return self.js('return [...document.querySelectorAll("#Combo1 li")].map(li => li.textContent)')
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def focused_cell(self):
+        return self.js("return document.activeElement.dataset.cell === undefined ? -1"
+                       " : Number(document.activeElement.dataset.cell)")
+
+
+class RulesTest(PageTest):
+    """The page's plain functions, called in the browser."""
+
+    def setUp(self):
+        self.open(PAGES.fixture)
+
+    def rule(self, name, *arguments):
+        return self.js("return GridRules[arguments[0]](...arguments[1])", name, list(arguments))
+
+    def test_texts_are_gridplays(self):
+        texts = PAGES.gridplay
+        for errors, text in texts["failure"].items():
+            self.assertEqual(self.rule("failureMessage", int(errors)), text)
+        for n, line in texts["log"].items():
+            self.assertEqual(self.rule("logLine", int(n), int(n)), line)
+        self.assertEqual(self.rule("praiseMessage"), texts["praise"])
+        self.assertEqual(self.rule("editingHint"), texts["hint"])
+        self.assertEqual(self.rule("signedNumberText", -5), "-5")
+        for k, caption in enumerate(texts["captions"], start=1):
+            self.assertEqual(self.rule("pickerButtonCaption", k), caption)
+            self.assertEqual(self.rule("pickerButtonAccessibleName", k), texts["pickerNames"][k - 1])
+        for cell, number, entry, name in texts["cellNames"]:
+            self.assertEqual(self.rule("cellAccessibleName", cell, number, entry), name)
+
+    def test_font_cycle_is_gridplays(self):
+        for size, after in PAGES.gridplay["font"].items():
+            self.assertEqual(self.rule("nextClueFontSize", float(size)), after, size)
+        self.assertEqual(self.js("return GridRules.CLUES_FONT_SIZE"), PAGES.gridplay["cluesFont"])
+        self.assertEqual(self.js("return GridRules.RESULT_FONT_SIZE"), PAGES.gridplay["resultFont"])
+
+    def test_typed_keys(self):
+        cases = [("а", "а"), ("Я", "я"), ("ё", "е"), ("Ё", "е"), ("a", None), ("1", None), (" ", None),
+                 ("Enter", None), ("аб", None)]
+        for key, letter in cases:
+            self.assertEqual(self.rule("typedLetter", key), letter, key)
+        picker = [("а", 1), ("Я", 32), ("ё", 6), ("Backspace", 33), ("Delete", 33), ("Escape", 34), ("z", None)]
+        for key, button in picker:
+            self.assertEqual(self.rule("pickerButtonForKey", key), button, key)
+
+    def grid_rule(self, name, letters, *arguments):
+        return self.js("const cells = new Set(arguments[1]);"
+                       "return GridRules[arguments[0]]((i) => cells.has(i), ...arguments[2])",
+                       name, letters, list(arguments))
+
+    def test_cursor_moves_and_words(self):
+        # Row 0: cells 0 1 2 . 4; column 0: cells 0 20 . 60; cell 4 alone down.
+        letters = [0, 1, 2, 4, 20, 60]
+        moves = [(0, "right", 1), (2, "right", 4), (4, "right", 4), (0, "left", 0), (0, "down", 20),
+                 (20, "down", 60), (60, "down", 60), (60, "up", 20), (1, "down", 1), (4, "left", 2)]
+        for start, direction, end in moves:
+            self.assertEqual(self.grid_rule("moveCursor", letters, start, direction), end, (start, direction))
+        self.assertEqual(self.grid_rule("wordAt", letters, 1, "across"), [0, 1, 2])
+        self.assertIsNone(self.grid_rule("wordAt", letters, 4, "across"))
+        self.assertEqual(self.grid_rule("wordAt", letters, 20, "down"), [0, 20])
+        self.assertIsNone(self.grid_rule("wordAt", letters, 60, "down"))
+        axes = [(1, "down", "across"), (20, "across", "down"), (0, "down", "down"), (0, "across", "across")]
+        for cell, last, axis in axes:
+            self.assertEqual(self.grid_rule("typingAxis", letters, cell, last), axis, cell)
+        steps = [(0, "across", 1, 1), (2, "across", 1, 2), (2, "across", -1, 1), (0, "across", -1, 0),
+                 (0, "down", 1, 20), (60, "down", -1, 60)]
+        for cell, axis, step, end in steps:
+            self.assertEqual(self.grid_rule("stepInWord", letters, cell, axis, step), end, (cell, axis, step))
+        self.assertEqual(self.grid_rule("wordStarts", letters),
+                         [{"cell": 0, "axis": "across"}, {"cell": 0, "axis": "down"}])
+        tabs = [(1, "across", 1, {"cell": 0, "axis": "down"}), (20, "down", 1, None),
+                (20, "down", -1, {"cell": 0, "axis": "across"}), (2, "across", -1, None),
+                (4, "across", -1, {"cell": 0, "axis": "down"}), (60, "down", 1, None)]
+        for cell, axis, step, start in tabs:
+            self.assertEqual(self.grid_rule("nextWordStart", letters, cell, axis, step), start, (cell, step))
+        self.assertEqual(self.grid_rule("usedHeight", letters), 2 * 80 + 3 * 480 + 460)
+
+    def test_picker_stays_on_screen_and_finger_sized(self):
+        view = {"left": 0, "right": 400, "top": 100, "bottom": 900}
+        places = [({"left": 10, "top": 200}, {"left": 10, "top": 200}),
+                  ({"left": 300, "top": 200}, {"left": 112, "top": 200}),
+                  ({"left": 10, "top": 800}, {"left": 10, "top": 612}),
+                  ({"left": -50, "top": 50}, {"left": 4, "top": 50})]
+        for cell, place in places:
+            self.assertEqual(self.rule("pickerPlace", cell, 284, view), place, cell)
+        self.assertEqual(self.rule("pickerSize", 1400, 1280), 1400 * 2250 / 9100)
+        self.assertEqual(self.rule("pickerSize", 370, 390), 288)
+        self.assertEqual(self.rule("pickerSize", 200, 250), 242)
+
+    def test_kept_state_is_checked_before_use(self):
+        kept = self.js("const p = GridRules.makePuzzle(JSON.parse(document.getElementById('puzzle-data')"
+                       ".textContent)); const s = GridRules.newState(p); s.entries[1] = 'ж'; s.attempts = 2;"
+                       "return s")
+        restored = self.js("const p = GridRules.makePuzzle(JSON.parse(document.getElementById('puzzle-data')"
+                           ".textContent));"
+                           "return arguments[0].map((saved) => GridRules.restoredState(p, saved))"
+                           ".map((s) => [s.entries[1], s.entries[80], s.attempts])",
+                           [kept, None, "text", dict(kept, entries=["x"] * 460), dict(kept, phase="won"),
+                            dict(kept, entries=["Q"] + kept["entries"][1:])])
+        self.assertEqual(restored, [["ж", "Z", 2], ["", "Z", 0], ["", "Z", 0], ["", "Z", 0], ["", "Z", 0],
+                                    ["", "Z", 0]])
+
+
+class SolvingTest(PageTest):
+    """A pupil at a desktop: the sample catalogue and the small crossword."""
+
+    def open_from_index(self, name):
+        self.open(os.path.join(PAGES.site, "index.html"))
+        link = self.driver.find_element(By.LINK_TEXT, name)
+        link.click()
+        self.assertEqual(self.driver.title, name)
+
+    def test_index_lists_the_catalogue_in_order(self):
+        self.open(os.path.join(PAGES.site, "index.html"))
+        links = self.driver.find_elements(By.CSS_SELECTOR, "li a")
+        self.assertEqual([a.text for a in links], PAGES.catalogue)
+        for a in links:
+            self.assertRegex(a.get_attribute("href"), r"/[a-z0-9-]+\.html$")
+
+    def test_letter_cells_only_white_with_numbers_on_the_grid(self):
+        answers, _ = PAGES.answers("Школа")
+        self.open_from_index("Школа")
+        shown = self.js("return [...document.querySelectorAll('[data-cell]')].map(c => Number(c.dataset.cell))")
+        self.assertEqual(sorted(shown), sorted(answers))
+        self.assertEqual(self.background(min(answers)), WHITE)
+        first = self.cell(min(answers))
+        self.assertEqual(first.find_element(By.CLASS_NAME, "number").text, "1")
+        # The solver's proportions: columns 450 twips apart, rows 480, cells 430 x 460.
+        self.assertTrue({0, 20, 21} <= set(answers))
+        boxes = self.js("return [0, 20, 21].map(i => document.querySelector(`[data-cell='${i}']`)"
+                        ".getBoundingClientRect().toJSON())")
+        self.assertAlmostEqual((boxes[2]["x"] - boxes[1]["x"]) / (boxes[1]["y"] - boxes[0]["y"]), 450 / 480, 2)
+        self.assertAlmostEqual(boxes[0]["width"] / boxes[0]["height"], 430 / 460, 2)
+        grid = self.driver.find_element(By.CSS_SELECTOR, "[role=grid]")
+        self.assertEqual(grid.get_attribute("aria-rowcount"), "23")
+        self.assertEqual(first.accessible_name, "Клетка: строка 1, столбец 1, номер 1, пусто")
+        pane = self.driver.find_element(By.ID, "Text3").rect
+        self.assertGreaterEqual(pane["x"], grid.rect["x"] + grid.rect["width"], "the clues stand beside the grid")
+
+    def test_solve_with_clicks(self):
+        answers, clues = PAGES.answers("Школа")
+        self.open_from_index("Школа")
+        self.assertEqual(self.driver.find_element(By.ID, "clues").text.replace("\n", ""),
+                         clues.replace("\r\n", ""))
+        cells = sorted(answers)
+        right, wrong = cells[:5], cells[5:7]
+        for i in right:
+            self.pick(i, answers[i])
+        for i in wrong:
+            self.pick(i, "ъ" if answers[i] != "ъ" else "ы")
+        # The picker's 34 buttons: 32 letters, the blank and «закрыть», six to a band.
+        self.cell(cells[-1]).click()
+        captions = [b.text for b in self.picker().find_elements(By.TAG_NAME, "button")]
+        self.assertEqual(captions, PAGES.gridplay["captions"])
+        tops = self.js("return [...document.querySelectorAll('#Frame1 button')].map(b => b.offsetTop)")
+        self.assertEqual(len(set(tops)), 6)
+        self.assertEqual([tops.index(t) for t in sorted(set(tops))], [0, 6, 12, 18, 24, 30])
+        self.button("закрыть").click()
+        self.assertEqual(self.entry(cells[-1]), "")
+
+        self.button("закончить").click()
+        errors = len(cells) - len(right)
+        self.assertEqual(self.message(), PAGES.gridplay["failure"].get(str(errors))
+                         or self.js("return GridRules.failureMessage(arguments[0])", errors))
+        self.assertIn("Допущено ошибок -  %d" % errors, self.message())
+        self.assertFalse(self.clues_shown())
+        self.assertEqual(self.log(), [self.js("return GridRules.logLine(1, arguments[0])", errors)])
+        for i in right:
+            self.assertEqual(self.background(i), WHITE)
+        for i in wrong + cells[7:]:
+            self.assertEqual(self.background(i), YELLOW)
+        pane = self.driver.find_element(By.ID, "Text3")
+        self.assertEqual(self.js("return getComputedStyle(arguments[0]).color", pane), BLUE)
+        self.assertEqual(pane.value_of_css_property("text-align"), "center")
+        self.assertFalse(self.button("закончить").is_enabled())
+        self.assertTrue(self.button("назад").is_enabled())
+
+        # While the result is shown a click gives the hint instead of the picker.
+        self.cell(cells[0]).click()
+        self.assertFalse(self.picker().is_displayed())
+        self.assertEqual(self.message(), PAGES.gridplay["hint"])
+
+        self.button("назад").click()
+        self.assertTrue(self.clues_shown())
+        self.assertEqual(self.message(), "")
+        for i in wrong:
+            self.assertEqual(self.entry(i), "")
+            self.assertEqual(self.background(i), YELLOW)
+        self.assertEqual(self.entry(right[0]), entered(answers[right[0]]))
+
+        for i in cells[5:]:
+            self.pick(i, entered(answers[i]))
+        self.button("закончить").click()
+        self.assertEqual(self.message(), PAGES.gridplay["praise"])
+        self.assertEqual(self.message().split("\r\n"), ["Молодец!", "Ты разгадал весь кроссворд."])
+        self.assertEqual(self.log()[1], self.js("return GridRules.logLine(2, 0)"))
+        for i in cells:
+            self.assertEqual(self.background(i), WHITE)
+        # Locked for good: no picker, no typing, both buttons off.
+        self.assertFalse(self.button("закончить").is_enabled())
+        self.assertFalse(self.button("назад").is_enabled())
+        self.cell(cells[0]).click()
+        self.assertFalse(self.picker().is_displayed())
+        self.keys(Keys.DELETE, "я")
+        self.assertEqual(self.entry(cells[0]), entered(answers[cells[0]]))
+        self.assertEqual(self.cell(cells[0]).get_attribute("aria-disabled"), "true")
+        self.assertEqual(self.message(), PAGES.gridplay["praise"])
+
+    def test_solve_with_keys(self):
+        self.open(PAGES.fixture)
+        self.assertEqual(self.driver.title, FIXTURE_TITLE)
+        self.assertEqual(self.js("return document.getElementById('clues').textContent"),
+                         PAGES.gridplay["givenNote"] + "\r\n\r\n" + PAGES.answers(PAGES.fixture_crossword)[1])
+        self.assertEqual(self.entry(80), "Z")
+        # The cursor is the grid's one stop on the way through the page.
+        self.keys(Keys.TAB, Keys.TAB)
+        self.assertEqual(self.focused_cell(), 0)
+        self.assertEqual(self.background(0), WHITE)
+        self.assertNotEqual(self.js("return getComputedStyle(document.activeElement).outlineStyle"), "none")
+        # Capitals and «ё» as lower case «е», along the word across.
+        self.keys("ЁЖ")
+        self.assertEqual([self.entry(0), self.entry(1)], ["е", "ж"])
+        self.assertEqual(self.focused_cell(), 2)
+        self.keys("ъ", Keys.BACKSPACE)
+        self.assertEqual([self.entry(2), self.focused_cell()], ["", 2])
+        self.keys(Keys.BACKSPACE)
+        self.assertEqual([self.entry(1), self.focused_cell()], ["", 1])
+        self.keys("жик")
+        self.assertEqual(self.focused_cell(), 3, "the cursor stays at the word's end")
+        self.keys(Keys.BACKSPACE)
+        self.assertEqual([self.entry(3), self.focused_cell()], ["", 2])
+        self.keys(Keys.ARROW_RIGHT, "к")
+        self.assertEqual(self.cell(3).accessible_name, "Клетка: строка 1, столбец 4, номер 2, буква «к»")
+        # Arrows skip the gaps; typing goes down in a cell of a word down only.
+        self.keys(Keys.ARROW_DOWN)
+        self.assertEqual(self.focused_cell(), 23)
+        self.keys("и", "т")
+        self.assertEqual([self.entry(23), self.entry(43)], ["и", "т"])
+        self.keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.focused_cell(), 40)
+        self.keys(Keys.ARROW_UP, "р")
+        self.assertEqual([self.entry(20), self.focused_cell()], ["р", 40])
+        self.keys("ш", Keys.ARROW_DOWN)
+        self.assertEqual(self.focused_cell(), 80)
+        # Tab and Shift+Tab go from word to word in number order.
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.focused_cell(), 3)
+        self.keys(Keys.TAB)
+        self.assertEqual(self.focused_cell(), 80)
+        self.keys("ж", Keys.BACKSPACE, Keys.DELETE)
+        self.assertEqual([self.entry(80), self.focused_cell()], ["Z", 80], "a given cell takes no key")
+        self.keys(Keys.ARROW_RIGHT, "е", "б", "р", "а")
+        self.assertEqual([self.entry(i) for i in range(80, 85)], ["Z", "е", "б", "р", "а"])
+        # Space opens the picker at the cursor; its keys pick; Escape closes it.
+        self.keys(Keys.SPACE)
+        self.assertTrue(self.picker().is_displayed())
+        self.keys(Keys.ESCAPE)
+        self.assertFalse(self.picker().is_displayed())
+        self.assertEqual(self.focused_cell(), 84)
+        self.keys(Keys.TAB, "о", "к")
+        self.assertEqual([self.entry(120), self.entry(121), self.entry(122)], ["о", "к", ""])
+        self.keys(Keys.BACKSPACE)
+        self.assertEqual([self.entry(120), self.entry(121), self.focused_cell()], ["о", "", 121])
+        self.keys(Keys.ARROW_RIGHT, "к")
+        self.button("закончить").click()
+        self.assertEqual(self.message(), PAGES.gridplay["praise"])
+        self.assertEqual(self.log(), [self.js("return GridRules.logLine(1, 0)")])
+
+    def test_keys_while_the_result_is_shown(self):
+        self.open(PAGES.fixture)
+        self.cell(0).click()
+        self.keys("а")
+        self.assertEqual(self.entry(0), "а", "the picker's key")
+        self.button("закончить").click()
+        self.assertEqual(self.message(), self.js("return GridRules.failureMessage(14)"))
+        self.cell(0).click()
+        self.keys("е")
+        self.assertEqual(self.entry(0), "а", "nothing is entered until «назад»")
+        self.assertEqual(self.message(), PAGES.gridplay["hint"])
+
+    def test_double_click_steps_the_clue_size(self):
+        self.open(PAGES.fixture)
+        pane = self.driver.find_element(By.ID, "Text3")
+        sizes = []
+        for _ in range(5):
+            sizes.append(pane.value_of_css_property("font-size"))
+            ActionChains(self.driver).double_click(pane).perform()
+        # 12, 14, 16, 18 points and back to 12, in CSS pixels of 4/3 points.
+        self.assertEqual(sizes, ["16px", "18.6667px", "21.3333px", "24px", "16px"])
+        self.assertEqual(self.js("return getSelection().toString()"), "")
+
+    def test_entries_survive_a_reload_and_a_closed_tab(self):
+        self.open(PAGES.fixture)
+        self.pick(0, "е")
+        self.pick(1, "ж")
+        self.driver.refresh()
+        self.assertEqual([self.entry(0), self.entry(1)], ["е", "ж"])
+        self.button("закончить").click()
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.get(url(PAGES.fixture))
+        self.driver.switch_to.window(first)
+        self.driver.close()
+        self.driver.switch_to.window(self.driver.window_handles[0])
+        self.assertEqual([self.entry(0), self.entry(1)], ["е", "ж"])
+        self.assertEqual(self.background(3), YELLOW)
+        self.assertEqual(self.message(), self.js("return GridRules.failureMessage(12)"))
+        self.assertEqual(len(self.log()), 1)
+        # Another page keeps its own entries.
+        self.open(os.path.join(PAGES.site, "zhivotnye.html"), fresh=False)
+        self.assertEqual(self.log(), [])
+        self.open(PAGES.fixture, fresh=False)
+        self.button("начать заново").click()
+        self.driver.switch_to.alert.accept()
+        self.assertEqual([self.entry(0), self.entry(1), self.log(), self.message()], ["", "", [], ""])
+        self.driver.refresh()
+        self.assertEqual([self.entry(0), self.background(3), self.log()], ["", WHITE, []])
+        self.assertEqual(self.entry(80), "Z")
+
+    def test_start_again_can_be_cancelled(self):
+        self.open(PAGES.fixture)
+        self.pick(0, "е")
+        self.button("начать заново").click()
+        self.driver.switch_to.alert.dismiss()
+        self.assertEqual(self.entry(0), "е")
+        with self.assertRaises(NoAlertPresentException):
+            self.driver.switch_to.alert.text
+
+
+class SourceTest(PageTest):
+    """What a pupil reads in the page's source."""
+
+    def page_words(self):
+        pages = [(os.path.join(PAGES.site, file), name) for file, name in self.site_files()]
+        yield PAGES.fixture, [word for _, word in words_of(fixture_cells())], PAGES.answers(PAGES.fixture_crossword)[1]
+        for path, name in pages:
+            answers, clues = PAGES.answers(name)
+            yield path, [word for _, word in words_of(answers)], clues
+
+    def site_files(self):
+        self.open(os.path.join(PAGES.site, "index.html"))
+        return [(a.get_attribute("href").rsplit("/", 1)[1], a.text)
+                for a in self.driver.find_elements(By.CSS_SELECTOR, "li a")]
+
+    def test_no_answer_word_in_the_source(self):
+        checked = 0
+        for path, words, clues in self.page_words():
+            with open(path, encoding="utf-8") as file:
+                source = file.read()
+            # The clue text is the teacher's: it may mention a word, so it is left aside.
+            data = re.search(r'<script type="application/json" id="puzzle-data">(.*?)</script>', source, re.S)
+            rest = source.replace(data.group(0), "")
+            fields = json.loads(data.group(1))
+            self.assertEqual(fields["clues"], clues)
+            del fields["clues"]
+            shown = rest + json.dumps(fields, ensure_ascii=False)
+            for word in words:
+                for form in {word, word.lower(), "".join(entered(c) for c in word), word.upper()}:
+                    if len(form) >= 3:
+                        self.assertNotIn(form, shown, path)
+                        checked += 1
+        self.assertGreater(checked, 50)
+
+    def test_nothing_outside_the_file(self):
+        for path, _, _ in self.page_words():
+            with open(path, encoding="utf-8") as file:
+                source = file.read()
+            self.assertNotRegex(source, r"(?i)https?:|\bsrc\s*=|<link\b|@import|url\(", path)
+            self.assertIn("Content-Security-Policy", source)
+        self.open(PAGES.fixture)
+        # Even a script's own request is refused by the page's policy.
+        refused = self.js("return fetch('data:text/plain,x').then(() => false, () => true)")
+        self.assertTrue(refused)
+
+    def test_title_is_escaped(self):
+        with open(PAGES.fixture, encoding="utf-8") as file:
+            source = file.read()
+        self.assertIn("<title>Проба &lt;ё&gt; &amp; &quot;кавычки&quot;</title>", source)
+        self.open(PAGES.fixture)
+        self.assertEqual(self.driver.find_element(By.TAG_NAME, "h1").text, FIXTURE_TITLE)
+        self.assertIn("2. Большой <b>&amp;</script><!--.", self.driver.find_element(By.ID, "clues").text)
+
+
+class PhoneTest(PageTest):
+    """A phone held upright."""
+
+    width, height, phone = 390, 844, True
+
+    def test_solve_at_phone_width(self):
+        self.open(PAGES.fixture)
+        view = self.js("return [document.documentElement.clientWidth, innerHeight]")
+        self.assertLessEqual(view[0], 420)
+        grid = self.driver.find_element(By.CSS_SELECTOR, "[role=grid]").rect
+        pane = self.driver.find_element(By.ID, "Text3").rect
+        self.assertGreaterEqual(grid["width"], view[0] - 20, "the grid fills the screen's width")
+        self.assertGreaterEqual(pane["y"], grid["y"] + grid["height"], "the clues stand below the grid")
+        self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), view[0])
+        for i, letter in ((3, "к"), (84, "а")):
+            self.pick(i, letter)
+            self.assertEqual(self.entry(i), letter)
+        self.cell(84).click()
+        box = self.picker().rect
+        self.assertGreaterEqual(box["x"], 0)
+        self.assertLessEqual(box["x"] + box["width"], view[0])
+        button = self.picker().find_element(By.XPATH, './button[text()="я"]').rect
+        self.assertGreaterEqual(min(button["width"], button["height"]), 44, "a finger's size")
+        self.button("закрыть").click()
+        for i, letter in ((0, "е"), (1, "ж"), (2, "и"), (20, "р"), (40, "ш"), (23, "и"), (43, "т"),
+                          (81, "е"), (82, "б"), (83, "р"), (120, "о"), (122, "к")):
+            self.pick(i, letter)
+        self.button("закончить").click()
+        self.assertEqual(self.message(), PAGES.gridplay["praise"])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,363 @@
+// The crossword's rules as plain functions: no element, no storage. The page's
+// script draws from the state these functions keep; the browser tests call them.
+"use strict";
+
+const GridRules = (() => {
+  const CELL_COUNT = 460;
+  const COLUMNS = 20;
+  const ROWS = 23;
+  // The solver's layout in twips: where each cell stands and how big it is.
+  const GEOMETRY = {
+    rowStart: 60, firstTop: 80, columnPitch: 450, rowPitch: 480,
+    cellWidth: 430, cellHeight: 460, numberSize: 180, pickerSize: 2250,
+    width: 9100, height: 11180,
+  };
+  const PICKER_ALPHABET = "абвгдежзийклмнопрстуфхцчшщъыьэюя";
+  const PICKER_BUTTON_COUNT = 34;
+  const EMPTY_BUTTON = 33;
+  const CLOSE_BUTTON = 34;
+  const CLUES_FONT_SIZE = 12;
+  const RESULT_FONT_SIZE = 22;
+
+  const rowOf = (i) => Math.floor(i / COLUMNS);
+  const columnOf = (i) => i % COLUMNS;
+
+  function cellPlace(i) {
+    return "строка " + (rowOf(i) + 1) + ", столбец " + (columnOf(i) + 1);
+  }
+
+  function cellAccessibleName(i, number, entry) {
+    let name = "Клетка: " + cellPlace(i);
+    if (number !== "") name += ", номер " + number;
+    name += entry === "" ? ", пусто" : ", буква «" + entry + "»";
+    return name;
+  }
+
+  function pickerButtonAccessibleName(k) {
+    if (k >= 1 && k <= PICKER_ALPHABET.length) return "Буква «" + PICKER_ALPHABET[k - 1] + "»";
+    if (k === EMPTY_BUTTON) return "Очистить клетку";
+    if (k === CLOSE_BUTTON) return "Закрыть";
+    return "";
+  }
+
+  // A letter for 1..32, nothing for the blank 33, "закрыть" for 34.
+  function pickerButtonCaption(k) {
+    if (k >= 1 && k <= PICKER_ALPHABET.length) return PICKER_ALPHABET[k - 1];
+    if (k === CLOSE_BUTTON) return "закрыть";
+    return "";
+  }
+
+  // The letter a typed key enters: a picker letter in either case, «ё» as «е»;
+  // null for any other key.
+  function typedLetter(key) {
+    if (typeof key !== "string" || key.length !== 1) return null;
+    let letter = key.toLowerCase();
+    if (letter === "ё") letter = "е";
+    return PICKER_ALPHABET.includes(letter) ? letter : null;
+  }
+
+  // The picker's button a key stands for while it is open: a letter's own,
+  // Delete or Backspace the blank, Escape "закрыть"; null otherwise.
+  function pickerButtonForKey(key) {
+    if (key === "Delete" || key === "Backspace") return EMPTY_BUTTON;
+    if (key === "Escape") return CLOSE_BUTTON;
+    const letter = typedLetter(key);
+    return letter === null ? null : PICKER_ALPHABET.indexOf(letter) + 1;
+  }
+
+  // --- the texts of a check
+  function signedNumberText(n) {
+    return (n < 0 ? "-" : " ") + String(Math.abs(n));
+  }
+
+  function logLine(attempt, errors) {
+    return "     " + signedNumberText(attempt) + "     -     " + signedNumberText(errors);
+  }
+
+  function editingHint() {
+    return "Для дальнейшего редактирования нажми кнопку [назад]";
+  }
+
+  function failureMessage(errors) {
+    return "К сожалению, ты не смог разгадать весь кроссворд.\r\n\r\n"
+      + "Допущено ошибок - " + signedNumberText(errors) + "\r\n\r\n" + editingHint();
+  }
+
+  function praiseMessage() {
+    return "Молодец!\r\nТы разгадал весь кроссворд.";
+  }
+
+  // Above the clues when some cells hold answers that no key can enter.
+  const GIVEN_CELLS_NOTE = "Внимание: клетки, которые нельзя заполнить, уже заполнены.";
+
+  // 12 -> 14 -> 16 -> 18 -> 12 on the nearest whole size, ties to even (14.5
+  // counts as 14); any other size stays.
+  function nextClueFontSize(size) {
+    const cycle = { 12: 14, 14: 16, 16: 18, 18: 12 };
+    const whole = Math.abs(size % 1) === 0.5 ? 2 * Math.round(size / 2) : Math.round(size);
+    return cycle[whole] !== undefined ? cycle[whole] : size;
+  }
+
+  // --- the answers as the page keeps them: each letter's place in the alphabet
+  // (the empty entry after the 32 letters, matching a blank answer), shifted by a
+  // number that the page's id and the cell give, modulo 33. Exact for every
+  // entry, unreadable by eye.
+  function fnv1a(text) {
+    let hash = 0x811c9dc5;
+    for (let k = 0; k < text.length; ++k) {
+      hash ^= text.charCodeAt(k);
+      hash = Math.imul(hash, 0x01000193) >>> 0;
+    }
+    return hash >>> 0;
+  }
+
+  function cellShift(salt, i) {
+    return fnv1a(salt + ":" + i) % 33;
+  }
+
+  function entryCode(salt, i, entry) {
+    const at = entry === "" ? 32 : PICKER_ALPHABET.indexOf(entry);
+    return at < 0 ? -1 : (at + cellShift(salt, i)) % 33;
+  }
+
+  // --- the grid: which cells hold letters, the cursor's moves and the words
+  const STEPS = { left: [0, -1], right: [0, 1], up: [-1, 0], down: [1, 0] };
+
+  function neighbour(i, direction) {
+    const [dr, dc] = STEPS[direction];
+    const r = rowOf(i) + dr;
+    const c = columnOf(i) + dc;
+    return r < 0 || r >= ROWS || c < 0 || c >= COLUMNS ? -1 : r * COLUMNS + c;
+  }
+
+  // The next letter cell from i in that direction, gaps skipped; i at the edge.
+  function moveCursor(isLetter, i, direction) {
+    for (let at = neighbour(i, direction); at >= 0; at = neighbour(at, direction))
+      if (isLetter(at)) return at;
+    return i;
+  }
+
+  // The grid's height in twips down to its last row with a letter, a margin
+  // below as above: the whole 23 rows for a crossword that fills them.
+  function usedHeight(isLetter) {
+    let last = 0;
+    for (let i = 0; i < CELL_COUNT; ++i) if (isLetter(i)) last = rowOf(i);
+    return 2 * GEOMETRY.firstTop + last * GEOMETRY.rowPitch + GEOMETRY.cellHeight;
+  }
+
+  function firstLetterCell(isLetter) {
+    for (let i = 0; i < CELL_COUNT; ++i) if (isLetter(i)) return i;
+    return -1;
+  }
+
+  const AXIS_STEPS = { across: ["left", "right"], down: ["up", "down"] };
+
+  // The cells of the word through i along the axis, or null where i has no
+  // letter neighbour on it.
+  function wordAt(isLetter, i, axis) {
+    if (!isLetter(i)) return null;
+    const [back, forth] = AXIS_STEPS[axis];
+    let start = i;
+    for (let at = neighbour(start, back); at >= 0 && isLetter(at); at = neighbour(at, back)) start = at;
+    const cells = [start];
+    for (let at = neighbour(start, forth); at >= 0 && isLetter(at); at = neighbour(at, forth)) cells.push(at);
+    return cells.length >= 2 ? cells : null;
+  }
+
+  // The axis typing follows at i: the only word's where i is in one, else the
+  // last arrow's.
+  function typingAxis(isLetter, i, lastAxis) {
+    const across = wordAt(isLetter, i, "across") !== null;
+    const down = wordAt(isLetter, i, "down") !== null;
+    if (across !== down) return across ? "across" : "down";
+    return lastAxis;
+  }
+
+  // The cell after (step 1) or before (step -1) i in its word on the axis; i
+  // itself at the word's end or where there is no word.
+  function stepInWord(isLetter, i, axis, step) {
+    const word = wordAt(isLetter, i, axis);
+    if (word === null) return i;
+    const at = word.indexOf(i) + step;
+    return at >= 0 && at < word.length ? word[at] : i;
+  }
+
+  // Every word by its first cell, in index order, across before down: the order
+  // of the clue numbers.
+  function wordStarts(isLetter) {
+    const starts = [];
+    for (let i = 0; i < CELL_COUNT; ++i) {
+      for (const axis of ["across", "down"]) {
+        const word = wordAt(isLetter, i, axis);
+        if (word !== null && word[0] === i) starts.push({ cell: i, axis });
+      }
+    }
+    return starts;
+  }
+
+  // The word start that Tab (step 1) or Shift+Tab (step -1) reaches from the
+  // cursor at i typing along `axis`, or null past the first or the last word.
+  function nextWordStart(isLetter, i, axis, step) {
+    const starts = wordStarts(isLetter);
+    const word = wordAt(isLetter, i, axis);
+    const current = word === null ? -1 : starts.findIndex((s) => s.cell === word[0] && s.axis === axis);
+    if (current >= 0) {
+      const at = current + step;
+      return at >= 0 && at < starts.length ? starts[at] : null;
+    }
+    // Not in a word along the axis: the first start after i, or the last before it.
+    if (step > 0) return starts.find((s) => s.cell > i) || null;
+    for (let k = starts.length - 1; k >= 0; --k) if (starts[k].cell < i) return starts[k];
+    return null;
+  }
+
+  // Where the picker opens at a cell: the cell's top left corner, moved back
+  // inside the visible area where it would stand out of it. All in pixels.
+  function pickerPlace(cell, size, view) {
+    const margin = 4;
+    const left = Math.max(view.left + margin, Math.min(cell.left, view.right - size - margin));
+    let top = cell.top;
+    if (top + size > view.bottom - margin) top = Math.max(view.top + margin, view.bottom - size - margin);
+    return { left, top };
+  }
+
+  // The picker's side in pixels: the solver's share of the grid, at least six
+  // finger-sized buttons, at most the screen's width.
+  function pickerSize(gridWidth, viewWidth) {
+    const proportional = gridWidth * GEOMETRY.pickerSize / GEOMETRY.width;
+    return Math.min(Math.max(proportional, 6 * 48), viewWidth - 8);
+  }
+
+  // --- the puzzle: what the pupil has put in, the colours, the check and its log
+  // The cells of the page's data: [index, number, code] for a cell to fill,
+  // [index, number, null, letter] for one whose letter no key can enter.
+  function makePuzzle(data) {
+    const cells = new Map();
+    for (const [i, number, code, fixed] of data.cells)
+      cells.set(i, { number, code, fixed: code === null ? fixed : null });
+    return { id: data.id, clues: data.clues, cells };
+  }
+
+  function newState(puzzle) {
+    const entries = new Array(CELL_COUNT).fill("");
+    for (const [i, cell] of puzzle.cells) if (cell.fixed !== null) entries[i] = cell.fixed;
+    const hasFixed = [...puzzle.cells.values()].some((cell) => cell.fixed !== null);
+    return {
+      phase: "solving", // "marked" after a check with errors, "solved" for good
+      entries,
+      yellow: new Array(CELL_COUNT).fill(false),
+      attempts: 0,
+      errors: 0,
+      log: [],
+      message: "",      // a check's result or the hint; the clues show while empty
+      fontSize: CLUES_FONT_SIZE,
+      note: hasFixed ? GIVEN_CELLS_NOTE : "",
+    };
+  }
+
+  const isLetterCell = (puzzle, i) => puzzle.cells.has(i);
+  const isFillable = (puzzle, i) => puzzle.cells.has(i) && puzzle.cells.get(i).fixed === null;
+
+  function isRight(puzzle, i, entry) {
+    return entryCode(puzzle.id, i, entry) === puzzle.cells.get(i).code;
+  }
+
+  // What a click on a cell, Space or Enter does before the picker opens: true
+  // when it may open; while a result is on display the hint replaces it.
+  function mayOpenPicker(puzzle, state, i) {
+    if (state.phase === "solved" || !isFillable(puzzle, i)) return false;
+    if (state.phase === "marked") {
+      state.message = editingHint();
+      return false;
+    }
+    return true;
+  }
+
+  // Puts a letter ("" empties) into cell i; false when nothing may be entered:
+  // while a result is on display, once solved, or into a given cell.
+  function enter(puzzle, state, i, letter) {
+    if (state.phase !== "solving" || !isFillable(puzzle, i)) return false;
+    state.entries[i] = letter;
+    return true;
+  }
+
+  // The picker's button k at cell i: a letter, the blank, or "закрыть".
+  function pickLetter(puzzle, state, i, k) {
+    if (k >= 1 && k < CLOSE_BUTTON) enter(puzzle, state, i, pickerButtonCaption(k));
+  }
+
+  // Where the cursor goes after a letter typed at i: the next cell of the word,
+  // past any given cells, as far as the word's end.
+  function stepPastGiven(puzzle, i, axis) {
+    const isLetter = (k) => isLetterCell(puzzle, k);
+    let at = i;
+    for (;;) {
+      const next = stepInWord(isLetter, at, axis, 1);
+      if (next === at) return at;
+      at = next;
+      if (isFillable(puzzle, at)) return at;
+    }
+  }
+
+  // "закончить": every cell to fill yellow when wrong, white when right.
+  function checkAnswers(puzzle, state) {
+    if (state.phase !== "solving") return;
+    let errors = 0;
+    for (const i of puzzle.cells.keys()) {
+      const wrong = isFillable(puzzle, i) && !isRight(puzzle, i, state.entries[i]);
+      state.yellow[i] = wrong;
+      if (wrong) ++errors;
+    }
+    state.errors = errors;
+    state.attempts += 1;
+    state.log.push(logLine(state.attempts, errors));
+    state.message = errors !== 0 ? failureMessage(errors) : praiseMessage();
+    state.phase = errors !== 0 ? "marked" : "solved";
+  }
+
+  // "назад": the clues back, the yellow cells emptied; their colour stays.
+  function resumeEditing(puzzle, state) {
+    if (state.phase !== "marked") return;
+    state.phase = "solving";
+    state.message = "";
+    state.errors = 0;
+    for (let i = 0; i < CELL_COUNT; ++i) if (state.yellow[i]) state.entries[i] = "";
+  }
+
+  // A double-click on the clue text: the next size of the cycle.
+  function cycleClueFont(state) {
+    if (state.message === "") state.fontSize = nextClueFontSize(state.fontSize);
+  }
+
+  // A state kept from an earlier visit, when it has the shape of one.
+  function restoredState(puzzle, saved) {
+    const fresh = newState(puzzle);
+    if (!saved || typeof saved !== "object") return fresh;
+    const ok = ["solving", "marked", "solved"].includes(saved.phase)
+      && Array.isArray(saved.entries) && saved.entries.length === CELL_COUNT
+      && [...puzzle.cells.keys()].every((i) => !isFillable(puzzle, i)
+        || saved.entries[i] === "" || typedLetter(saved.entries[i]) === saved.entries[i])
+      && Array.isArray(saved.yellow) && saved.yellow.length === CELL_COUNT
+      && Number.isInteger(saved.attempts) && Number.isInteger(saved.errors)
+      && Array.isArray(saved.log) && saved.log.every((line) => typeof line === "string")
+      && typeof saved.message === "string" && typeof saved.fontSize === "number";
+    if (!ok) return fresh;
+    const state = Object.assign(fresh, {
+      phase: saved.phase, attempts: saved.attempts, errors: saved.errors, log: saved.log.slice(),
+      message: saved.message, fontSize: saved.fontSize, yellow: saved.yellow.map(Boolean),
+    });
+    for (let i = 0; i < CELL_COUNT; ++i) if (isFillable(puzzle, i)) state.entries[i] = saved.entries[i];
+    return state;
+  }
+
+  return {
+    CELL_COUNT, COLUMNS, ROWS, GEOMETRY, PICKER_ALPHABET, PICKER_BUTTON_COUNT, EMPTY_BUTTON, CLOSE_BUTTON,
+    CLUES_FONT_SIZE, RESULT_FONT_SIZE, GIVEN_CELLS_NOTE,
+    rowOf, columnOf, cellPlace, cellAccessibleName, pickerButtonAccessibleName, pickerButtonCaption,
+    typedLetter, pickerButtonForKey, signedNumberText, logLine, editingHint, failureMessage, praiseMessage,
+    nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, usedHeight, firstLetterCell, wordAt, typingAxis,
+    stepInWord, wordStarts, nextWordStart, pickerPlace, pickerSize,
+    makePuzzle, newState, isLetterCell, isFillable, isRight, mayOpenPicker, enter, pickLetter, stepPastGiven,
+    checkAnswers, resumeEditing, cycleClueFont, restoredState,
+  };
+})();
