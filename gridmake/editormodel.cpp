@@ -113,9 +113,9 @@ std::optional<crossword::FileError> EditorModel::import(const QString &path)
     return std::nullopt;
 }
 
-void EditorModel::clear()
+void EditorModel::clear(const QString &path)
 {
-    startDocument({}, {}, {});
+    startDocument({}, path, {});
 }
 
 void EditorModel::undo()

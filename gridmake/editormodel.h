@@ -64,8 +64,9 @@ public:
     // cell shown. A file that cannot be read changes nothing. An ipuz file
     // (isIpuzPath) is imported instead: its grid comes in unsaved, no file open.
     [[nodiscard]] std::optional<crossword::FileError> open(const QString &path);
-    // An empty grid and pane, no file open.
-    void clear();
+    // An empty grid and pane, with `path` as the file a save writes (none: no
+    // file open).
+    void clear(const QString &path = {});
     // The whole content at once (numbering, a laid-out word list): one step.
     void setContent(const crossword::Crossword &content);
     // As typed, before the blank clean-up; crossword() is what a save writes.

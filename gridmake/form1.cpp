@@ -371,12 +371,24 @@ bool Form1::openFile(const QString &path)
     return true;
 }
 
+// The file is chosen first, so that a teacher who cancels the dialog has not
+// been asked about saving for nothing.
 void Form1::openChosenFile()
 {
-    if (!settleUnsavedChanges())
+    const QString path = dialogs_->askOpenPath(this);
+    if (path.isEmpty() || !settleUnsavedChanges())
         return;
-    if (const QString path = dialogs_->askOpenPath(this); !path.isEmpty())
-        openFile(path);
+    openFile(path);
+}
+
+bool Form1::openOrStart(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.exists() || file.isSymLink())
+        return openFile(path);
+    model_.clear(path);
+    showEverything();
+    return true;
 }
 
 void Form1::newGrid()

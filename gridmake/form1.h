@@ -39,6 +39,9 @@ public:
     // Opens `path` as the open file (or imports an ipuz file); a file that cannot
     // be read is told and changes nothing. Asks nothing about unsaved changes.
     bool openFile(const QString &path);
+    // "gridmake FILE": FILE opened, or, when there is no such file yet, an empty
+    // grid that "записать" will save as FILE.
+    bool openOrStart(const QString &path);
 
 protected:
     // Unsaved changes are offered for saving first; "cancel" or a failed save keeps the window.

@@ -15,8 +15,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
     gridmake::Form1 form;
     form.show();
-    // "gridmake FILE" starts with FILE open.
+    // "gridmake FILE" starts with FILE open, or new under that name.
     if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
-        form.openFile(arguments.at(1));
+        form.openOrStart(arguments.at(1));
     return app.exec();
 }

@@ -191,6 +191,25 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("crossword")));
     }
 
+    void aNameNotYetTakenStartsANewCrosswordUnderIt()
+    {
+        QVERIFY(form_->openOrStart(QDir::current().filePath(QStringLiteral("осень"))));
+        QVERIFY(dialogs_->errors.isEmpty());
+        QCOMPARE(shownTitle(), QStringLiteral("осень"));
+        typeLetters(0, QStringLiteral("а"));
+        press(Qt::CTRL | Qt::Key_S);
+        QCOMPARE(crossword::readCrossword(QStringLiteral("осень")).value().cells(0, 0), QStringLiteral("а"));
+        QVERIFY(!QFile::exists(QStringLiteral("crossword")));
+    }
+
+    void cancellingTheOpenDialogAsksNothing()
+    {
+        typeLetters(0, QStringLiteral("а"));
+        openByKeys(QString());
+        QVERIFY(dialogs_->closeQuestions.isEmpty());
+        QCOMPARE(letterText(0), QStringLiteral("а"));
+    }
+
     void fileThatCannotBeReadChangesNothing()
     {
         typeLetters(0, QStringLiteral("а"));

@@ -30,7 +30,8 @@ Russian. "показать" hides the empty cells, so that the crossword's shape
 "назад" shows every cell again; "записать" saves the crossword to the file
 *crossword* in the current folder. Started with _FILE_, or once a file is opened
 with Ctrl+O, it shows that file's name in its title and "записать" (Ctrl+S) saves
-back into it; an ipuz file is imported instead, never written over. Before a save
+back into it (a _FILE_ that does not exist yet is started empty and saved under
+that name); an ipuz file is imported instead, never written over. Before a save
 it lists what a pupil would trip over (letters the picker cannot enter, numbers
 without a letter, words without a number, no clue text) and asks whether to save
 as typed. The arrow keys move between cells and typing goes on to the next one;
@@ -47,7 +48,8 @@ set(gridmake_ru_DESCRIPTION [=[
 «показать» прячет пустые клетки, чтобы стала видна форма кроссворда; «назад»
 снова показывает все клетки; «записать» сохраняет кроссворд в файл *crossword* в
 текущей папке. Запущенный с _FILE_ или после Ctrl+O он показывает имя файла в
-заголовке, и «записать» (Ctrl+S) сохраняет кроссворд обратно в этот файл; файл
+заголовке, и «записать» (Ctrl+S) сохраняет кроссворд обратно в этот файл (если
+такого _FILE_ ещё нет, сетка пуста, а запись создаст его); файл
 ipuz он переносит к себе и никогда не перезаписывает. Перед записью он
 перечисляет, на чём споткнётся ученик (буквы, которых нет на кнопках, номера без
 буквы, слова без номера, пустой текст вопросов), и спрашивает, записать ли как
