@@ -417,7 +417,10 @@ bool Form1::saveTo(const QString &path, bool makeItOpen)
 // those beside the file to be written.
 bool Form1::mayWrite(const QString &path)
 {
+    // The dictionary's suggestions take a few hundredths of a second a typo.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const SaveCheck check = problemsBeforeSave(model_.crossword(), speller(), QFileInfo(path).absolutePath());
+    QGuiApplication::restoreOverrideCursor();
     return check.foundNothing() || dialogs_->askSaveDespiteProblems(this, saveDespiteProblemsQuestion(check));
 }
 
