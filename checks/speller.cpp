@@ -107,8 +107,9 @@ Speller::Speller(const QStringList &folders)
 
 Speller::~Speller() = default;
 
-void Speller::addOwnWords(const QStringList &words)
+void Speller::setOwnWords(const QStringList &words)
 {
+    ownWords_.clear();
     for (const QString &word : words)
         ownWords_.insert(folded(word));
 }

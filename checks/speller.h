@@ -34,8 +34,9 @@ public:
     // empty when it is ready.
     const QString &unavailableReason() const { return unavailableReason_; }
 
-    // Words to accept whatever the dictionary says, in any case, «е» standing for «ё».
-    void addOwnWords(const QStringList &words);
+    // Words to accept whatever the dictionary says, in any case, «е» standing for
+    // «ё»; in place of those given before.
+    void setOwnWords(const QStringList &words);
 
     // True when the teacher's words or the dictionary hold `word`. The dictionary
     // judges the case as hunspell does (a capital first letter or a word in

@@ -121,4 +121,11 @@ QList<PossibleTypo> misspelledClueWords(const QString &clueText, Speller &spelle
     return typos;
 }
 
+QString spellingNote(const Speller &speller)
+{
+    if (speller.isReady())
+        return {};
+    return QStringLiteral("Орфография не проверена: %1.").arg(speller.unavailableReason());
+}
+
 } // namespace crossword

@@ -43,4 +43,7 @@ QList<PossibleTypo> misspelledAnswers(const CellTable &cells, Speller &speller);
 // other letters, and endings written after a figure ("5-й"), are not looked up.
 QList<PossibleTypo> misspelledClueWords(const QString &clueText, Speller &speller);
 
+// "Орфография не проверена: …." when the speller has no dictionary; empty otherwise.
+QString spellingNote(const Speller &speller);
+
 } // namespace crossword

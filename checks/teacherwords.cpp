@@ -34,9 +34,9 @@ Result<QStringList> readTeacherWords(const QString &path)
 std::optional<FileError> addTeacherWords(Speller &speller, const QString &catalogueFolder)
 {
     const auto words = readTeacherWords(QDir(catalogueFolder).filePath(QLatin1String(TEACHER_WORDS_FILE_NAME)));
+    speller.setOwnWords(words ? words.value() : QStringList());
     if (!words)
         return words.error();
-    speller.addOwnWords(words.value());
     return std::nullopt;
 }
 

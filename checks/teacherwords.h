@@ -22,8 +22,9 @@ QStringList parseTeacherWords(const QByteArray &bytes);
 // The words of the file at `path`; none, and no error, when there is no such file.
 Result<QStringList> readTeacherWords(const QString &path);
 
-// Gives `speller` the words of `catalogueFolder`/words.txt; the file's fault when
-// it is there but cannot be read.
+// Gives `speller` the words of `catalogueFolder`/words.txt, in place of any list
+// before; the file's fault when it is there but cannot be read (the speller then
+// keeps no own words).
 std::optional<FileError> addTeacherWords(Speller &speller, const QString &catalogueFolder);
 
 } // namespace crossword

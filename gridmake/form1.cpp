@@ -413,7 +413,7 @@ bool Form1::saveCrosswordAs()
 
 bool Form1::saveTo(const QString &path, bool makeItOpen)
 {
-    if (!mayWrite())
+    if (!mayWrite(path))
         return false;
     if (auto error = makeItOpen ? model_.saveAs(path) : model_.save(path)) {
         dialogs_->showError(this, error->message());
@@ -425,11 +425,23 @@ bool Form1::saveTo(const QString &path, bool makeItOpen)
     return true;
 }
 
-// Saving as typed stays possible: the checks only ask.
-bool Form1::mayWrite()
+// Saving as typed stays possible: the checks only ask. The teacher's words are
+// those beside the file to be written.
+bool Form1::mayWrite(const QString &path)
 {
-    const QStringList problems = problemsBeforeSave(model_.crossword());
-    return problems.isEmpty() || dialogs_->askSaveDespiteProblems(this, saveDespiteProblemsQuestion(problems));
+    // The dictionary's suggestions take a few hundredths of a second a typo.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const SaveCheck check = problemsBeforeSave(model_.crossword(), speller(), QFileInfo(path).absolutePath());
+    QGuiApplication::restoreOverrideCursor();
+    return check.foundNothing() || dialogs_->askSaveDespiteProblems(this, saveDespiteProblemsQuestion(check));
+}
+
+// Opened at the first save, so that the window does not wait for it at start-up.
+crossword::Speller &Form1::speller()
+{
+    if (!speller_)
+        speller_ = std::make_unique<crossword::Speller>();
+    return *speller_;
 }
 
 void Form1::undo()

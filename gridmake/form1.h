@@ -8,6 +8,7 @@
 #include "editoractions.h"
 #include "editordialogs.h"
 #include "editormodel.h"
+#include "speller.h"
 #include "typingflow.h"
 
 #include <QWidget>
@@ -72,7 +73,8 @@ private:
     bool saveCrossword();
     bool saveCrosswordAs();
     bool saveTo(const QString &path, bool makeItOpen);
-    bool mayWrite();
+    bool mayWrite(const QString &path);
+    crossword::Speller &speller();
     void openChosenFile();
     void newGrid();
     void undo();
@@ -90,6 +92,7 @@ private:
 
     EditorModel model_;
     std::unique_ptr<EditorDialogs> dialogs_;
+    std::unique_ptr<crossword::Speller> speller_; // the dictionary, once a save has needed it
     EditorActions actions_{};
     TypingFlow flow_;
     std::uint32_t layouts_ = 0; // word lists laid out so far

@@ -1,23 +1,57 @@
 #include "savecheck.h"
 
+#include "cellplace.h"
 #include "crosswordcheck.h"
 #include "shortlist.h"
+#include "spelling.h"
+#include "teacherwords.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace gridmake {
 
-QStringList problemsBeforeSave(const crossword::Crossword &crossword)
+namespace {
+
+struct Found {
+    std::optional<crossword::CellIndex> cell;
+    QString line;
+};
+
+// Cell order, a cell's own problems before the typo of the word starting there,
+// those without a cell last, each kind in the order its check gives.
+void sortByCell(QList<Found> &found)
 {
-    QStringList lines;
-    for (const crossword::CrosswordProblem &problem : crossword::checkCrossword(crossword))
-        lines << problem.line();
-    return lines;
+    std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return a.cell && (!b.cell || *a.cell < *b.cell);
+    });
 }
 
-QString saveDespiteProblemsQuestion(const QStringList &problems)
+} // namespace
+
+SaveCheck problemsBeforeSave(const crossword::Crossword &crossword, crossword::Speller &speller, const QString &folder)
 {
-    return QStringLiteral("Проверка кроссворда нашла то, на чём ученик споткнётся:\n\n%1\n\n"
+    QList<Found> found;
+    for (const crossword::CrosswordProblem &problem : crossword::checkCrossword(crossword))
+        found.append(Found{problem.cell, problem.line()});
+    const std::optional<crossword::FileError> listFault = crossword::addTeacherWords(speller, folder);
+    for (const crossword::PossibleTypo &typo : crossword::misspelledAnswers(crossword.cells, speller))
+        found.append(Found{typo.run->start, QStringLiteral("%1: %2").arg(crossword::cellPlace(typo.run->start), typo.text())});
+    if (listFault)
+        found.append(Found{std::nullopt, listFault->message()});
+    sortByCell(found);
+    SaveCheck check{{}, crossword::spellingNote(speller)};
+    for (const Found &problem : found)
+        check.problems.append(problem.line);
+    return check;
+}
+
+QString saveDespiteProblemsQuestion(const SaveCheck &check)
+{
+    const QString note = check.spellingNote.isEmpty() ? QString() : check.spellingNote + QStringLiteral("\n\n");
+    return QStringLiteral("Проверка кроссворда нашла то, на чём ученик споткнётся:\n\n%1\n\n%2"
                           "Записать кроссворд как есть?")
-        .arg(shortList(problems));
+        .arg(shortList(check.problems), note);
 }
 
 } // namespace gridmake

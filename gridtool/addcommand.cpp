@@ -23,6 +23,8 @@ int add(const Invocation &invocation)
     }
     for (const Problem &warning : outcome.warnings)
         print(warning.line());
+    if (!outcome.spellingNote.isEmpty())
+        print(outcome.spellingNote);
     const QString target = shown(pathInFolder(request.folder, crossword::crosswordPath(request.name)));
     print(outcome.listed ? QStringLiteral("Кроссворд записан в «%1», имя «%2» добавлено в список.").arg(target, request.name)
                          : QStringLiteral("Кроссворд «%1» заменён; имя уже было в списке.").arg(target));

@@ -34,16 +34,9 @@ QList<Problem> CatalogueSpelling::clueHints(const crossword::Crossword &crosswor
     return hints;
 }
 
-QString spellingNote(const crossword::Speller &speller)
-{
-    if (speller.isReady())
-        return {};
-    return QStringLiteral("Орфография не проверена: %1.").arg(speller.unavailableReason());
-}
-
 QString CatalogueSpelling::uncheckedNote() const
 {
-    return spellingNote(speller_);
+    return crossword::spellingNote(speller_);
 }
 
 } // namespace gridtool

@@ -14,9 +14,6 @@
 
 namespace gridtool {
 
-// "Орфография не проверена: …." when the speller has no dictionary; empty otherwise.
-QString spellingNote(const crossword::Speller &speller);
-
 class CatalogueSpelling {
 public:
     // The teacher's list is `folder`/words.txt; clue texts are checked only when
@@ -34,7 +31,7 @@ public:
 
     bool checksClues() const { return clues_; }
 
-    // spellingNote() of its speller.
+    // crossword::spellingNote() of its speller.
     QString uncheckedNote() const;
 
 private:

@@ -1,6 +1,5 @@
 // gridtool make: a crossword laid out from the teacher's word list.
 
-#include "cataloguespelling.h"
 #include "command.h"
 #include "crosswordtext.h"
 #include "output.h"
@@ -73,7 +72,7 @@ void warnOfTypos(const QList<crossword::ListedWord> &words, const QString &listP
     if (const auto fault = crossword::addTeacherWords(speller, QFileInfo(listPath).path()))
         print(fault->message());
     if (!speller.isReady()) {
-        print(spellingNote(speller));
+        print(crossword::spellingNote(speller));
         return;
     }
     for (const crossword::ListedWord &word : words) {

@@ -1,6 +1,7 @@
 #include "publish.h"
 
 #include "cataloguecheck.h"
+#include "cataloguespelling.h"
 
 #include "catalogue.h"
 #include "catalogueentry.h"
@@ -26,7 +27,7 @@ QString shown(const QString &path)
 
 PublishOutcome refused(const QString &reason)
 {
-    return PublishOutcome{reason, {}, false};
+    return PublishOutcome{reason, {}, false, {}};
 }
 
 PublishOutcome notPublished(const QString &reason)
@@ -123,6 +124,19 @@ QString write(const Plan &plan, const QString &name)
     return {};
 }
 
+// Lists and writes under the lock of "list.txt"; a refusal, or an empty string.
+QString writeUnderLock(const PublishRequest &request, Plan &plan)
+{
+    crossword::CatalogueLock lock(plan.listPath);
+    if (auto error = lock.acquire())
+        return error->message();
+    if (const QString refusal = planListing(request, plan); !refusal.isEmpty())
+        return refusal;
+    if (const QString refusal = prepareTarget(request.folder, plan); !refusal.isEmpty())
+        return refusal;
+    return write(plan, request.name);
+}
+
 } // namespace
 
 PublishOutcome publishCrossword(const PublishRequest &request)
@@ -142,17 +156,13 @@ PublishOutcome publishCrossword(const PublishRequest &request)
 
     Plan plan{pathInFolder(request.folder, QLatin1String(crossword::CATALOGUE_FILE_NAME)),
               pathInFolder(request.folder, crossword::crosswordPath(name)), bytes.value(), false, {}, false};
-    crossword::CatalogueLock lock(plan.listPath);
-    if (auto error = lock.acquire())
-        return refused(error->message());
-    if (const QString refusal = planListing(request, plan); !refusal.isEmpty())
-        return refused(refusal);
-    if (const QString refusal = prepareTarget(request.folder, plan); !refusal.isEmpty())
-        return refused(refusal);
-    if (const QString refusal = write(plan, name); !refusal.isEmpty())
+    if (const QString refusal = writeUnderLock(request, plan); !refusal.isEmpty())
         return refused(refusal);
 
-    return PublishOutcome{{}, crosswordProblems(read.value(), name), !plan.listed};
+    CatalogueSpelling spelling(request.folder, false);
+    const QList<Problem> warnings = crosswordProblems(read.value(), name) + spelling.answerProblems(read.value(), name)
+                                    + spelling.listProblems();
+    return PublishOutcome{{}, warnings, !plan.listed, spelling.uncheckedNote()};
 }
 
 } // namespace gridtool

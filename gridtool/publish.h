@@ -18,8 +18,9 @@ struct PublishRequest {
 
 struct PublishOutcome {
     QString refusal;         // a Russian sentence; empty when published
-    QList<Problem> warnings; // the crossword's problems, published anyway
+    QList<Problem> warnings; // the crossword's problems and answer typos, published anyway
     bool listed = false;     // true when the name was added to "list.txt"
+    QString spellingNote;    // why the spelling was not checked; empty when it was
 
     bool published() const { return refusal.isEmpty(); }
 };
@@ -31,6 +32,7 @@ struct PublishOutcome {
 // has passed, the targets' included; then Crs/NAME and "list.txt" are each
 // replaced atomically, "Crs" being created when missing. A name already listed
 // is not listed again; success means the name is in the list as read back.
+// The answers are spelled with the catalogue's words.txt once the lock is let go.
 PublishOutcome publishCrossword(const PublishRequest &request);
 
 } // namespace gridtool

@@ -3,6 +3,7 @@
 // dictionary for real suggestions, real clue text and the sample crosswords.
 
 #include "gridfixture.h"
+#include "testdictionary.h"
 
 #include "catalogue.h"
 #include "crosswordfile.h"
@@ -10,8 +11,6 @@
 #include "spelling.h"
 
 #include <QDir>
-#include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,23 +27,7 @@ QString n(const char *text)
     return QString::fromUtf8(text);
 }
 
-const char *const SMALL_DICTIONARY[] = {"ёж", "кошка", "медведь", "Москва", "зверь"};
-
-// ru_RU.aff and ru_RU.dic in `folder`, written in `encoding` as their SET line says.
-void writeDictionary(const QString &folder, const char *encoding, const char *qtEncoding)
-{
-    QStringEncoder encoder(qtEncoding);
-    QByteArray dic = QByteArray::number(std::size(SMALL_DICTIONARY)) + '\n';
-    for (const char *word : SMALL_DICTIONARY)
-        dic += QByteArray(encoder(n(word))) + '\n';
-    const QByteArray aff = "SET " + QByteArray(encoding) + "\nTRY "
-                           + QByteArray(encoder(n("оеаинтсрвлкмдпуяыьгзбчйхжшюцщэфъё"))) + '\n';
-    for (const auto &[name, bytes] : {std::pair{"ru_RU.aff", aff}, std::pair{"ru_RU.dic", dic}}) {
-        QFile file(QDir(folder).filePath(QLatin1String(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-}
+const QStringList SMALL_DICTIONARY{n("ёж"), n("кошка"), n("медведь"), n("Москва"), n("зверь")};
 
 QStringList words(const QList<PossibleTypo> &typos)
 {
@@ -68,10 +51,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(small_.isValid());
-        writeDictionary(small_.path(), "UTF-8", "UTF-8");
+        writeDictionary(small_.path(), SMALL_DICTIONARY);
         smallSpeller_ = std::make_unique<Speller>(QStringList{small_.path()});
         QVERIFY2(smallSpeller_->isReady(), qPrintable(smallSpeller_->unavailableReason()));
-        smallSpeller_->addOwnWords({n("Лукоморье"), n("Алёнушка")});
+        smallSpeller_->setOwnWords({n("Лукоморье"), n("Алёнушка")});
         russian_ = std::make_unique<Speller>(QStringList{QStringLiteral("/usr/share/hunspell")});
         QVERIFY2(russian_->isReady(), qPrintable(russian_->unavailableReason()));
     }
@@ -135,7 +118,7 @@ private slots:
         QFETCH(QByteArray, setLine);
         QFETCH(QByteArray, qtName);
         QTemporaryDir folder;
-        writeDictionary(folder.path(), setLine.constData(), qtName.constData());
+        writeDictionary(folder.path(), SMALL_DICTIONARY, setLine.constData(), qtName.constData());
         Speller speller({folder.path()});
         QVERIFY2(speller.isReady(), qPrintable(speller.unavailableReason()));
         QVERIFY(speller.knows(n("еж")));

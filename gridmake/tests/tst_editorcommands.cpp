@@ -320,6 +320,31 @@ private slots:
             QCOMPARE(crossword::readCrossword(QStringLiteral("crossword")).value().cells(0, 0), QStringLiteral("К"));
     }
 
+    // Debian's dictionary and the teacher's words beside the file saved to, not
+    // those of the folder the editor runs in.
+    void checkBeforeSavingNamesAnswerTyposWithSuggestions()
+    {
+        QVERIFY(QDir::current().mkdir(QStringLiteral("класс")));
+        for (const auto &[path, word] : {std::pair{"words.txt", "медвед"}, std::pair{"класс/words.txt", "Бармалей"}}) {
+            QFile list(QString::fromUtf8(path));
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write(word);
+        }
+        typeLetters(0, QStringLiteral("медвед"));
+        typeLetters(40, QStringLiteral("бармалей"));
+        press(Qt::CTRL | Qt::Key_R);
+        dialogs_->savePath = QStringLiteral("класс/кроссворд");
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        QCOMPARE(dialogs_->problemQuestions.size(), 1);
+        const QString &question = dialogs_->problemQuestions[0];
+        QVERIFY2(question.contains(QStringLiteral("\n\nстрока 1, столбец 1: слово 1 по горизонтали «медвед» — возможно, "
+                                                  "опечатка; в словаре есть: медведь")),
+                 qPrintable(question));
+        QVERIFY2(!question.contains(QStringLiteral("бармалей»")), qPrintable(question));
+        QVERIFY2(!question.contains(QStringLiteral("Орфография")), qPrintable(question));
+        QVERIFY(QFile::exists(QStringLiteral("класс/кроссворд")));
+    }
+
     // Right button anywhere: every action with its key, after a box's or the
     // pane's own edit actions, whose own undo gives way to the editor's.
     void contextMenuListsEveryActionWithItsKey_data()

@@ -131,6 +131,8 @@ private slots:
         writeCrosswordFile(path(n("орфография/Crs/звери")),
                            crosswordOf({n("медвед"), n(""), n("лукоморье")}, {{1, 1, n("1")}, {3, 1, n("2")}},
                                    n("По горизонтали:\r\n1. Лесной зверь\r\n2. Там дуб зелёный, там заиц\r\n")));
+        for (const char *catalogue : {"публикация/words.txt", "без словаря/words.txt"})
+            writeBytes(path(n(catalogue)), cp1251(n("Лукоморье\r\n")));
     }
 
     // Teachers publishing into one catalogue at once: every name gets in, or the
@@ -265,8 +267,9 @@ private slots:
         QVERIFY2(out.endsWith(n("Вопросы:\nРаз\nДва\n")), qPrintable(out));
     }
 
-    // Answers are always spelled, clue words with --spelling, apart and as hints;
-    // the teacher's words pass; without the dictionary the rest still runs.
+    // Answers are always spelled, by check and by add, clue words with --spelling,
+    // apart and as hints; the teacher's words pass; without the dictionary the
+    // rest still runs.
     void checkSpelling_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -292,6 +295,14 @@ private slots:
                              "его ставит пакет hunspell-ru.\n").arg(missing),
                            n("Имён в списке: 1, кроссвордов прочитано: 1, проблем: 0.\n")}
             << QStringList{n("медвед"), n("заиц")};
+        QTest::newRow("add warns of answer typos")
+            << QStringList{n("add"), n("орфография/Crs/звери"), n("звери"), n("публикация")} << QString() << 1
+            << QStringList{typo, n("\nПредупреждений: 1; ")} << QStringList{n("лукоморье"), n("Орфография")};
+        QTest::newRow("add without the dictionary")
+            << QStringList{n("add"), n("орфография/Crs/звери"), n("звери"), n("без словаря")} << missing << 0
+            << QStringList{n("Орфография не проверена: нет словаря ru_RU (файлов ru_RU.aff и ru_RU.dic) в папке «%1»; "
+                             "его ставит пакет hunspell-ru.\nКроссворд записан").arg(missing), n("добавлено в список")}
+            << QStringList{n("медвед"), n("Предупреждений")};
     }
     void checkSpelling()
     {

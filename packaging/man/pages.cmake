@@ -33,8 +33,9 @@ with Ctrl+O, it shows that file's name in its title and "записать" (Ctrl
 back into it (a _FILE_ that does not exist yet is started empty and saved under
 that name); an ipuz file is imported instead, never written over. Before a save
 it lists what a pupil would trip over (letters the picker cannot enter, numbers
-without a letter, words without a number, no clue text) and asks whether to save
-as typed. The arrow keys move between cells and typing goes on to the next one;
+without a letter, words without a number, no clue text, answers that neither the
+Russian dictionary nor the words.txt beside the file knows) and asks whether to
+save as typed. The arrow keys move between cells and typing goes on to the next one;
 Ctrl+R numbers the words and writes the clue list's frame; Ctrl+G lays out the
 clue pane's lines ("answer — clue") into the grid; Ctrl+Z and Ctrl+Shift+Z undo and
 redo. F1 and the right mouse button list every key. Closing the window, opening a
@@ -52,8 +53,8 @@ set(gridmake_ru_DESCRIPTION [=[
 такого _FILE_ ещё нет, сетка пуста, а запись создаст его); файл
 ipuz он переносит к себе и никогда не перезаписывает. Перед записью он
 перечисляет, на чём споткнётся ученик (буквы, которых нет на кнопках, номера без
-буквы, слова без номера, пустой текст вопросов), и спрашивает, записать ли как
-есть. Стрелки переводят от клетки к клетке, набранная буква переводит к
+буквы, слова без номера, пустой текст вопросов, ответы, которых нет ни в русском
+словаре, ни в words.txt рядом с файлом), и спрашивает, записать ли как есть. Стрелки переводят от клетки к клетке, набранная буква переводит к
 следующей; Ctrl+R нумерует слова и пишет заготовку списка вопросов; Ctrl+G
 раскладывает по сетке строки поля вопросов («ответ — вопрос»); Ctrl+Z и
 Ctrl+Shift+Z отменяют и повторяют. F1 и правая кнопка мыши показывают все
@@ -133,12 +134,14 @@ paper. Its messages are in Russian; *gridtool --help* lists every command.
 	Copies the crossword to _FOLDER_/Crs/_NAME_ and adds _NAME_ to
 	_FOLDER_/list.txt (default folder: the current one), creating both in an
 	empty folder. It refuses a name already listed unless *--replace* is given,
-	and warns of the problems *check* finds.
+	and warns of the problems *check* finds, possible typos included.
 
-*gridtool check* [_FOLDER_]
+*gridtool check* [*--spelling*] [_FOLDER_]
 	Checks a catalogue: list.txt, every crossword in Crs and what a student will
 	meet (letters the picker cannot enter, numbers without letters or where no
-	word starts, letters in no word, words without a number, an empty clue text).
+	word starts, letters in no word, words without a number, an empty clue text,
+	answers that neither the Russian dictionary nor words.txt knows: possible
+	typos). *--spelling* lists the clue texts' unknown words too, as hints.
 
 *gridtool show* [*--json*] _FILE_
 	Prints a crossword: its grid, the numbered cells and the clue text.
@@ -174,12 +177,16 @@ set(gridtool_ru_DESCRIPTION [=[
 	Копирует кроссворд в _ПАПКА_/Crs/_ИМЯ_ и дописывает _ИМЯ_ в
 	_ПАПКА_/list.txt (по умолчанию папка текущая); в пустой папке создаёт и то,
 	и другое. Отказывается от имени, которое уже есть в списке, если не указан
-	*--replace*, и предупреждает о тех же проблемах, что находит *check*.
+	*--replace*, и предупреждает о тех же проблемах, что находит *check*, и о
+	возможных опечатках тоже.
 
-*gridtool check* [_ПАПКА_]
+*gridtool check* [*--spelling*] [_ПАПКА_]
 	Проверяет каталог: list.txt, все кроссворды в Crs и то, что помешает ученику
 	(буквы, которых нет на кнопках, номера без букв или там, где слово не
-	начинается, буквы вне слов, слова без номера, пустой текст вопросов).
+	начинается, буквы вне слов, слова без номера, пустой текст вопросов, ответы,
+	которых нет ни в русском словаре, ни в words.txt, — возможные опечатки).
+	С *--spelling* ещё и слова текста вопросов, которых нет в словаре, как
+	подсказки.
 
 *gridtool show* [*--json*] _ФАЙЛ_
 	Показывает кроссворд: сетку, клетки с номерами и текст вопросов.
@@ -210,10 +217,18 @@ set(gridtool_ru_DESCRIPTION [=[
 Аргумент «--» заканчивает параметры.]=])
 set(gridtool_en_FILES [=[
 *list.txt*, *Crs/*
-	The catalogue of the folder it works in.]=])
+	The catalogue of the folder it works in.
+
+*words.txt*
+	Beside list.txt, optional: the teacher's own words, one a line, that are
+	never possible typos.]=])
 set(gridtool_ru_FILES [=[
 *list.txt*, *Crs/*
-	Каталог папки, с которой он работает.]=])
+	Каталог папки, с которой он работает.
+
+*words.txt*
+	Рядом с list.txt, по желанию: слова учителя, по одному в строке, которые
+	никогда не считаются опечатками.]=])
 set(gridtool_en_EXIT [=[
 The same for every command: 0, all is well; 1, problems were found (*add* still
 publishes a crossword it warns about) or a file failed; 2, the command line is
