@@ -514,10 +514,14 @@ private:
         std::optional<Pair> chosen;
         double bestValue = 0.0;
         std::vector<std::pair<Place, int>> places; // of the word put back first, with its crossings
-        for (const auto &[a, b] : {std::pair{first, second}, std::pair{second, first}}) {
+        for (const std::pair<int, int> &order : {std::pair{first, second}, std::pair{second, first}}) {
+            const int a = order.first;
+            const int b = order.second;
             places.clear();
             trial.forEachCrossingPlace(a, [&](Place place, int crossings) { places.push_back({place, crossings}); });
-            for (const auto &[atA, crossingsA] : places) {
+            for (const std::pair<Place, int> &firstPlace : places) {
+                const Place atA = firstPlace.first;
+                const int crossingsA = firstPlace.second;
                 trial.place(a, atA);
                 trial.forEachCrossingPlace(b, [&](Place atB, int crossingsB) {
                     const double value = (crossingsA + crossingsB) * PAIR_CROSSING_WEIGHT - trial.areaWith(b, atB)
