@@ -1,6 +1,8 @@
 // The layout of each benchmark word list (examples/words, bench/lists): words
 // placed of the list, crossings, the block's width and height, and the time, with
-// the settings `gridtool make` uses (seed 1, a budget of one second).
+// the settings `gridtool make` uses (seed 1, a budget of one second); then the
+// fewest, mean and most crossings over seeds 1 to 10 (layOutSeeds/..., the time
+// being that of the ten layouts).
 // bench/layout-anchor.sh runs the anchor generator on the same lists.
 
 #include "layout.h"
@@ -10,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -50,6 +53,30 @@ void layOutList(benchmark::State &state, const QList<ListedWord> &words)
     state.counters["height"] = box.height;
 }
 
+// The crossings over seeds 1 to SEEDS: a figure that one lucky seed does not make.
+constexpr std::uint32_t SEEDS = 10;
+
+void layOutSeeds(benchmark::State &state, const QList<ListedWord> &words)
+{
+    int fewest = 0;
+    int most = 0;
+    int total = 0;
+    int placedEverywhere = 1;
+    for (auto _ : state) {
+        for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
+            const Layout layout = layOut(words, {seed});
+            fewest = seed == 1 ? layout.crossings : std::min(fewest, layout.crossings);
+            most = std::max(most, layout.crossings);
+            total += layout.crossings;
+            placedEverywhere &= layout.leftOut.isEmpty() ? 1 : 0;
+        }
+    }
+    state.counters["crossings_min"] = fewest;
+    state.counters["crossings_mean"] = static_cast<double>(total) / SEEDS;
+    state.counters["crossings_max"] = most;
+    state.counters["all_placed"] = placedEverywhere;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -65,6 +92,9 @@ int main(int argc, char **argv)
             benchmark::RegisterBenchmark(qPrintable(QStringLiteral("layOut/") + name), layOutList, read.value().words)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);
+            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("layOutSeeds/") + name), layOutSeeds, read.value().words)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
         }
     }
     benchmark::Initialize(&argc, argv);

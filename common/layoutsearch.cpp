@@ -16,8 +16,11 @@ constexpr int SIDE = 72;
 constexpr int CENTRE = SIDE / 2;
 constexpr int NONE = -1;
 
-// The search's effort: a twenty-word list takes about a third of a second.
-constexpr int ROUNDS = 6;
+// The search's effort: a twenty-word list takes about two thirds of a second on
+// one core, a forty-word one about as long with fewer rounds.
+constexpr int ROUND_WORDS = 280; // rounds times words
+constexpr int FEWEST_ROUNDS = 6;
+constexpr int MOST_ROUNDS = 14;
 constexpr int BUILDS_PER_ROUND = 12;
 constexpr int STEPS_PER_ROUND = 3000;
 constexpr int MOST_TAKEN_OUT = 8;
@@ -26,6 +29,14 @@ constexpr double START_TEMPERATURE = 400.0; // in score units: a crossing is 100
 // A crossing is worth this many cells of block; the noise lets equal choices vary.
 constexpr double CROSSING_WEIGHT = 100.0;
 constexpr double NOISE = 60.0;
+// Two words put back together: a crossing outweighs any growth of the block.
+constexpr double PAIR_CROSSING_WEIGHT = 1000.0;
+// Between places with as many words in the way, the noise that picks one.
+constexpr double BLOCKER_NOISE = 2.0;
+
+// For each answer, where each letter code stands in it: the places a word
+// crosses a letter are found from the letter, not by comparing every pair.
+using LetterPositions = std::array<std::vector<std::uint8_t>, 33>;
 
 struct Place {
     int row;
@@ -96,7 +107,8 @@ private:
 
 class Board {
 public:
-    explicit Board(const std::vector<LetterCodes> &answers) : answers_(&answers), at_(answers.size())
+    Board(const std::vector<LetterCodes> &answers, const std::vector<LetterPositions> &positions)
+        : answers_(&answers), positions_(&positions), at_(answers.size())
     {
         letters_.fill(0);
         for (auto &owners : owners_)
@@ -162,7 +174,6 @@ public:
     template <typename Found>
     void forEachCrossingPlace(int word, Found found) const
     {
-        const LetterCodes &letters = (*answers_)[word];
         for (int other : placed_) {
             const Place &at = *at_[other];
             const Step along = stepOf(at.direction);
@@ -174,9 +185,7 @@ public:
                 const int column = at.column + along.columns * k;
                 if (owners_[indexOf(across)][cellAt(row, column)] != NONE)
                     continue;
-                for (int i = 0; i < static_cast<int>(letters.size()); ++i) {
-                    if (letters[i] != otherLetters[k])
-                        continue;
+                for (const int i : (*positions_)[word][otherLetters[k]]) {
                     const Place place{row - step.rows * i, column - step.columns * i, across};
                     if (const std::optional<int> crossings = crossingsAt(word, place))
                         found(place, *crossings);
@@ -190,7 +199,6 @@ public:
     std::vector<Place> placesMeetingTwoLetters(int word) const
     {
         std::vector<std::pair<int, Place>> met; // key, place
-        const LetterCodes &letters = (*answers_)[word];
         for (int other : placed_) {
             const Place &at = *at_[other];
             const Step along = stepOf(at.direction);
@@ -202,11 +210,9 @@ public:
                 const int column = at.column + along.columns * k;
                 if (owners_[indexOf(across)][cellAt(row, column)] != NONE)
                     continue;
-                for (int i = 0; i < static_cast<int>(letters.size()); ++i) {
-                    if (letters[i] == otherLetters[k]) {
-                        const Place place{row - step.rows * i, column - step.columns * i, across};
-                        met.push_back({(indexOf(across) * SIDE + place.row) * SIDE + place.column, place});
-                    }
+                for (const int i : (*positions_)[word][otherLetters[k]]) {
+                    const Place place{row - step.rows * i, column - step.columns * i, across};
+                    met.push_back({(indexOf(across) * SIDE + place.row) * SIDE + place.column, place});
                 }
             }
         }
@@ -338,6 +344,7 @@ public:
 
 private:
     const std::vector<LetterCodes> *answers_;
+    const std::vector<LetterPositions> *positions_;
     std::array<std::uint8_t, SIDE * SIDE> letters_;
     std::array<std::array<std::int8_t, SIDE * SIDE>, 2> owners_;
     std::vector<std::optional<Place>> at_;
@@ -349,14 +356,19 @@ private:
 class Search {
 public:
     Search(const std::vector<LetterCodes> &answers, std::uint32_t seed, std::chrono::steady_clock::time_point deadline)
-        : answers_(answers), random_(seed), deadline_(deadline)
+        : answers_(answers), positions_(answers.size()), random_(seed), deadline_(deadline)
     {
+        for (std::size_t word = 0; word < answers.size(); ++word) {
+            for (std::size_t i = 0; i < answers[word].size(); ++i)
+                positions_[word][answers[word][i]].push_back(static_cast<std::uint8_t>(i));
+        }
     }
 
     Board run()
     {
+        const int rounds = std::clamp(ROUND_WORDS / static_cast<int>(answers_.size()), FEWEST_ROUNDS, MOST_ROUNDS);
         Board best = build();
-        for (int round = 0; round < ROUNDS && !timeIsUp(); ++round) {
+        for (int round = 0; round < rounds && !timeIsUp(); ++round) {
             Board current = build();
             for (int b = 1; b < BUILDS_PER_ROUND && !timeIsUp(); ++b) {
                 Board next = build();
@@ -382,7 +394,7 @@ private:
     // The first word, one of the longest, across or down in the board's middle.
     Board build()
     {
-        Board board(answers_);
+        Board board(answers_, positions_);
         std::vector<int> words(answers_.size());
         for (int i = 0; i < static_cast<int>(words.size()); ++i)
             words[i] = i;
@@ -432,10 +444,12 @@ private:
             return;
         Board trial = current;
         const int takeOut = 1 + random_.below(std::min(MOST_TAKEN_OUT, trial.placedCount() - 1));
-        const int move = random_.below(3);
+        const int move = random_.below(4);
         if (move == 0 && !moveToTwoCrossings(trial))
             return;
-        if (move != 0) {
+        if (move == 3)
+            layTwoAnew(trial);
+        if (move == 1 || move == 2) {
             for (int word : move == 1 ? scattered(trial, takeOut) : neighbourhood(trial, takeOut))
                 trial.remove(word);
         }
@@ -456,13 +470,74 @@ private:
         const std::vector<Place> places = trial.placesMeetingTwoLetters(word);
         if (places.empty())
             return false;
-        const Place place = places[random_.below(static_cast<int>(places.size()))];
+        // The place with the fewest words in the way, give or take a couple.
+        Place place = places.front();
+        double bestValue = 0.0;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const double value = BLOCKER_NOISE * random_.unit() - static_cast<double>(trial.blockers(word, places[i]).size());
+            if (i == 0 || value > bestValue) {
+                place = places[i];
+                bestValue = value;
+            }
+        }
         for (int blocker : trial.blockers(word, place))
             trial.remove(blocker);
         if (!trial.crossingsAt(word, place))
             return false;
         trial.place(word, place);
         return true;
+    }
+
+    // A placed word and another (one it crosses, or any) taken out and put back
+    // at the pair of places that crosses the most letters for the smallest block,
+    // trying both orders so that either may cross the other: two words that can
+    // only gain together, which putting back one at a time would not find.
+    void layTwoAnew(Board &trial)
+    {
+        const std::vector<int> &placed = trial.placedWords();
+        const int first = placed[random_.below(static_cast<int>(placed.size()))];
+        const std::vector<int> crossing = trial.crossingWords(first);
+        const int second = !crossing.empty() && random_.below(2) == 0
+            ? crossing[random_.below(static_cast<int>(crossing.size()))]
+            : random_.below(static_cast<int>(answers_.size()));
+        if (second == first)
+            return;
+        trial.remove(first);
+        if (trial.isPlaced(second))
+            trial.remove(second);
+        struct Pair {
+            int a;
+            Place atA;
+            int b;
+            Place atB;
+        };
+        std::optional<Pair> chosen;
+        double bestValue = 0.0;
+        std::vector<std::pair<Place, int>> places; // of the word put back first, with its crossings
+        for (const std::pair<int, int> &order : {std::pair{first, second}, std::pair{second, first}}) {
+            const int a = order.first;
+            const int b = order.second;
+            places.clear();
+            trial.forEachCrossingPlace(a, [&](Place place, int crossings) { places.push_back({place, crossings}); });
+            for (const std::pair<Place, int> &firstPlace : places) {
+                const Place atA = firstPlace.first;
+                const int crossingsA = firstPlace.second;
+                trial.place(a, atA);
+                trial.forEachCrossingPlace(b, [&](Place atB, int crossingsB) {
+                    const double value = (crossingsA + crossingsB) * PAIR_CROSSING_WEIGHT - trial.areaWith(b, atB)
+                        + NOISE * random_.unit();
+                    if (!chosen || value > bestValue) {
+                        chosen = Pair{a, atA, b, atB};
+                        bestValue = value;
+                    }
+                });
+                trial.remove(a);
+            }
+        }
+        if (chosen) {
+            trial.place(chosen->a, chosen->atA);
+            trial.place(chosen->b, chosen->atB);
+        }
     }
 
     // `count` placed words taken at random.
@@ -491,6 +566,7 @@ private:
     }
 
     const std::vector<LetterCodes> &answers_;
+    std::vector<LetterPositions> positions_;
     Random random_;
     std::chrono::steady_clock::time_point deadline_;
 };

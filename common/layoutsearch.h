@@ -11,8 +11,10 @@
 //  - from the best of a round's builds, a large-neighbourhood search with a cooling
 //    temperature: up to eight words are taken out (scattered ones, or a word and
 //    the words around it, or those standing in the way of a word moved to where it
-//    meets two letters), words are put back greedily, and a change that made the
-//    layout worse is kept only now and then, less often as the round goes on.
+//    meets two letters, at the place of the fewest such words), words are put back
+//    greedily, and a change that made the layout worse is kept only now and then,
+//    less often as the round goes on; or two words are taken out and put back at
+//    the best pair of places, so that two words that only gain together are found.
 // The same seed gives the same layout whenever the search ends before the deadline.
 
 #include "wordruns.h"
