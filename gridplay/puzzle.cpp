@@ -230,16 +230,23 @@ bool Puzzle::typeLetter(const QString &text)
 
 void Puzzle::eraseBackward()
 {
-    if (!acceptsEntry(cursor_.cell()))
+    const CellIndex cell = cursor_.cell();
+    if (state_ != PuzzleState::Solving || cell < 0)
         return;
-    if (entries_[cursor_.cell()].isEmpty()) {
-        withCursor([&] { cursor_.stepBack(); });
-        if (acceptsEntry(cursor_.cell()))
-            setEntry(cursor_.cell(), {});
+    auto stepBack = [&] {
+        withCursor([&] {
+            while (cursor_.stepBack() && given_[cursor_.cell()]) {
+            }
+        });
+    };
+    if (acceptsEntry(cell) && !entries_[cell].isEmpty()) {
+        setEntry(cell, {});
+        stepBack();
         return;
     }
-    setEntry(cursor_.cell(), {});
-    withCursor([&] { cursor_.stepBack(); });
+    stepBack();
+    if (acceptsEntry(cursor_.cell()))
+        setEntry(cursor_.cell(), {});
 }
 
 void Puzzle::eraseAtCursor()

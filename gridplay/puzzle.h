@@ -114,7 +114,7 @@ public:
     // nothing done, for any other text.
     bool typeLetter(const QString &text);
     // Backspace: empties the cursor's cell, or the previous one of the word when it
-    // is already empty, and steps back.
+    // is already empty or given, and steps back past given cells.
     void eraseBackward();
     // Delete: empties the cursor's cell; the cursor stays.
     void eraseAtCursor();

@@ -326,6 +326,35 @@ private slots:
         QCOMPARE(puzzle.entry(2), QString("1"));
     }
 
+    void backspaceGoesBackPastGivenCells_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("entries"); // of cells 0 and 3, around the given "a" and "1"
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("from a letter after them") << "кт⌫" << QStringList{"к", ""} << 0;
+        QTest::newRow("from an empty cell after them") << "к⌫" << QStringList{"", ""} << 0;
+        QTest::newRow("from one of them") << "кт←⌫" << QStringList{"", "т"} << 0;
+    }
+    void backspaceGoesBackPastGivenCells()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, entries);
+        QFETCH(int, cursor);
+        Puzzle puzzle;
+        puzzle.load(crosswordOf({"кa1т"}, {}, CLUES));
+        for (QChar key : keys) {
+            if (key == u'⌫')
+                puzzle.eraseBackward();
+            else if (key == u'←')
+                puzzle.moveCursor(Arrow::Left);
+            else
+                puzzle.typeLetter(QString(key));
+        }
+        QCOMPARE(QStringList({puzzle.entry(0), puzzle.entry(3)}), entries);
+        QCOMPARE(puzzle.entry(1), QString("a"));
+        QCOMPARE(puzzle.cursorCell(), CellIndex(cursor));
+    }
+
     void keysEnterNothingWhileAResultIsShown()
     {
         Puzzle puzzle;
