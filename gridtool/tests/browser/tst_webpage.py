@@ -175,8 +175,10 @@ class PageTest(unittest.TestCase):
             if message["method"] in ("Network.requestWillBeSent", "Network.webSocketCreated"):
                 requests.append(message["params"].get("request", message["params"]).get("url", ""))
         self.assertTrue(requests, "no request logged: the log is not working")
-        # chrome:// are the browser's own pages (a new tab's), served from inside it.
-        outside = [u for u in requests if not u.startswith(("file://", "data:", "about:", "chrome:"))]
+        # chrome:// and chrome-untrusted:// are the browser's own pages (a new tab's),
+        # served from inside it; which of them it opens depends on its version.
+        outside = [u for u in requests
+                   if not u.startswith(("file://", "data:", "about:", "chrome:", "chrome-untrusted:"))]
         self.assertEqual(outside, [])
 
     # --- helpers
