@@ -15,10 +15,12 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Two desktop programs with a Russian interface. gridmake, the teacher's
 editor, types a crossword into a fixed grid of 20 by 23 cells with its clues
 and saves it. gridplay, the student's solver, lists the crosswords of a class
-catalogue, lets the student fill in the cells from a letter picker and checks
-the answers. gridtool checks, publishes and prints crosswords from the command
-line. A sample catalogue is installed in
-${CPACK_PACKAGING_INSTALL_PREFIX}/${CROSSWORD_EXAMPLES_DIR}.")
+catalogue, lets the student fill in the cells from a letter picker or the
+keyboard and checks the answers. gridtool, on the command line, publishes and
+checks crosswords, spelling included, lays them out from word lists, prints
+worksheets, makes web pages to solve in a browser, reports the class results
+and exchanges crosswords with other programs as ipuz files. A sample catalogue
+is installed in ${CPACK_PACKAGING_INSTALL_PREFIX}/${CROSSWORD_EXAMPLES_DIR}.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

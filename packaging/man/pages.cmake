@@ -82,9 +82,15 @@ set(gridplay_en_DESCRIPTION [=[
 *gridplay* reads the catalogue of the current folder: the names in *list.txt*,
 the crosswords in the folder *Crs*. A small chooser lists the names; the chosen
 crossword opens with only its letter cells, empty, and their numbers. A click on
-a cell opens the letter picker. "закончить" checks every cell: wrong ones turn
+a cell opens the letter picker. The keyboard does the same: the arrow keys move
+to the next letter cell, Tab and Shift+Tab to the next and the previous word, a
+letter fills the cell and moves on along the word («ё» enters «е»), Backspace
+and Delete empty it, Space or Enter opens the picker and Escape closes it,
+Ctrl+Tab leaves the grid. "закончить" checks every cell: wrong ones turn
 yellow, the errors are counted and logged, and "назад" lets the student correct
-them. A crossword solved without errors is locked with a word of praise. A
+them. A crossword solved without errors is locked with a word of praise. An
+answer with «ё» or a capital is matched by «е» and the lower case; a cell whose
+letter no button makes is shown filled and not counted. A
 double-click on the clue pane steps its font size; one on "попыток - ошибок"
 opens the about box. The interface is in Russian.
 
@@ -95,9 +101,15 @@ set(gridplay_ru_DESCRIPTION [=[
 *gridplay* читает каталог текущей папки: имена в файле *list.txt*, кроссворды в
 папке *Crs*. Небольшое окно выбора показывает имена; выбранный кроссворд
 открывается только с клетками букв, пустыми, и их номерами. Щелчок по клетке
-открывает выбор буквы. «закончить» проверяет все клетки: неверные становятся
+открывает выбор буквы. То же делает клавиатура: стрелки переводят к следующей
+клетке с буквой, Tab и Shift+Tab — к следующему и предыдущему слову, буква
+заполняет клетку и переводит дальше по слову («ё» вводит «е»), Backspace и
+Delete очищают клетку, пробел или Enter открывают выбор буквы, Escape его
+закрывает, Ctrl+Tab уводит из сетки. «закончить» проверяет все клетки: неверные становятся
 жёлтыми, ошибки считаются и записываются в журнал попыток, а «назад» позволяет
-их исправить. Кроссворд, разгаданный без ошибок, закрывается с похвалой. Двойной
+их исправить. Кроссворд, разгаданный без ошибок, закрывается с похвалой. Ответ
+с «ё» или заглавной буквой засчитывается по «е» и строчной; клетка с буквой,
+которой нет на кнопках, показана заполненной и не проверяется. Двойной
 щелчок по тексту вопросов меняет размер шрифта, по надписи «попыток - ошибок»
 открывает окно «дополнительно».
 
@@ -110,50 +122,71 @@ set(gridplay_en_FILES [=[
 	Windows-1251 or UTF-8.
 
 *Crs/*_NAME_
-	Each listed crossword, as *gridmake* saves it.]=])
+	Each listed crossword, as *gridmake* saves it.
+
+*results/*
+	Optional: when the folder exists, each check adds a line to
+	*results/*_PUPIL_*@*_COMPUTER_*.csv* (time, crossword, attempt, errors,
+	solved, pupil, computer). With an empty file *results/ask-name* the chooser
+	asks for the pupil's name. *gridtool report* makes the class table.]=])
 set(gridplay_ru_FILES [=[
 *list.txt*
 	Имена кроссвордов, по одному полю (строка или поля через запятую), в
 	кодировке Windows-1251 или UTF-8.
 
 *Crs/*_ИМЯ_
-	Каждый кроссворд из списка, как его записывает *gridmake*.]=])
+	Каждый кроссворд из списка, как его записывает *gridmake*.
+
+*results/*
+	По желанию: если папка есть, каждая проверка дописывает строку в
+	*results/*_УЧЕНИК_*@*_КОМПЬЮТЕР_*.csv* (время, кроссворд, попытка, ошибок,
+	решён, ученик, компьютер). С пустым файлом *results/ask-name* окно выбора
+	спрашивает имя ученика. Таблицу класса делает *gridtool report*.]=])
 set(gridplay_en_EXIT "0 when the windows close; 1 when *list.txt* cannot be read.")
 set(gridplay_ru_EXIT "0, когда окна закрыты; 1, если не удалось прочитать *list.txt*.")
 
 # --- gridtool
-set(gridtool_en_SUMMARY "checks, publishes and prints crosswords")
-set(gridtool_ru_SUMMARY "проверка, публикация и печать кроссвордов")
+set(gridtool_en_SUMMARY "publishes, checks, lays out, prints and exchanges crosswords")
+set(gridtool_ru_SUMMARY "публикация, проверка, составление, печать кроссвордов и обмен ими")
 set(gridtool_en_SYNOPSIS "*gridtool* _COMMAND_ [_ARGUMENTS_]")
 set(gridtool_ru_SYNOPSIS "*gridtool* _КОМАНДА_ [_АРГУМЕНТЫ_]")
 set(gridtool_en_DESCRIPTION [=[
-*gridtool* takes a crossword saved by *gridmake* to the solver's catalogue and onto
-paper. Its messages are in Russian; *gridtool --help* lists every command.
+*gridtool* takes a crossword saved by *gridmake* to the solver's catalogue, onto
+paper and onto the web, reports the class results and exchanges crosswords with
+other crossword programs. Its messages are in Russian; *gridtool --help* lists every command.
 
 *gridtool add* [*--replace*] _FILE_ _NAME_ [_FOLDER_]
 	Copies the crossword to _FOLDER_/Crs/_NAME_ and adds _NAME_ to
 	_FOLDER_/list.txt (default folder: the current one), creating both in an
-	empty folder. It refuses a name already listed unless *--replace* is given,
-	and warns of the problems *check* finds, possible typos included.
+	empty folder, under the lock file list.txt.lock (it waits up to 5 seconds
+	for another *add*). It refuses a name already listed unless *--replace* is
+	given, and warns of the problems *check* finds, possible typos included;
+	it then exits 1, the crossword published all the same.
 
 *gridtool check* [*--spelling*] [_FOLDER_]
 	Checks a catalogue: list.txt, every crossword in Crs and what a student will
 	meet (letters the picker cannot enter, numbers without letters or where no
 	word starts, letters in no word, words without a number, an empty clue text,
 	answers that neither the Russian dictionary nor words.txt knows: possible
-	typos). *--spelling* lists the clue texts' unknown words too, as hints.
+	typos; «е» for «ё» and capitals are none). *--spelling* lists the clue
+	texts' unknown words too, as hints. Without the dictionary it says once
+	that the spelling was not checked.
 
 *gridtool show* [*--json*] _FILE_
-	Prints a crossword: its grid, the numbered cells and the clue text.
+	Prints a crossword: its grid, the numbered cells and the clue text;
+	*--json* prints one JSON object with "cells" (460 pairs [letter, number])
+	and "clues".
 
 *gridtool pdf* [*--answers*] _FILE_ _OUT.pdf_
 	Writes an A4 worksheet; *--answers* fills in the letters for the teacher.
 
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _LIST_ _FILE_
-	Lays out a word list (one line a word: the answer, " — ", a tab or a colon,
-	the clue) in the grid, numbers it, writes the clue text and saves the
-	crossword to _FILE_; names the words that found no place. A faulty line is
-	named with its reason and nothing is written.
+	Lays out a word list (one line a word: the answer, " — ", " – ", " - ", a
+	tab or a colon, the clue) in the grid, numbers it, writes the clue text and
+	saves the crossword to _FILE_; names the words that found no place (exit
+	status 1). A faulty line is named with its reason and nothing is written.
+	*--seed* _N_ gives another layout (1 unless given), *--seconds* _S_ lets the
+	search run longer (1 unless given).
 
 *gridtool html* [*--title* _TITLE_] _FILE_ _OUT.html_
 	Writes one web page to solve the crossword in any browser, a phone's too:
@@ -168,37 +201,67 @@ paper. Its messages are in Russian; *gridtool --help* lists every command.
 	Latin letters, digits and hyphens; a crossword that cannot be read is named
 	in a warning and left out.
 
+*gridtool report* [*--csv*] [*--since* _DATE_] [*--pdf* _OUT.pdf_] [_FOLDER_]
+	Prints the class results from the catalogue's results folder: a row per
+	pupil, a column per crossword of list.txt, "решён с N-й" (solved on attempt
+	N) or "нет, N п., E ош." (not solved: attempts, errors in the last), and
+	at the foot how many solved each and their median attempts. *--csv* gives
+	the same for a spreadsheet, *--since* keeps the records from that day on
+	(2024-05-14 or 14.05.2024), *--pdf* draws the table on A4. Files or lines it
+	cannot read are named and skipped (exit status 1).
+
+*gridtool export* [*--title* _T_] _FILE_ _OUT.ipuz_
+	Writes the crossword as ipuz 2 for other crossword programs: the grid, the
+	letters and numbers, and the clue text as the lists across and down when it
+	has the editor's headings and "N. clue" lines, what stands above them as the
+	intro (any other clue text goes whole into the intro). *--title* sets the
+	title, the file name unless given.
+
+*gridtool import* _FILE.ipuz_ _OUT_
+	Reads an ipuz file (versions 1 and 2, up to 20 × 23 cells, one letter a
+	cell): the grid, the numbers, the clues, with the title, author and notes at
+	the top of the clue text; writes it to _OUT_ and checks it as *check* does
+	(warnings: exit status 1, the file written all the same). A file it cannot
+	take is refused with the field or cell at fault, and nothing is written.
+
 An argument "--" ends the options.]=])
 set(gridtool_ru_DESCRIPTION [=[
-*gridtool* переносит кроссворд, записанный *gridmake*, в каталог для учеников и на
-бумагу. *gridtool --help* перечисляет все команды.
+*gridtool* переносит кроссворд, записанный *gridmake*, в каталог для учеников, на
+бумагу и в веб-страницы, сводит результаты класса и обменивается кроссвордами с
+другими программами. Его сообщения на русском языке; *gridtool --help*
+перечисляет все команды.
 
 *gridtool add* [*--replace*] _ФАЙЛ_ _ИМЯ_ [_ПАПКА_]
 	Копирует кроссворд в _ПАПКА_/Crs/_ИМЯ_ и дописывает _ИМЯ_ в
 	_ПАПКА_/list.txt (по умолчанию папка текущая); в пустой папке создаёт и то,
-	и другое. Отказывается от имени, которое уже есть в списке, если не указан
+	и другое, под замком list.txt.lock (другой *add* он ждёт до 5 секунд).
+	Отказывается от имени, которое уже есть в списке, если не указан
 	*--replace*, и предупреждает о тех же проблемах, что находит *check*, и о
-	возможных опечатках тоже.
+	возможных опечатках тоже; тогда код выхода 1, хотя кроссворд опубликован.
 
 *gridtool check* [*--spelling*] [_ПАПКА_]
 	Проверяет каталог: list.txt, все кроссворды в Crs и то, что помешает ученику
 	(буквы, которых нет на кнопках, номера без букв или там, где слово не
 	начинается, буквы вне слов, слова без номера, пустой текст вопросов, ответы,
-	которых нет ни в русском словаре, ни в words.txt, — возможные опечатки).
-	С *--spelling* ещё и слова текста вопросов, которых нет в словаре, как
-	подсказки.
+	которых нет ни в русском словаре, ни в words.txt, — возможные опечатки;
+	«е» вместо «ё» и заглавные — не опечатка). С *--spelling* ещё и слова
+	текста вопросов, которых нет в словаре, как подсказки. Без словаря один
+	раз говорит, что правописание не проверено.
 
 *gridtool show* [*--json*] _ФАЙЛ_
-	Показывает кроссворд: сетку, клетки с номерами и текст вопросов.
+	Показывает кроссворд: сетку, клетки с номерами и текст вопросов; с *--json*
+	— один объект JSON: "cells" (460 пар [буква, номер]) и "clues".
 
 *gridtool pdf* [*--answers*] _ФАЙЛ_ _ВЫХОД.pdf_
 	Записывает лист A4 для печати; с *--answers* — с буквами, ключ для учителя.
 
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _СПИСОК_ _ФАЙЛ_
-	Раскладывает список слов (по строке на слово: ответ, « — », табуляция или
-	двоеточие, вопрос) по сетке, ставит номера, пишет текст вопросов и
-	записывает кроссворд в _ФАЙЛ_; называет слова, которым не нашлось места.
-	Строка с ошибкой называется с причиной, и тогда ничего не записывается.
+	Раскладывает список слов (по строке на слово: ответ, « — », « – », « - »,
+	табуляция или двоеточие, вопрос) по сетке, ставит номера, пишет текст
+	вопросов и записывает кроссворд в _ФАЙЛ_; называет слова, которым не
+	нашлось места (код выхода 1). Строка с ошибкой называется с причиной, и
+	тогда ничего не записывается. *--seed* _N_ — другой вариант раскладки (по
+	умолчанию 1), *--seconds* _S_ — искать дольше (по умолчанию 1 секунда).
 
 *gridtool html* [*--title* _ЗАГОЛОВОК_] _ФАЙЛ_ _ВЫХОД.html_
 	Записывает веб-страницу, чтобы разгадывать кроссворд в любом браузере, в том
@@ -214,6 +277,28 @@ set(gridtool_ru_DESCRIPTION [=[
 	цифры и дефисы; кроссворд, который не удалось прочитать, назван в
 	предупреждении и пропущен.
 
+*gridtool report* [*--csv*] [*--since* _ДАТА_] [*--pdf* _ВЫХОД.pdf_] [_ПАПКА_]
+	Показывает результаты класса из папки results каталога: строка на ученика,
+	столбец на кроссворд из list.txt, «решён с N-й» или «нет, N п., E ош.»
+	(попыток и ошибок в последней), внизу — сколько решили и медиана попыток.
+	*--csv* — то же для электронной таблицы, *--since* — записи с этого дня
+	(2024-05-14 или 14.05.2024), *--pdf* — таблица на листе A4. Файлы и строки,
+	которые не удалось прочитать, названы и пропущены (код выхода 1).
+
+*gridtool export* [*--title* _T_] _ФАЙЛ_ _ВЫХОД.ipuz_
+	Записывает кроссворд в формате ipuz 2 для других программ: сетку, буквы и
+	номера, а текст вопросов — списками по горизонтали и по вертикали, если у
+	него заголовки и строки «N. вопрос», как пишет редактор; текст над ними —
+	вступление (текст иного вида — целиком во вступление). *--title* — заголовок,
+	по умолчанию имя файла.
+
+*gridtool import* _ФАЙЛ.ipuz_ _ВЫХОД_
+	Читает файл ipuz (версии 1 и 2, до 20 × 23 клеток, по одной букве в клетке):
+	сетку, номера, вопросы, а заголовок, автора и пояснения — в начало текста
+	вопросов; записывает его в _ВЫХОД_ и проверяет, как *check* (с
+	предупреждениями код выхода 1, файл всё равно записан). Файл, который не
+	подходит, отклоняется с названием поля или клетки, и ничего не пишется.
+
 Аргумент «--» заканчивает параметры.]=])
 set(gridtool_en_FILES [=[
 *list.txt*, *Crs/*
@@ -221,18 +306,27 @@ set(gridtool_en_FILES [=[
 
 *words.txt*
 	Beside list.txt, optional: the teacher's own words, one a line, that are
-	never possible typos.]=])
+	never possible typos.
+
+*results/*
+	The class results that *gridplay* records, read by *report*.]=])
 set(gridtool_ru_FILES [=[
 *list.txt*, *Crs/*
 	Каталог папки, с которой он работает.
 
 *words.txt*
 	Рядом с list.txt, по желанию: слова учителя, по одному в строке, которые
-	никогда не считаются опечатками.]=])
+	никогда не считаются опечатками.
+
+*results/*
+	Результаты класса, которые записывает *gridplay*; их читает *report*.]=])
 set(gridtool_en_EXIT [=[
-The same for every command: 0, all is well; 1, problems were found (*add* still
-publishes a crossword it warns about) or a file failed; 2, the command line is
-wrong.]=])
+The same for every command: 0, all is well; 1, problems were found or a file
+failed; 2, the command line is wrong. *add*, *import*, *check* and *report* exit
+1 when they warn, even where they did their work (*add* still publishes the
+crossword, *import* still writes it).]=])
 set(gridtool_ru_EXIT [=[
-Одинаков у всех команд: 0 — всё в порядке; 1 — найдены проблемы (*add* при этом
-всё же публикует кроссворд) или ошибка файла; 2 — неверная командная строка.]=])
+Одинаков у всех команд: 0 — всё в порядке; 1 — найдены проблемы или ошибка
+файла; 2 — неверная командная строка. *add*, *import*, *check* и *report* с
+предупреждениями выходят с 1, даже сделав своё дело (*add* всё же публикует
+кроссворд, *import* записывает его).]=])

@@ -59,4 +59,16 @@ catalogue=$(entry_value "$share/applications/org.example.crosswordkit.gridplay.d
 [[ -z $(entry_value "$share/applications/org.example.crosswordkit.gridmake.desktop" Path) ]] ||
   fail "gridmake: its entry must start it in the home folder, not in a Path="
 
+# Each manual page of gridtool names every command its --help lists, with the same options.
+for lang in man1 ru/man1; do
+  page=$(zcat "$share/man/$lang/gridtool.1.gz" | sed 's/\\f[BIR]//g')
+  while read -r command options; do
+    grep -q "^gridtool $command " <<<"$page" || fail "gridtool.1 ($lang) lacks the command $command"
+    for option in $options; do
+      grep -q -- "^gridtool $command .*$option" <<<"$page" || fail "gridtool.1 ($lang): $command lacks $option"
+    done
+  done < <("$build/gridtool/gridtool" --help | sed -n 's/^  gridtool \([a-z]\+\) \?/\1 /p' |
+             while read -r command rest; do echo "$command $(grep -o -- '--[a-z]\+' <<<"$rest" | tr '\n' ' ')"; done)
+done
+
 (( failures == 0 ))
