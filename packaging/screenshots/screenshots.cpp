@@ -13,6 +13,7 @@
 #include "gridmake/form1.h" // beside gridplay's own form1.h on the include path
 #include "form3.h"
 #include "messenger.h"
+#include "wordruns.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -131,9 +132,36 @@ QList<int> letterCells(const crossword::Crossword &crossword)
     return cells;
 }
 
+// Keys with the text they carry, as a Russian keyboard layout sends them.
+void type(QWidget *widget, const QString &text)
+{
+    for (QChar character : text) {
+        const auto key = character == u'\n' ? Qt::Key_Return : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString(character), Qt::NoModifier);
+    }
+}
+
+// Without a window manager nothing makes a window active, and the keys would go nowhere.
+void showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitForWindowActive(window))
+        giveUp(window->objectName() + QStringLiteral(" is not drawn"));
+}
+
+// The word that starts at the first letter cell: across or down, whichever it is.
+QString firstWord(const crossword::Crossword &answers)
+{
+    const QList<crossword::WordRun> runs = crossword::findWordRuns(answers.cells);
+    if (runs.isEmpty())
+        giveUp(QStringLiteral("no word in the crossword"));
+    return runs.first().word;
+}
+
 // What a student first sees, the chooser as it opens and the puzzle as it loads;
-// then the puzzle half solved with the picker open, and after a check that found
-// two wrong cells.
+// then the first word typed from the keyboard but for its last letter, the puzzle
+// half solved with the picker open, and after a check that found two wrong cells.
 void solverShots(const QDir &output)
 {
     FailingMessenger messenger;
@@ -150,6 +178,11 @@ void solverShots(const QDir &output)
     if (!answers)
         giveUp(answers.error().message());
     const QList<int> cells = letterCells(answers.value());
+
+    // The keyboard's frame starts on the first letter cell; typing goes on along its word.
+    showActive(puzzle);
+    type(control(puzzle, QStringLiteral("Grid")), firstWord(answers.value()).chopped(1));
+    save(puzzle, output, QStringLiteral("gridplay-keyboard.png"));
     auto answer = [&](int i) { return answers.value().cells.cell(static_cast<crossword::CellIndex>(i)).letter; };
 
     const qsizetype half = cells.size() / 2;
@@ -177,24 +210,6 @@ crossword::Crossword firstCrossword()
     if (!first)
         giveUp(first.error().message());
     return first.value();
-}
-
-// Keys with the text they carry, as a Russian keyboard layout sends them.
-void type(QWidget *widget, const QString &text)
-{
-    for (QChar character : text) {
-        const auto key = character == u'\n' ? Qt::Key_Return : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, widget, key, QString(character), Qt::NoModifier);
-    }
-}
-
-// Without a window manager nothing makes the window active, and the keys would go nowhere.
-void showActive(QWidget *editor)
-{
-    editor->show();
-    editor->activateWindow();
-    if (!QTest::qWaitForWindowExposed(editor) || !QTest::qWaitForWindowActive(editor))
-        giveUp(QStringLiteral("the editor is not drawn"));
 }
 
 // The editor as it starts, empty, then with the upper half of the same crossword
