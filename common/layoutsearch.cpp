@@ -169,10 +169,11 @@ public:
             .area();
     }
 
-    // Calls found(place, crossings) for every place where `word` crosses a letter
-    // on the board and breaks no rule; a place may come once per letter it crosses.
-    template <typename Found>
-    void forEachCrossingPlace(int word, Found found) const
+    // Calls met(place) for each place where a letter of `word` lies on a letter of
+    // the board that no word crosses yet, whatever else stands in its way; a place
+    // comes once per letter it meets.
+    template <typename Met>
+    void forEachLetterMeeting(int word, Met met) const
     {
         for (int other : placed_) {
             const Place &at = *at_[other];
@@ -185,13 +186,21 @@ public:
                 const int column = at.column + along.columns * k;
                 if (owners_[indexOf(across)][cellAt(row, column)] != NONE)
                     continue;
-                for (const int i : (*positions_)[word][otherLetters[k]]) {
-                    const Place place{row - step.rows * i, column - step.columns * i, across};
-                    if (const std::optional<int> crossings = crossingsAt(word, place))
-                        found(place, *crossings);
-                }
+                for (const int i : (*positions_)[word][otherLetters[k]])
+                    met(Place{row - step.rows * i, column - step.columns * i, across});
             }
         }
+    }
+
+    // Calls found(place, crossings) for every place where `word` crosses a letter
+    // on the board and breaks no rule; a place may come once per letter it crosses.
+    template <typename Found>
+    void forEachCrossingPlace(int word, Found found) const
+    {
+        forEachLetterMeeting(word, [&](Place place) {
+            if (const std::optional<int> crossings = crossingsAt(word, place))
+                found(place, *crossings);
+        });
     }
 
     // Every place where `word` would meet at least two letters it agrees with,
@@ -199,23 +208,9 @@ public:
     std::vector<Place> placesMeetingTwoLetters(int word) const
     {
         std::vector<std::pair<int, Place>> met; // key, place
-        for (int other : placed_) {
-            const Place &at = *at_[other];
-            const Step along = stepOf(at.direction);
-            const Direction across = otherThan(at.direction);
-            const Step step = stepOf(across);
-            const LetterCodes &otherLetters = (*answers_)[other];
-            for (int k = 0; k < static_cast<int>(otherLetters.size()); ++k) {
-                const int row = at.row + along.rows * k;
-                const int column = at.column + along.columns * k;
-                if (owners_[indexOf(across)][cellAt(row, column)] != NONE)
-                    continue;
-                for (const int i : (*positions_)[word][otherLetters[k]]) {
-                    const Place place{row - step.rows * i, column - step.columns * i, across};
-                    met.push_back({(indexOf(across) * SIDE + place.row) * SIDE + place.column, place});
-                }
-            }
-        }
+        forEachLetterMeeting(word, [&](Place place) {
+            met.push_back({(indexOf(place.direction) * SIDE + place.row) * SIDE + place.column, place});
+        });
         std::sort(met.begin(), met.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         std::vector<Place> places;
         for (std::size_t i = 1; i < met.size(); ++i) {
