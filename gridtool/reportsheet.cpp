@@ -1,8 +1,8 @@
 #include "reportsheet.h"
 
+#include "a4pdf.h"
 #include "textfile.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -58,16 +58,7 @@ qreal total(const QList<qreal> &widths)
 
 QByteArray reportSheetPdf(const QList<QStringList> &cells, const QString &title)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(RESOLUTION);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                         QMarginsF(MARGIN, MARGIN, MARGIN, MARGIN), QPageLayout::Millimeter));
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("gridtool"));
-        QPainter painter(&writer);
+    return a4Pdf({QPageLayout::Landscape, MARGIN, RESOLUTION, title}, [&](QPdfWriter &writer, QPainter &painter) {
 
         qreal points = LARGEST_TEXT;
         QList<qreal> widths = columnWidths(cells, textFont(points), &writer);
@@ -104,8 +95,7 @@ QByteArray reportSheetPdf(const QList<QStringList> &cells, const QString &title)
             }
             drawRow(cells[r], false);
         }
-    }
-    return buffer.data();
+    });
 }
 
 std::optional<crossword::FileError> writeReportSheet(const QString &path, const QList<QStringList> &cells,

@@ -1,9 +1,9 @@
 #include "worksheet.h"
 
+#include "a4pdf.h"
 #include "grid.h"
 #include "textfile.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
@@ -147,24 +147,14 @@ std::optional<GridBox> letterBox(const CellTable &cells)
 
 QByteArray worksheetPdf(const crossword::Crossword &crossword, const QString &title, bool answers)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(RESOLUTION);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(MARGIN, MARGIN, MARGIN, MARGIN), QPageLayout::Millimeter));
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("gridtool"));
-        QPainter painter(&writer);
+    return a4Pdf({QPageLayout::Portrait, MARGIN, RESOLUTION, title}, [&](QPdfWriter &writer, QPainter &painter) {
         Sheet sheet(writer, painter);
         // The key must not be handed out by mistake.
         sheet.title(answers ? QStringLiteral("%1 — ответы").arg(title) : title);
         if (auto box = letterBox(crossword.cells))
             sheet.grid(crossword.cells, *box, answers);
         sheet.clues(crossword.clueText);
-    }
-    return buffer.data();
+    });
 }
 
 std::optional<crossword::FileError> writeWorksheet(const QString &path, const crossword::Crossword &crossword,
