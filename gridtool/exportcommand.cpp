@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "output.h"
+#include "samefile.h"
 
 #include "crosswordfile.h"
 #include "ipuzexport.h"
@@ -16,7 +17,7 @@ int exportIpuz(const Invocation &invocation)
 {
     const QString &file = invocation.arguments[0];
     const QString &out = invocation.arguments[1];
-    if (QFileInfo::exists(file) && QFileInfo(out).canonicalFilePath() == QFileInfo(file).canonicalFilePath()) {
+    if (isSameFile(file, out)) {
         complain(QStringLiteral("Файл ipuz не записан: «%1» — это сам кроссворд.").arg(shown(out)));
         return Problems;
     }

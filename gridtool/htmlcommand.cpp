@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "output.h"
+#include "samefile.h"
 #include "webpage.h"
 
 #include "crosswordfile.h"
@@ -17,8 +18,7 @@ int html(const Invocation &invocation)
 {
     const QString &file = invocation.arguments[0];
     const QString &out = invocation.arguments[1];
-    // A slip of the fingers must not turn the crossword itself into its page.
-    if (QFileInfo::exists(file) && QFileInfo(out).canonicalFilePath() == QFileInfo(file).canonicalFilePath()) {
+    if (isSameFile(file, out)) {
         complain(QStringLiteral("Страница не записана: «%1» — это сам кроссворд.").arg(shown(out)));
         return Problems;
     }

@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "output.h"
+#include "samefile.h"
 #include "problem.h"
 
 #include "crosswordfile.h"
@@ -17,7 +18,7 @@ int importIpuz(const Invocation &invocation)
 {
     const QString &file = invocation.arguments[0];
     const QString &out = invocation.arguments[1];
-    if (QFileInfo::exists(file) && QFileInfo(out).canonicalFilePath() == QFileInfo(file).canonicalFilePath()) {
+    if (isSameFile(file, out)) {
         complain(QStringLiteral("Кроссворд не записан: «%1» — это сам файл ipuz.").arg(shown(out)));
         return Problems;
     }

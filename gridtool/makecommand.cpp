@@ -3,6 +3,7 @@
 #include "command.h"
 #include "crosswordtext.h"
 #include "output.h"
+#include "samefile.h"
 
 #include "crosswordfile.h"
 #include "layout.h"
@@ -89,8 +90,7 @@ int make(const Invocation &invocation)
     const std::optional<crossword::LayoutSettings> settings = settingsOf(invocation, error);
     if (!settings)
         return usage(error);
-    // A slip of the fingers must not turn the word list itself into the crossword.
-    if (QFileInfo::exists(listPath) && QFileInfo(out).canonicalFilePath() == QFileInfo(listPath).canonicalFilePath()) {
+    if (isSameFile(listPath, out)) {
         complain(QStringLiteral("Кроссворд не записан: «%1» — это сам список слов.").arg(shown(out)));
         return Problems;
     }

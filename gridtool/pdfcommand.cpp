@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "output.h"
+#include "samefile.h"
 #include "worksheet.h"
 
 #include "crosswordfile.h"
@@ -16,8 +17,7 @@ int pdf(const Invocation &invocation)
 {
     const QString &file = invocation.arguments[0];
     const QString &out = invocation.arguments[1];
-    // A slip of the fingers must not turn the crossword itself into its sheet.
-    if (QFileInfo(out).canonicalFilePath() == QFileInfo(file).canonicalFilePath() && QFileInfo::exists(file)) {
+    if (isSameFile(file, out)) {
         complain(QStringLiteral("Лист не записан: «%1» — это сам кроссворд.").arg(shown(out)));
         return Problems;
     }
