@@ -1,13 +1,10 @@
 // gridtool export: a crossword as an ipuz file for the other crossword programs.
 
 #include "command.h"
+#include "conversion.h"
 #include "output.h"
-#include "samefile.h"
 
-#include "crosswordfile.h"
 #include "ipuzexport.h"
-
-#include <QFileInfo>
 
 namespace gridtool {
 
@@ -15,24 +12,16 @@ namespace {
 
 int exportIpuz(const Invocation &invocation)
 {
-    const QString &file = invocation.arguments[0];
     const QString &out = invocation.arguments[1];
-    if (isSameFile(file, out)) {
-        complain(QStringLiteral("Файл ipuz не записан: «%1» — это сам кроссворд.").arg(shown(out)));
+    const auto read = crosswordToConvert(invocation, QStringLiteral("Файл ipuz не записан"));
+    if (!read)
         return Problems;
-    }
-    const auto read = crossword::readCrossword(file);
-    if (!read) {
-        complain(read.error().message());
-        return Problems;
-    }
-    const QString title = invocation.has(QStringLiteral("--title")) ? invocation.value(QStringLiteral("--title"))
-                                                                    : QFileInfo(file).fileName();
-    if (auto error = crossword::writeIpuz(out, read.value(), title)) {
+    const QString title = titleOf(invocation);
+    if (auto error = crossword::writeIpuz(out, *read, title)) {
         complain(error->message());
         return Problems;
     }
-    if (!crossword::faithfulClueList(read.value().clueText))
+    if (!crossword::faithfulClueList(read->clueText))
         print(QStringLiteral("Текст вопросов не сводится к спискам «По горизонтали» и «По вертикали»: "
                              "он целиком записан и во вступление (intro)."));
     print(QStringLiteral("Кроссворд записан в «%1».").arg(shown(out)));

@@ -1,14 +1,11 @@
 // gridtool html: one crossword as a web page to solve in any browser.
 
 #include "command.h"
+#include "conversion.h"
 #include "output.h"
-#include "samefile.h"
 #include "webpage.h"
 
-#include "crosswordfile.h"
 #include "textfile.h"
-
-#include <QFileInfo>
 
 namespace gridtool {
 
@@ -16,20 +13,12 @@ namespace {
 
 int html(const Invocation &invocation)
 {
-    const QString &file = invocation.arguments[0];
     const QString &out = invocation.arguments[1];
-    if (isSameFile(file, out)) {
-        complain(QStringLiteral("Страница не записана: «%1» — это сам кроссворд.").arg(shown(out)));
+    const auto read = crosswordToConvert(invocation, QStringLiteral("Страница не записана"));
+    if (!read)
         return Problems;
-    }
-    const auto read = crossword::readCrossword(file);
-    if (!read) {
-        complain(read.error().message());
-        return Problems;
-    }
-    const QString title = invocation.has(QStringLiteral("--title")) ? invocation.value(QStringLiteral("--title"))
-                                                                     : QFileInfo(file).fileName();
-    if (auto error = crossword::saveFileAtomically(out, puzzlePage(read.value(), title))) {
+    const QString title = titleOf(invocation);
+    if (auto error = crossword::saveFileAtomically(out, puzzlePage(*read, title))) {
         complain(error->message());
         return Problems;
     }

@@ -1,13 +1,10 @@
 // gridtool pdf: an A4 sheet to print, with the answers on request.
 
 #include "command.h"
+#include "conversion.h"
 #include "output.h"
-#include "samefile.h"
 #include "worksheet.h"
 
-#include "crosswordfile.h"
-
-#include <QFileInfo>
 
 namespace gridtool {
 
@@ -15,19 +12,12 @@ namespace {
 
 int pdf(const Invocation &invocation)
 {
-    const QString &file = invocation.arguments[0];
     const QString &out = invocation.arguments[1];
-    if (isSameFile(file, out)) {
-        complain(QStringLiteral("Лист не записан: «%1» — это сам кроссворд.").arg(shown(out)));
+    const auto read = crosswordToConvert(invocation, QStringLiteral("Лист не записан"));
+    if (!read)
         return Problems;
-    }
-    const auto read = crossword::readCrossword(file);
-    if (!read) {
-        complain(read.error().message());
-        return Problems;
-    }
-    const QString title = QFileInfo(file).fileName();
-    if (auto error = writeWorksheet(out, read.value(), title, invocation.has(QStringLiteral("--answers")))) {
+    const QString title = titleOf(invocation);
+    if (auto error = writeWorksheet(out, *read, title, invocation.has(QStringLiteral("--answers")))) {
         complain(error->message());
         return Problems;
     }
