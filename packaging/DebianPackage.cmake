@@ -1,8 +1,10 @@
 # `cpack` in the build folder makes crossword-kit_<version>_<arch>.deb. The Qt
 # libraries it needs (hunspell's among them) are found by dpkg-shlibdeps from the
 # programs themselves; the fonts the windows ask for by name come from
-# fonts-liberation. The spelling check says so and does without when the Russian
-# dictionary is missing, so that is only recommended.
+# fonts-liberation, and Qt's Russian words for its own buttons and dialogs from
+# qt6-translations-l10n (loaded as a file, so shlibdeps cannot see it). The
+# spelling check says so and does without when the Russian dictionary is
+# missing, so that is only recommended.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${CMAKE_PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "Crossword kit team")
@@ -26,7 +28,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hunspell-ru)
 
 include(CPack)
