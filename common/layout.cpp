@@ -27,11 +27,6 @@ std::optional<LetterCodes> codesOf(const QString &answer)
     return codes;
 }
 
-CellIndex cellOf(int row, int column)
-{
-    return static_cast<CellIndex>(row * GRID_COLUMNS + column);
-}
-
 } // namespace
 
 Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
@@ -56,10 +51,10 @@ Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
         for (qsizetype i = 0; i < answer.size(); ++i) {
             const int row = placement.row + (placement.direction == Direction::Down ? static_cast<int>(i) : 0);
             const int column = placement.column + (placement.direction == Direction::Across ? static_cast<int>(i) : 0);
-            layout.crossword.cells(cellOf(row, column), CellTable::LETTER) = answer[i];
+            layout.crossword.cells(cellAt(row, column), CellTable::LETTER) = answer[i];
         }
         placed[index] = true;
-        starts[index] = {placement.direction, cellOf(placement.row, placement.column)};
+        starts[index] = {placement.direction, cellAt(placement.row, placement.column)};
     }
 
     // The numbers and the order of the clues come from the grid, as for any crossword.

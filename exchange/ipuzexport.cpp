@@ -63,7 +63,7 @@ QJsonObject ipuzObject(const Crossword &crossword, const QString &title)
         QJsonArray puzzleRow;
         QJsonArray solutionRow;
         for (int column = 0; column < GRID_COLUMNS; ++column) {
-            const Cell &cell = crossword.cells.cell(row * GRID_COLUMNS + column);
+            const Cell &cell = crossword.cells.cell(cellAt(row, column));
             const bool hasLetter = !cell.letter.isEmpty();
             puzzleRow.append(hasLetter ? puzzleCell(cell.number) : QJsonValue());
             solutionRow.append(hasLetter ? QJsonValue(cell.letter) : QJsonValue());

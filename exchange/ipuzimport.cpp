@@ -39,7 +39,7 @@ QString field(const QString &name)
 QString cellField(const char *name, int row, int column)
 {
     return QStringLiteral("в поле «%1», %2")
-        .arg(QLatin1String(name), cellPlace(static_cast<CellIndex>(row * GRID_COLUMNS + column)));
+        .arg(QLatin1String(name), cellPlace(cellAt(row, column)));
 }
 
 // The JSON text, a UTF-8 byte order mark, blanks around and the "ipuz(...)"
@@ -276,7 +276,7 @@ CellTable cellTable(const QJsonObject &root)
     CellTable cells;
     for (int row = 0; row < size.height; ++row) {
         for (int column = 0; column < size.width; ++column) {
-            Cell &cell = cells.cell(row * GRID_COLUMNS + column);
+            Cell &cell = cells.cell(cellAt(row, column));
             cell.letter = solutionLetter(solution[row][column], marked, row, column);
             cell.number = puzzleNumber(puzzle[row][column], marked, row, column);
             checkNumberLength(cell.number, row, column);

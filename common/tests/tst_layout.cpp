@@ -53,9 +53,10 @@ int reachedFromFirstLetter(const CellTable &cells)
         const int cell = queue[next];
         const int row = rowOf(cell), column = columnOf(cell);
         for (auto [r, c] : {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}) {
-            const int neighbour = r * GRID_COLUMNS + c;
-            if (r >= 0 && r < GRID_ROWS && c >= 0 && c < GRID_COLUMNS && !reached[neighbour]
-                && !cells(neighbour, CellTable::LETTER).isEmpty()) {
+            if (!onGrid(r, c))
+                continue;
+            const int neighbour = cellAt(r, c);
+            if (!reached[neighbour] && !cells(neighbour, CellTable::LETTER).isEmpty()) {
                 reached[neighbour] = true;
                 queue.append(neighbour);
             }

@@ -61,22 +61,15 @@ class Form1Test : public QObject {
     void open(const crossword::Crossword &crossword)
     {
         folder_ = std::make_unique<CrosswordFolder>();
-        folder_->writeCrossword(QStringLiteral("Crs/кроссворд"), crossword);
-        chosenCrossword = QStringLiteral("кроссворд");
-        form_ = new Form1;
-        QVERIFY(!form_->load());
-        form_->show();
-        form_->activateWindow();
+        form_ = openPuzzleWindow(*folder_, crossword);
+        QVERIFY(form_);
         QVERIFY(QTest::qWaitForWindowActive(form_));
     }
 
     template <typename Widget = QWidget>
     Widget *control(const QString &name) const
     {
-        Widget *widget = form_->findChild<Widget *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return controlOf<Widget>(form_, name);
     }
     gridwidgets::CellGrid *grid() const { return gridOf(form_); }
     QString letterText(int i) const { return grid()->text(Label1(i)); }

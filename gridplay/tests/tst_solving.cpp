@@ -22,8 +22,8 @@ crossword::Crossword catAndCurrent()
                        {{1, 1, QStringLiteral("1")}, {1, 3, QStringLiteral("2")}}, CLUES);
 }
 
-const QColor YELLOW(255, 255, 0);
-const QColor WHITE(255, 255, 255);
+const QColor PAINTED_YELLOW(255, 255, 0);
+const QColor PAINTED_WHITE(255, 255, 255);
 
 } // namespace
 
@@ -96,8 +96,8 @@ private slots:
         // Wrong letter in cell 1, cell 42 left empty.
         fill({0, 1, 2, 22}, QStringLiteral("като"));
         click(button("Command2"));
-        QCOMPARE(cellsColoured(YELLOW), (QList<int>{1, 42}));
-        QCOMPARE(cellsColoured(WHITE), (QList<int>{0, 2, 22}));
+        QCOMPARE(cellsColoured(PAINTED_YELLOW), (QList<int>{1, 42}));
+        QCOMPARE(cellsColoured(PAINTED_WHITE), (QList<int>{0, 2, 22}));
         QCOMPARE(pane(), QStringLiteral("К сожалению, ты не смог разгадать весь кроссворд.\n\nДопущено ошибок -  2\n\n"
                                         "Для дальнейшего редактирования нажми кнопку [назад]"));
         QCOMPARE(log()->currentText(), QStringLiteral("      1     -      2"));
@@ -115,10 +115,10 @@ private slots:
         QCOMPARE(control<QPlainTextEdit>(QStringLiteral("Text3"))->document()->defaultTextOption().alignment(), Qt::AlignLeft);
 
         fill({1, 42}, QStringLiteral("ок"));
-        QCOMPARE(cellsColoured(YELLOW), (QList<int>{1, 42}));
+        QCOMPARE(cellsColoured(PAINTED_YELLOW), (QList<int>{1, 42}));
         click(button("Command2"));
         QCOMPARE(pane(), QStringLiteral("Молодец!\nТы разгадал весь кроссворд."));
-        QCOMPARE(cellsColoured(WHITE), LETTER_CELLS);
+        QCOMPARE(cellsColoured(PAINTED_WHITE), LETTER_CELLS);
         QCOMPARE(log()->currentText(), QStringLiteral("      2     -      0"));
         QCOMPARE(log()->count(), 2);
         QVERIFY(!button("Command1")->isEnabled());

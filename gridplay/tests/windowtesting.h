@@ -5,8 +5,10 @@
 
 #include "cellgrid.h"
 #include "cellgridaccessible.h"
+#include "chosencrossword.h"
 #include "crossword.h"
 #include "crosswordfile.h"
+#include "form1.h"
 #include "gridfixture.h"
 #include "messenger.h"
 
@@ -77,6 +79,32 @@ inline void typeText(QWidget *widget, const QString &text)
 }
 
 // The boxes of cell i by the names they had as labels: its letter and its number.
+// The puzzle window of `crossword`, written to Crs/кроссворд in `folder` and
+// chosen as the chooser hands it over, then shown; null when it cannot be read.
+inline Form1 *openPuzzleWindow(CrosswordFolder &folder, const crossword::Crossword &crossword)
+{
+    folder.writeCrossword(QStringLiteral("Crs/кроссворд"), crossword);
+    chosenCrossword = QStringLiteral("кроссворд");
+    auto *form = new Form1;
+    if (form->load()) {
+        delete form;
+        return nullptr;
+    }
+    form->show();
+    form->activateWindow();
+    return form;
+}
+
+// The control of `window` named `name`; a test without it cannot go on.
+template <typename Widget = QWidget>
+Widget *controlOf(QWidget *window, const QString &name)
+{
+    Widget *widget = window->findChild<Widget *>(name);
+    if (!widget)
+        qFatal("no control %s", qPrintable(name));
+    return widget;
+}
+
 inline gridwidgets::BoxAt Label1(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Letter}; }
 inline gridwidgets::BoxAt Label2(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Number}; }
 
