@@ -114,7 +114,7 @@ private slots:
                                                QStringLiteral("p                решён с 2-й"),
                                                QStringLiteral("решили           1 из 1       0 из 0"),
                                                QStringLiteral("медиана попыток  2")}));
-        QVERIFY(lines[4].startsWith(QStringLiteral("«решён с N-й» — решён с N-й попытки")));
+        QVERIFY(lines[4].startsWith(QStringLiteral("«решён с N-й за T» — решён с N-й попытки")));
     }
 
     void csvQuotesWhatNeedsIt()
