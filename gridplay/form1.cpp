@@ -121,6 +121,9 @@ Form1::Form1(QWidget *parent)
     Text3->setGeometry(twipsToPixelRect(crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP,
                                         crossword::CLUE_PANE_WIDTH, 10215));
     Text3->setReadOnly(true);
+    // A caret where the keys go, so that the pane shows when it has the focus
+    // (Ctrl+Tab) and its text can be read and copied from the keyboard.
+    Text3->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -388,6 +391,17 @@ void Form1::tellNotSaved(bool &failing, const std::optional<crossword::FileError
         return;
     addLogLine(line);
     Combo1->setItemData(Combo1->count() - 1, error->message(), Qt::ToolTipRole);
+}
+
+// Ctrl+Tab goes on from every control as it leaves the grid and the clue pane.
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && event->modifiers() & Qt::ControlModifier) {
+        focusNextPrevChild(!(event->key() == Qt::Key_Backtab || event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form1::mousePressEvent(QMouseEvent *event)
