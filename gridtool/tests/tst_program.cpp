@@ -1,6 +1,7 @@
 // The program as a teacher runs it: arguments in, exit status, stdout, stderr out.
 
 #include "fixture.h"
+#include "utf8text.h"
 
 #include "catalogue.h"
 #include "crosswordfile.h"
@@ -19,11 +20,6 @@
 namespace {
 
 using CellPairs = QMap<int, QStringList>; // cell index -> [letter, number]
-
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A list of one element: braces around a single QJsonArray would copy it instead.
 QJsonArray arrayOf(const QJsonValue &only)
