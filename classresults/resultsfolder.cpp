@@ -73,12 +73,15 @@ FolderRecords readResultsFolder(const QString &folder)
             QByteArray line = lines[i];
             if (line.endsWith('\r'))
                 line.chop(1);
-            if (line.isEmpty() || isHeaderLine(line))
+            if (line.isEmpty())
+                continue;
+            const ResultLine parsed = parseResultLine(line);
+            if (parsed.header)
                 continue;
             // Text after the last line end is a record still being written, or cut off.
             const bool complete = i + 1 < lines.size();
-            if (const auto record = parseRecordLine(line); record && complete)
-                read.records << *record;
+            if (parsed.record && complete)
+                read.records << *parsed.record;
             else
                 read.warnings << QStringLiteral("«%1», строка %2: это не запись результата, она пропущена.")
                                      .arg(QDir::toNativeSeparators(path))
