@@ -16,11 +16,12 @@ const QString NO = QStringLiteral("нет");
 // The columns of the first programs; each later one added columns at the end.
 constexpr int FIRST_FIELD_COUNT = 7;
 
-QStringList headerFields()
+const QStringList &headerFields()
 {
-    return {QStringLiteral("время"),  QStringLiteral("кроссворд"), QStringLiteral("попытка"),
+    static const QStringList fields{QStringLiteral("время"),  QStringLiteral("кроссворд"), QStringLiteral("попытка"),
             QStringLiteral("ошибок"), QStringLiteral("решён"),      QStringLiteral("ученик"),
             QStringLiteral("компьютер"), QStringLiteral("секунд")};
+    return fields;
 }
 
 QString oneLine(QString text)
@@ -61,6 +62,36 @@ std::optional<Number> countOf(const QString &text, Number least)
     return static_cast<Number>(value);
 }
 
+std::optional<ResultRecord> recordOf(const std::optional<QStringList> &fields)
+{
+    if (!fields || fields->size() < FIRST_FIELD_COUNT || fields->size() > headerFields().size())
+        return std::nullopt;
+    const QStringList &f = *fields;
+    const auto time = timeOf(f[0]);
+    const auto attempt = countOf<std::int64_t>(f[2], 1);
+    const auto errors = countOf<int>(f[3], 0);
+    if (!time || f[1].isEmpty() || !attempt || !errors || (f[4] != YES && f[4] != NO) || f[5].isEmpty()
+        || f[6].isEmpty())
+        return std::nullopt;
+    const bool solved = f[4] == YES;
+    if (solved != (*errors == 0))
+        return std::nullopt;
+    ResultRecord record{*time, f[1], *attempt, *errors, solved, f[5], f[6]};
+    // Written empty when the time was not known.
+    if (f.size() > 7 && !f[7].isEmpty()) {
+        record.seconds = countOf<std::int64_t>(f[7], 0);
+        if (!record.seconds)
+            return std::nullopt;
+    }
+    return record;
+}
+
+// This program's header, or an older one's without the last columns.
+bool isHeader(const std::optional<QStringList> &fields)
+{
+    return fields && fields->size() >= FIRST_FIELD_COUNT && headerFields().mid(0, fields->size()) == *fields;
+}
+
 } // namespace
 
 ResultRecord recordNow(const QString &crossword, std::int64_t attempt, int errors, const QString &pupil,
@@ -86,35 +117,22 @@ QByteArray recordLine(const ResultRecord &record)
         .toUtf8();
 }
 
-bool isHeaderLine(const QByteArray &line)
+ResultLine parseResultLine(const QByteArray &line)
 {
     const std::optional<QStringList> fields = splitCsvRow(withoutByteOrderMark(line));
-    return fields && fields->size() >= FIRST_FIELD_COUNT && headerFields().mid(0, fields->size()) == *fields;
+    if (isHeader(fields))
+        return {true, std::nullopt};
+    return {false, recordOf(fields)};
+}
+
+bool isHeaderLine(const QByteArray &line)
+{
+    return parseResultLine(line).header;
 }
 
 std::optional<ResultRecord> parseRecordLine(const QByteArray &line)
 {
-    const std::optional<QStringList> fields = splitCsvRow(withoutByteOrderMark(line));
-    if (!fields || fields->size() < FIRST_FIELD_COUNT || fields->size() > headerFields().size())
-        return std::nullopt;
-    const QStringList &f = *fields;
-    const auto time = timeOf(f[0]);
-    const auto attempt = countOf<std::int64_t>(f[2], 1);
-    const auto errors = countOf<int>(f[3], 0);
-    if (!time || f[1].isEmpty() || !attempt || !errors || (f[4] != YES && f[4] != NO) || f[5].isEmpty()
-        || f[6].isEmpty())
-        return std::nullopt;
-    const bool solved = f[4] == YES;
-    if (solved != (*errors == 0))
-        return std::nullopt;
-    ResultRecord record{*time, f[1], *attempt, *errors, solved, f[5], f[6]};
-    // Written empty when the time was not known.
-    if (f.size() > 7 && !f[7].isEmpty()) {
-        record.seconds = countOf<std::int64_t>(f[7], 0);
-        if (!record.seconds)
-            return std::nullopt;
-    }
-    return record;
+    return parseResultLine(line).record;
 }
 
 } // namespace classresults

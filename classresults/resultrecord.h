@@ -38,12 +38,22 @@ QByteArray recordHeader();
 // blank, so that a record never spans lines.
 QByteArray recordLine(const ResultRecord &record);
 
+// What a line of a results file holds, read once: the header, a record, or
+// neither (then `header` is false and `record` nothing).
+struct ResultLine {
+    bool header = false;
+    std::optional<ResultRecord> record;
+};
+
+// A line without its line end (a byte-order mark in front is allowed), of this
+// program or of an older one without the last columns.
+ResultLine parseResultLine(const QByteArray &line);
+
 // The header line, this program's or an older one's, without its line end (a
 // byte-order mark in front is allowed).
 bool isHeaderLine(const QByteArray &line);
 
-// A record line without its line end, of this program or of an older one without
-// the last columns; nothing when it is not one (a field missing,
+// A record line without its line end; nothing when it is not one (a field missing,
 // a time without its offset, a count that is not a number, "solved" with errors ...).
 std::optional<ResultRecord> parseRecordLine(const QByteArray &line);
 
