@@ -508,6 +508,26 @@ private slots:
             QVERIFY2(err.contains(errPart), qPrintable(err));
     }
 
+    // The results folder is every pupil's to write: names and file names reach the
+    // teacher's terminal with their control characters as codes, and a FIFO among
+    // the files is named, not waited on nor passed over.
+    void reportShowsNoControlCharacterAndNamesWhatItSkips()
+    {
+        writeBytes(path(n("шутник/list.txt")), cp1251(n("лес\r\n")));
+        writeBytes(path(n("шутник/results/p@pc.csv")),
+                   n("2024-05-14T10:01:00+03:00,лес,1,0,да,\x1b]0;взлом\x07\x1b[2J,pc\n").toUtf8());
+        makeFifo(path(n("шутник/results/\x1b[2Jканал.csv")));
+        const Run run = runProgram(dir_.path(), {n("report"), n("шутник")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.contains(n("U+001B]0;взломU+0007U+001B[2J  решён с 1-й").toUtf8()), run.out.constData());
+        QVERIFY2(run.err.contains(n("U+001B[2Jканал.csv»: это не обычный файл, а именованный канал").toUtf8()),
+                 run.err.constData());
+        for (const QByteArray &stream : {run.out, run.err}) {
+            for (const char c : stream)
+                QVERIFY2(c == '\n' || static_cast<unsigned char>(c) >= 0x20, stream.constData());
+        }
+    }
+
     // The index keeps the catalogue's order and its repeats; every page has a name a
     // web server serves as it is; what cannot be read is named and left out.
     void siteNamesPagesSafelyInCatalogueOrder()
