@@ -127,6 +127,11 @@ private slots:
         writeBytes(path(n("ошибки.txt")), n("кот — Мурлычет\nкот1 — Тоже кот\n").toUtf8());
         writeBytes(path(n("опечатка.txt")), n("дом — Жильё\nмедвед — Лесной зверь\n").toUtf8());
         writeBytes(path(n("орфография/list.txt")), cp1251(n("звери\r\n")));
+        // A listed crossword whose name a page would take, kept elsewhere through a link.
+        writeBytes(path(n("ссылочный/list.txt")), cp1251(n("лес.html\r\n")));
+        writeCrosswordFile(path(n("чужие/лес.html")), soundCrossword());
+        QDir().mkpath(path(n("ссылочный/Crs")));
+        QVERIFY(QFile::link(path(n("чужие/лес.html")), path(n("ссылочный/Crs/лес.html"))));
         writeBytes(path(n("орфография/words.txt")), cp1251(n("Лукоморье\r\n")));
         writeCrosswordFile(path(n("орфография/Crs/звери")),
                            crosswordOf({n("медвед"), n(""), n("лукоморье")}, {{1, 1, n("1")}, {3, 1, n("2")}},
@@ -418,6 +423,17 @@ private slots:
             << QStringList{n("site"), n("плохой"), n("сайт2")} << false << 1 << n("страницах: 1") << n("«нет» пропущен");
         QTest::newRow("site without list.txt")
             << QStringList{n("site"), n("сайт3")} << false << 1 << QString() << n("list.txt");
+        QTest::newRow("site into the catalogue's Crs")
+            << QStringList{n("site"), n("класс"), n("класс/Crs")} << false << 1 << QString()
+            << n("это папка кроссвордов каталога");
+        QTest::newRow("site into Crs by another path")
+            << QStringList{n("site"), n("класс"), n("./класс/../класс/Crs/")} << false << 1 << QString()
+            << n("это папка кроссвордов каталога");
+        QTest::newRow("site into the catalogue's own folder")
+            << QStringList{n("site"), n("класс"), n("класс")} << false << 1 << QString() << n("в ней лежит список");
+        QTest::newRow("site into a folder a listed crossword links into")
+            << QStringList{n("site"), n("ссылочный"), n("чужие")} << false << 1 << QString()
+            << n("в ней лежит кроссворд «лес.html» каталога");
     }
     void reportOfAClass_data()
     {
@@ -558,6 +574,11 @@ private slots:
             QVERIFY(QFileInfo(path(n(fifo))).isFile() == false && QFileInfo::exists(path(n(fifo))));
         QVERIFY(!QFileInfo::exists(path(n("трубный/Crs"))));
         QCOMPARE(readBytes(path(n("faulty"))), crossword::crosswordBytes(crosswordOf({n("Кот")}, {}, ONE_CLUE)));
+        // Nor has a refused site written a page.
+        for (const char *folder : {"класс", "класс/Crs"})
+            QCOMPARE(QDir(path(n(folder))).entryList({n("*.html")}, QDir::Files), QStringList());
+        QCOMPARE(QDir(path(n("чужие"))).entryList(QDir::Files), QStringList{n("лес.html")});
+        QCOMPARE(readBytes(path(n("чужие/лес.html"))), crossword::crosswordBytes(soundCrossword()));
     }
 };
 
