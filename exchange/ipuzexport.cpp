@@ -59,12 +59,14 @@ QJsonObject ipuzObject(const Crossword &crossword, const QString &title)
 {
     QJsonArray puzzle;
     QJsonArray solution;
+    bool letterIsBlockMarker = false;
     for (int row = 0; row < GRID_ROWS; ++row) {
         QJsonArray puzzleRow;
         QJsonArray solutionRow;
         for (int column = 0; column < GRID_COLUMNS; ++column) {
             const Cell &cell = crossword.cells.cell(cellAt(row, column));
             const bool hasLetter = !cell.letter.isEmpty();
+            letterIsBlockMarker = letterIsBlockMarker || cell.letter == QLatin1String(IPUZ_DEFAULT_BLOCK);
             puzzleRow.append(hasLetter ? puzzleCell(cell.number) : QJsonValue());
             solutionRow.append(hasLetter ? QJsonValue(cell.letter) : QJsonValue());
         }
@@ -88,6 +90,10 @@ QJsonObject ipuzObject(const Crossword &crossword, const QString &title)
     };
     if (!intro.isEmpty())
         object.insert(QStringLiteral("intro"), toIpuzMarkup(intro));
+    // A letter "#" would read back as a block: the marker is then one no letter of
+    // a single character can be.
+    if (letterIsBlockMarker)
+        object.insert(QStringLiteral("block"), QStringLiteral("##"));
     return object;
 }
 
