@@ -1,5 +1,7 @@
 #include "cluelist.h"
 
+#include "textreplace.h"
+
 #include <QRegularExpression>
 
 namespace crossword {
@@ -67,8 +69,7 @@ QString downHeading()
 std::optional<ClueList> parseClueList(const QString &text)
 {
     static const QRegularExpression clueLine(QStringLiteral("^\\s*(\\d{1,4})\\s*[.)]?\\s*(.*?)\\s*$"));
-    QString unified = text;
-    unified.replace(CRLF, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString unified = replacedInOnePass(text, {{u"\r\n", u"\n"}, {u"\r", u"\n"}});
     ClueList list;
     Section section = Section::Preamble;
     bool anyHeading = false;
