@@ -73,8 +73,9 @@ QJsonObject ipuzObject(const Crossword &crossword, const QString &title)
         puzzle.append(puzzleRow);
         solution.append(solutionRow);
     }
+    // The text is written once: as lists that give it back, or else whole as the intro.
     const std::optional<ClueList> faithful = faithfulClueList(crossword.clueText);
-    const ClueList lists = faithful ? *faithful : parseClueList(crossword.clueText).value_or(ClueList{});
+    const ClueList lists = faithful.value_or(ClueList{});
     const QString intro = withoutTrailingLineEnds(faithful ? faithful->preamble : crossword.clueText);
     QJsonObject object{
         {QStringLiteral("version"), QLatin1String(IPUZ_VERSION_2)},
@@ -99,7 +100,7 @@ QJsonObject ipuzObject(const Crossword &crossword, const QString &title)
 
 QByteArray ipuzBytes(const Crossword &crossword, const QString &title)
 {
-    return QJsonDocument(ipuzObject(crossword, title)).toJson(QJsonDocument::Indented);
+    return QJsonDocument(ipuzObject(crossword, title)).toJson(QJsonDocument::Compact);
 }
 
 std::optional<FileError> writeIpuz(const QString &path, const Crossword &crossword, const QString &title)

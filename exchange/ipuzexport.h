@@ -29,10 +29,11 @@ std::optional<ClueList> faithfulClueList(const QString &clueText);
 // string; 0 without one) and its letter in "solution"; when a letter is "#", the
 // file names "##" its block, so that the letter comes back. The clue lists go into
 // "clues" and what stands above them into "intro"; a clue text that no list
-// gives back goes whole into "intro", and whatever lists it has into "clues".
+// gives back goes whole into "intro", the lists of "clues" left empty, so that
+// the text is written once.
 QJsonObject ipuzObject(const Crossword &crossword, const QString &title);
 
-// The object as UTF-8 JSON.
+// The object as compact UTF-8 JSON.
 QByteArray ipuzBytes(const Crossword &crossword, const QString &title);
 
 // Replaces the file at `path` atomically; on an error nothing is written.
