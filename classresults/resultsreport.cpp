@@ -1,5 +1,6 @@
 #include "resultsreport.h"
 
+#include "controlcodes.h"
 #include "csv.h"
 
 #include <QMap>
@@ -181,9 +182,15 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
 QList<QStringList> reportCells(const ResultsReport &report)
 {
     QList<QStringList> cells;
-    cells << (QStringList{QStringLiteral("ученик")} + report.crosswords);
+    QStringList header{QStringLiteral("ученик")};
+    for (const QString &crossword : report.crosswords)
+        header << crossword::withControlsAsCodes(crossword);
+    cells << header;
     for (const ReportRow &row : report.rows) {
-        QStringList line{row.computer.isEmpty() ? row.pupil : QStringLiteral("%1 (%2)").arg(row.pupil, row.computer)};
+        const QString pupil = crossword::withControlsAsCodes(row.pupil);
+        QStringList line{row.computer.isEmpty()
+                             ? pupil
+                             : QStringLiteral("%1 (%2)").arg(pupil, crossword::withControlsAsCodes(row.computer))};
         for (const auto &outcome : row.outcomes)
             line << outcomeText(outcome);
         cells << line;

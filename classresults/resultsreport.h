@@ -56,7 +56,9 @@ struct ResultsReport {
 ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> records,
                           std::optional<QDate> since = std::nullopt);
 
-// The table as texts: the header, one row per pupil, then the summary rows.
+// The table as texts: the header, one row per pupil, then the summary rows. A
+// control character in a name shows as its code ("U+001B"), so that no name acts
+// on the terminal or the sheet it is shown in.
 QList<QStringList> reportCells(const ResultsReport &report);
 
 // The table in aligned columns, with a line that explains the cells.

@@ -5,6 +5,7 @@
 #include "reportsheet.h"
 
 #include "catalogue.h"
+#include "controlcodes.h"
 #include "resultsfolder.h"
 #include "resultsreport.h"
 
@@ -56,8 +57,9 @@ int report(const Invocation &invocation)
     warnings << read.warnings;
     const classresults::ResultsReport table = classresults::buildReport(catalogue, read.records, since);
 
+    // A file name in the results folder is anyone's to choose.
     for (const QString &warning : warnings)
-        complain(warning);
+        complain(crossword::withControlsAsCodes(warning));
     if (invocation.has(QStringLiteral("--pdf"))) {
         const QString out = invocation.value(QStringLiteral("--pdf"));
         const QString title = QStringLiteral("Результаты: %1").arg(QFileInfo(folder.absolutePath()).fileName());

@@ -190,6 +190,21 @@ private slots:
         QVERIFY(lines[4].startsWith(QStringLiteral("«решён с N-й за T» — решён с N-й попытки")));
     }
 
+    // An escape sequence typed as a name would clear or retitle the teacher's terminal.
+    void controlCharactersInNamesShowAsCodes()
+    {
+        Checks made = checks({{1, 0}});
+        made[0].pupil = QStringLiteral("\x1b]0;взлом\x07\x1b[2J");
+        made[0].crossword = QStringLiteral("x\ty");
+        const ResultsReport report = buildReport({}, made);
+        const Cells cells = reportCells(report);
+        QCOMPARE(cells[0][1], QStringLiteral("xU+0009y"));
+        QCOMPARE(cells[1][0], QStringLiteral("U+001B]0;взломU+0007U+001B[2J"));
+        made << made[0];
+        made[1].computer = QStringLiteral("pc\x1b[31m");
+        QCOMPARE(reportCells(buildReport({}, made))[2][0], QStringLiteral("U+001B]0;взломU+0007U+001B[2J (pcU+001B[31m)"));
+    }
+
     void csvQuotesWhatNeedsIt()
     {
         const Class fixture = fixtureClass();

@@ -226,7 +226,8 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	Writes the crossword as ipuz 2 for other crossword programs: the grid, the
 	letters and numbers, and the clue text as the lists across and down when it
 	has the editor's headings and "N. clue" lines, what stands above them as the
-	intro (any other clue text goes whole into the intro). *--title* sets the
+	intro (any other clue text goes whole into the intro, the lists left
+	empty). *--title* sets the
 	title, the file name unless given.
 
 *gridtool import* _FILE.ipuz_ _OUT_
