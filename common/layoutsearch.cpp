@@ -3,6 +3,8 @@
 #include "grid.h"
 #include "layoutboard.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -24,9 +26,9 @@ using layout::Place;
 // gives one layout on any machine: a list of twenty words takes about as long as
 // one of forty with fewer rounds; past forty words a step weighs more words, and
 // a round takes fewer steps.
-constexpr int ROUND_WORDS = 280; // rounds times words
+constexpr int ROUND_WORDS = 400; // rounds times words
 constexpr int FEWEST_ROUNDS = 6;
-constexpr int MOST_ROUNDS = 14;
+constexpr int MOST_ROUNDS = 20;
 constexpr int BUILDS_PER_ROUND = 12;
 constexpr int STEPS_PER_ROUND = 3000;
 constexpr int STEPS_FULL_UP_TO = 40; // words
@@ -351,8 +353,8 @@ SearchResult searchLayout(const std::vector<LetterCodes> &answers, const SearchS
     const int words = static_cast<int>(answers.size());
     const int rounds = std::clamp(ROUND_WORDS / words, FEWEST_ROUNDS, MOST_ROUNDS) * settings.effort;
     const int steps = STEPS_PER_ROUND * std::min(words, STEPS_FULL_UP_TO) / words;
-    const int threads = std::min(rounds, settings.threads > 0 ? settings.threads
-                                                               : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    // The cores this process may use, as Qt counts them (its CPU affinity on Linux).
+    const int threads = std::min(rounds, settings.threads > 0 ? settings.threads : QThread::idealThreadCount());
     const Board board = runRounds(shared, settings.seed, rounds, steps, threads);
     const Box &box = board.box();
     const int top = box.top - (GRID_ROWS - box.height()) / 2;
