@@ -406,7 +406,8 @@ private slots:
                                             << QString() << n("символьная ссылка");
         QTest::newRow("make names the words left out")
             << QStringList{n("make"), n("слова.txt"), n("две.crs")} << false << 1
-            << n("Не поместились в сетку: «луг» (строка 3).") << QString();
+            << n("Не вошли в кроссворд:\n«луг» (строка 3): нет ни одной общей буквы со словами кроссворда.")
+            << QString();
         QTest::newRow("make names a possible typo and lays the word out")
             << QStringList{n("make"), n("опечатка.txt"), n("опечатка.crs")} << false << 0
             << n("«опечатка.txt», строка 2: «медвед» — возможно, опечатка; в словаре есть: медведь") << QString();
@@ -420,6 +421,9 @@ private slots:
         QTest::newRow("make with a seed that is no number")
             << QStringList{n("make"), n("--seed"), n("x"), n("слова.txt"), n("x.crs")} << false << 2 << QString()
             << n("после --seed нужно целое число");
+        QTest::newRow("make says when its time ran out")
+            << QStringList{n("make"), n("--seconds"), n("0.001"), n(SAMPLE_WORDS), n("x.crs")} << false << 1
+            << n("Поиск раскладки прерван через 0.001 с (--seconds)") << QString();
         QTest::newRow("make with no time to search")
             << QStringList{n("make"), n("--seconds=0"), n("слова.txt"), n("x.crs")} << false << 2 << QString()
             << n("после --seconds нужно число секунд");
