@@ -7,7 +7,11 @@ and a Latin letter, opened from file:// with no network, solved with clicks and
 with keys, on a desktop and at phone width. The texts are compared with those of
 gridplay's puzzle model, which the helper gridplaytexts prints.
 
-    tst_webpage.py GRIDTOOL GRIDPLAYTEXTS EXAMPLES_DIR
+The solving rules come from the table of cases that gridplay's puzzle model
+runs too (solving/tests/solvingcases.json): each case is played on its page with
+real clicks and keys and what the page shows is compared after every step.
+
+    tst_webpage.py GRIDTOOL GRIDPLAYTEXTS EXAMPLES_DIR SOLVING_CASES
 """
 
 import json
@@ -26,8 +30,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-GRIDTOOL, GRIDPLAYTEXTS, EXAMPLES = sys.argv[1:4]
-del sys.argv[1:4]
+GRIDTOOL, GRIDPLAYTEXTS, EXAMPLES, SOLVING_CASES = sys.argv[1:5]
+del sys.argv[1:5]
 
 WHITE = "rgb(255, 255, 255)"
 YELLOW = "rgb(255, 255, 0)"
@@ -44,13 +48,18 @@ FIXTURE_CLUES = ("По горизонтали:\r\n1. Колючий.\r\n3. По�
 FIXTURE_TITLE = 'Проба <ё> & "кавычки"'
 
 
-def fixture_cells():
+def drawn_cells(rows):
+    """The letters by cell of a grid drawn as rows, "." where no letter is."""
     cells = {}
-    for r, row in enumerate(FIXTURE_ROWS):
+    for r, row in enumerate(rows):
         for c, letter in enumerate(row):
             if letter != ".":
                 cells[r * COLUMNS + c] = letter
     return cells
+
+
+def fixture_cells():
+    return drawn_cells(FIXTURE_ROWS)
 
 
 def write_crossword(path, letters, numbers, clues):
@@ -105,6 +114,16 @@ class Pages:
         self.fixture = os.path.join(self.dir, "fixture.html")
         made = run("html", "--title", FIXTURE_TITLE, fixture, self.fixture)
         assert made.returncode == 0 and made.stderr == "", made.stderr
+        with open(SOLVING_CASES, encoding="utf-8") as file:
+            self.cases = json.load(file)
+        self.case_pages = {}
+        for name, drawn in self.cases["crosswords"].items():
+            path = os.path.join(self.dir, "table-" + name)
+            numbers = {r * COLUMNS + c: number for r, c, number in drawn["numbers"]}
+            write_crossword(path, drawn_cells(drawn["rows"]), numbers, drawn["clues"])
+            page = self.case_pages[name] = path + ".html"
+            made = run("html", path, page)
+            assert made.returncode == 0 and made.stderr == "", made.stderr
         self.gridplay = json.loads(subprocess.run([GRIDPLAYTEXTS], capture_output=True, check=True).stdout)
         with open(os.path.join(EXAMPLES, "list.txt"), "rb") as file:
             raw = file.read()
@@ -267,7 +286,8 @@ class RulesTest(PageTest):
                  ("Enter", None), ("аб", None)]
         for key, letter in cases:
             self.assertEqual(self.rule("typedLetter", key), letter, key)
-        picker = [("а", 1), ("Я", 32), ("ё", 6), ("Backspace", 33), ("Delete", 33), ("Escape", 34), ("z", None)]
+        picker = [("а", 1), ("Я", 32), ("ё", None), ("Ё", None), ("Backspace", 33), ("Delete", 33), ("Escape", 34),
+                  ("z", None)]
         for key, button in picker:
             self.assertEqual(self.rule("pickerButtonForKey", key), button, key)
 
@@ -290,18 +310,16 @@ class RulesTest(PageTest):
         axes = [(1, "down", "across"), (20, "across", "down"), (0, "down", "down"), (0, "across", "across")]
         for cell, last, axis in axes:
             self.assertEqual(self.grid_rule("typingAxis", letters, cell, last), axis, cell)
-        steps = [(0, "across", 1, 1), (2, "across", 1, 2), (2, "across", -1, 1), (0, "across", -1, 0),
-                 (0, "down", 1, 20), (60, "down", -1, 60)]
-        for cell, axis, step, end in steps:
-            self.assertEqual(self.grid_rule("stepInWord", letters, cell, axis, step), end, (cell, axis, step))
         self.assertEqual(self.grid_rule("wordStarts", letters),
                          [{"cell": 0, "axis": "across"}, {"cell": 0, "axis": "down"}])
-        tabs = [(1, "across", 1, {"cell": 0, "axis": "down"}), (20, "down", 1, None),
-                (20, "down", -1, {"cell": 0, "axis": "across"}), (2, "across", -1, None),
-                (4, "across", -1, {"cell": 0, "axis": "down"}), (60, "down", 1, None)]
+        across, down = {"cell": 0, "axis": "across"}, {"cell": 0, "axis": "down"}
+        tabs = [(1, "across", 1, down), (20, "down", 1, across), (20, "down", -1, across), (2, "across", -1, down),
+                (4, "across", -1, down), (60, "down", 1, across), (4, "across", 1, across)]
         for cell, axis, step, start in tabs:
             self.assertEqual(self.grid_rule("nextWordStart", letters, cell, axis, step), start, (cell, step))
-        self.assertEqual(self.grid_rule("usedHeight", letters), 2 * 80 + 3 * 480 + 460)
+        self.assertIsNone(self.grid_rule("nextWordStart", [7], 7, "across", 1))
+        self.assertEqual(self.grid_rule("letterBox", letters), {"top": 0, "left": 0, "bottom": 3, "right": 4})
+        self.assertIsNone(self.grid_rule("letterBox", []))
 
     def test_picker_stays_on_screen_and_finger_sized(self):
         view = {"left": 0, "right": 400, "top": 100, "bottom": 900}
@@ -311,9 +329,16 @@ class RulesTest(PageTest):
                   ({"left": -50, "top": 50}, {"left": 4, "top": 50})]
         for cell, place in places:
             self.assertEqual(self.rule("pickerPlace", cell, 284, view), place, cell)
-        self.assertEqual(self.rule("pickerSize", 1400, 1280), 1400 * 2250 / 9100)
-        self.assertEqual(self.rule("pickerSize", 370, 390), 288)
-        self.assertEqual(self.rule("pickerSize", 200, 250), 242)
+        self.assertEqual(self.rule("pickerSize", 70, 1280), 350)
+        self.assertEqual(self.rule("pickerSize", 18.3, 390), 288)
+        self.assertEqual(self.rule("pickerSize", 10, 250), 242)
+
+    def test_narrow_margin_gives_way_to_finger_sized_cells(self):
+        cases = [(13, 600, 29, 1), (13, 420, 29, (420 / 29 - 13) / 2), (13, 360, 29, 0), (5, 360, 29, 1)]
+        for columns, width, pitch, margin in cases:
+            self.assertAlmostEqual(self.rule("narrowMargin", columns, width, pitch), margin, 6, (columns, width))
+        self.assertEqual(self.rule("gridFrame", {"top": 2, "left": 3, "bottom": 4, "right": 9}, 1),
+                         {"firstColumn": 2, "firstRow": 1, "columns": 9, "rows": 5})
 
     def test_kept_state_is_checked_before_use(self):
         kept = self.js("const p = GridRules.makePuzzle(JSON.parse(document.getElementById('puzzle-data')"
@@ -555,6 +580,128 @@ class SolvingTest(PageTest):
             self.driver.switch_to.alert.text
 
 
+# The table's keys as chromedriver types them; any other item is typed as text.
+TABLE_KEYS = {"Tab": Keys.TAB, "Backspace": Keys.BACKSPACE, "Delete": Keys.DELETE, "Enter": Keys.ENTER,
+              "Space": Keys.SPACE, "Escape": Keys.ESCAPE, "ArrowLeft": Keys.ARROW_LEFT,
+              "ArrowRight": Keys.ARROW_RIGHT, "ArrowUp": Keys.ARROW_UP, "ArrowDown": Keys.ARROW_DOWN}
+
+# What the page shows, read at once: the entries, the cursor (the grid's one stop
+# for Tab), the tinted cells and the yellow ones, whether the keys go to the grid
+# or its picker, the buttons, the picker, the pane and the log.
+SHOWN = """
+const cells = [...document.querySelectorAll('[data-cell]')];
+const number = (c) => Number(c.dataset.cell);
+const active = document.activeElement;
+const picker = document.getElementById('Frame1');
+return {
+  entries: cells.map((c) => [number(c), c.querySelector('.letter').textContent]),
+  cursor: cells.filter((c) => c.tabIndex === 0).map(number),
+  tinted: cells.filter((c) => getComputedStyle(c).backgroundImage !== 'none').map(number),
+  yellow: cells.filter((c) => getComputedStyle(c).backgroundColor === 'rgb(255, 255, 0)').map(number),
+  keysOnGrid: document.getElementById('grid').contains(active) || picker.contains(active),
+  finish: !document.getElementById('Command2').disabled,
+  back: !document.getElementById('Command1').disabled,
+  picker: !picker.hidden && picker.getBoundingClientRect().width > 0,
+  message: document.getElementById('message').textContent,
+  clues: !document.getElementById('clues').hidden,
+  log: [...document.querySelectorAll('#Combo1 li')].map((li) => li.textContent),
+};
+"""
+
+
+def word_through(letters, cell, direction):
+    """The cells of the word through `cell` along `direction`, or []."""
+    step = 1 if direction == "across" else COLUMNS
+    def letter(i):
+        return i in letters and (step == COLUMNS or i // COLUMNS == cell // COLUMNS)
+    start = cell
+    while letter(start - step):
+        start -= step
+    cells = [start]
+    while letter(cells[-1] + step):
+        cells.append(cells[-1] + step)
+    return cells if len(cells) >= 2 else []
+
+
+class SolvingCasesTest(PageTest):
+    """The table of solving cases that gridplay's puzzle model runs, on the page."""
+
+    def test_solving_cases(self):
+        cases = PAGES.cases["cases"]
+        self.assertGreater(len(cases), 10)
+        for case in cases:
+            with self.subTest(case["name"]):
+                self.play(case)
+
+    def play(self, case):
+        drawn = PAGES.cases["crosswords"][case["crossword"]]
+        letters = drawn_cells(drawn["rows"])
+        self.open(PAGES.case_pages[case["crossword"]])
+        for n, step in enumerate(case["steps"], start=1):
+            self.do(step)
+            shown = self.js(SHOWN)
+            for field, expected in step.get("expect", {}).items():
+                self.assertEqual(self.seen(field, shown, drawn, letters, step["expect"]), expected,
+                                 "step %d %s: %s" % (n, json.dumps(step, ensure_ascii=False), field))
+
+    def do(self, step):
+        if "click" in step:
+            row, column = step["click"]
+            self.cell(row * COLUMNS + column).click()
+        elif "keys" in step:
+            # The keys go to the grid unless the picker has them: back to the grid
+            # after a button, as a pupil tabs there.
+            if not self.js(SHOWN)["keysOnGrid"]:
+                self.js("document.querySelector('[data-cell][tabindex=\"0\"]').focus()")
+            for key in step["keys"]:
+                if key == "Shift+Tab":
+                    ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+                else:
+                    self.keys(TABLE_KEYS.get(key, key))
+        elif "pick" in step:
+            k = 33 if step["pick"] == "blank" else PAGES.gridplay["captions"].index(step["pick"]) + 1
+            self.driver.find_element(By.ID, "Command3-%d" % k).click()
+        else:
+            self.button(step["press"]).click()
+
+    def seen(self, field, shown, drawn, letters, expected):
+        if field == "entries":
+            entries = dict(shown["entries"])
+            rows = []
+            for r in range(len(drawn["rows"])):
+                columns = [i % COLUMNS for i in entries if i // COLUMNS == r]
+                rows.append("".join("." if r * COLUMNS + c not in entries else entries[r * COLUMNS + c] or "_"
+                                    for c in range(max(columns) + 1)) if columns else "")
+            return rows
+        if field == "cursor":
+            self.assertEqual(len(shown["cursor"]), 1, "one cursor")
+            return [shown["cursor"][0] // COLUMNS, shown["cursor"][0] % COLUMNS]
+        if field == "direction":
+            # Seen as the tinted word, while the keys go to the grid or its picker.
+            cell = shown["cursor"][0]
+            word = word_through(letters, cell, expected["direction"]) if shown["keysOnGrid"] else []
+            self.assertEqual(sorted(shown["tinted"]), word, "the tinted word")
+            return expected["direction"]
+        if field == "state":
+            return {(True, False): "solving", (False, True): "marked", (False, False): "solved"}.get(
+                (shown["finish"], shown["back"]), "both buttons enabled")
+        if field == "picker":
+            return shown["picker"]
+        if field == "pane":
+            if shown["clues"] and shown["message"] == "":
+                return "clues"
+            errors = int(shown["log"][-1].split("-")[-1]) if shown["log"] else 0
+            texts = {PAGES.gridplay["hint"]: "hint", PAGES.gridplay["praise"]: "praise",
+                     self.js("return GridRules.failureMessage(arguments[0])", errors): "failure"}
+            return texts.get(shown["message"], shown["message"])
+        if field == "log":
+            return [[int(number) for number in line.split("-")] for line in shown["log"]]
+        if field == "yellow":
+            return [[i // COLUMNS, i % COLUMNS] for i in sorted(shown["yellow"])]
+        self.fail("a field the table does not know: " + field)
+
+
+
 class SourceTest(PageTest):
     """What a pupil reads in the page's source."""
 
@@ -581,6 +728,9 @@ class SourceTest(PageTest):
             fields = json.loads(data.group(1))
             self.assertEqual(fields["clues"], clues)
             del fields["clues"]
+            # So are the words' clues, each a piece of it.
+            for word in fields["words"]:
+                self.assertIn(word.pop(), clues)
             shown = rest + json.dumps(fields, ensure_ascii=False)
             for word in words:
                 for form in {word, word.lower(), "".join(entered(c) for c in word), word.upper()}:
