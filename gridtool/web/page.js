@@ -99,7 +99,7 @@ const GridPage = (() => {
   // scrolled sideways where even that is not enough.
   function layout() {
     const narrow = getComputedStyle(form).flexDirection === "column";
-    const minPitch = FINGER_CELL * G.columnPitch / G.cellWidth;
+    const minPitch = Math.ceil(FINGER_CELL * G.columnPitch / G.cellWidth); // whole pixels, so no rounding shrinks a cell
     const columns = box === null ? 1 : box.right - box.left + 1;
     const margin = narrow ? R.narrowMargin(columns, board.clientWidth, minPitch) : 1;
     const frame = R.gridFrame(box, margin);

@@ -47,6 +47,12 @@ FIXTURE_CLUES = ("По горизонтали:\r\n1. Колючий.\r\n3. По�
                  "2. Большой <b>&amp;</script><!--.\r\n")
 FIXTURE_TITLE = 'Проба <ё> & "кавычки"'
 
+# Thirteen columns, the widest that a phone shows with finger-sized cells: a word
+# across the top and one down from each of its ends, all three with a clue.
+WIDE_ROWS = ["абвгдежзийклм", "н...........о", "п...........р"]
+WIDE_NUMBERS = {0: "1", 12: "2"}
+WIDE_CLUES = "По горизонтали:\r\n1. Тринадцать букв.\r\n\r\nПо вертикали:\r\n1. Три буквы.\r\n2. Ещё три.\r\n"
+
 
 def drawn_cells(rows):
     """The letters by cell of a grid drawn as rows, "." where no letter is."""
@@ -111,6 +117,11 @@ class Pages:
         assert made.returncode == 0 and made.stderr == "", made.stderr
         fixture = self.fixture_crossword = os.path.join(self.dir, "проба")
         write_crossword(fixture, fixture_cells(), FIXTURE_NUMBERS, FIXTURE_CLUES)
+        wide = os.path.join(self.dir, "wide")
+        write_crossword(wide, drawn_cells(WIDE_ROWS), WIDE_NUMBERS, WIDE_CLUES)
+        self.wide = wide + ".html"
+        made = run("html", wide, self.wide)
+        assert made.returncode == 0 and made.stderr == "", made.stderr
         self.fixture = os.path.join(self.dir, "fixture.html")
         made = run("html", "--title", FIXTURE_TITLE, fixture, self.fixture)
         assert made.returncode == 0 and made.stderr == "", made.stderr
@@ -389,6 +400,16 @@ class SolvingTest(PageTest):
         self.assertEqual(first.accessible_name, "Клетка: строка 1, столбец 1, номер 1, пусто")
         pane = self.driver.find_element(By.ID, "Text3").rect
         self.assertGreaterEqual(pane["x"], grid.rect["x"] + grid.rect["width"], "the clues stand beside the grid")
+        # The solver's cell size, with the letters' box and a cell round it shown.
+        solver = self.js("return Math.min(0.62 * innerWidth, (innerHeight - 68) * 9100 / 11180) * 430 / 9100")
+        self.assertAlmostEqual(boxes[0]["width"], solver, delta=1)
+        columns = {i % COLUMNS for i in answers}
+        rows = {i // COLUMNS for i in answers}
+        pitch = boxes[2]["x"] - boxes[1]["x"]
+        self.assertAlmostEqual(grid.rect["width"], (max(columns) - min(columns) + 3) * pitch, delta=2)
+        self.assertAlmostEqual(grid.rect["height"], (max(rows) - min(rows) + 3) * pitch * 480 / 450, delta=2)
+        self.assertAlmostEqual(boxes[0]["x"] - grid.rect["x"], pitch + pitch * 10 / 450, delta=1)
+        self.assertFalse(self.driver.find_element(By.ID, "word-clue").is_displayed())
 
     def test_solve_with_clicks(self):
         answers, clues = PAGES.answers("Школа")
@@ -757,6 +778,50 @@ class SourceTest(PageTest):
         self.open(PAGES.fixture)
         self.assertEqual(self.driver.find_element(By.TAG_NAME, "h1").text, FIXTURE_TITLE)
         self.assertIn("2. Большой <b>&amp;</script><!--.", self.driver.find_element(By.ID, "clues").text)
+
+
+class NarrowPhoneTest(PageTest):
+    """The narrowest phone held upright: a crossword of 13 columns with cells a
+    finger hits, the grid scrolled sideways inside its box rather than smaller."""
+
+    width, height, phone = 360, 740, True
+    fits = False
+
+    def test_finger_sized_cells_and_the_word_clue_above(self):
+        self.open(PAGES.wide)
+        view = self.js("return document.documentElement.clientWidth")
+        self.assertEqual(view, self.width)
+        sizes = self.js("return [...document.querySelectorAll('[data-cell]')].map((c) => c.getBoundingClientRect())"
+                        ".map((r) => [r.width, r.height])")
+        self.assertGreaterEqual(min(min(size) for size in sizes), 28)
+        self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), view, "the page stays put")
+        board = self.js("const b = document.getElementById('board'); return [b.scrollWidth, b.clientWidth]")
+        if self.fits:
+            self.assertLessEqual(board[0], board[1], "the whole grid in the screen's width")
+        # The current word tinted while the keys go to the grid, its clue above it.
+        clue = self.driver.find_element(By.ID, "word-clue")
+        self.keys(Keys.TAB, Keys.TAB)
+        self.assertEqual(self.focused_cell(), 0)
+        self.assertEqual(clue.text, "1. Тринадцать букв.")
+        self.assertLessEqual(clue.rect["y"] + clue.rect["height"],
+                             self.driver.find_element(By.ID, "grid").rect["y"])
+        tinted = "return [...document.querySelectorAll('[data-cell]')]" \
+                 ".filter((c) => getComputedStyle(c).backgroundImage !== 'none').map((c) => Number(c.dataset.cell))"
+        self.assertEqual(self.js(tinted), list(range(13)))
+        self.keys(Keys.TAB)
+        self.assertEqual([clue.text, self.js(tinted)], ["1. Три буквы.", [0, 20, 40]])
+        self.keys(Keys.TAB, "мор")
+        self.assertEqual(clue.text, "2. Ещё три.")
+        self.keys(Keys.ESCAPE)
+        self.assertEqual(self.js("return document.activeElement.id"), "Text3", "Escape leaves the grid")
+        self.assertEqual(self.js(tinted), [])
+
+
+class WidePhoneTest(NarrowPhoneTest):
+    """A wider phone: the same crossword fits its width."""
+
+    width, height, phone = 412, 915, True
+    fits = True
 
 
 class PhoneTest(PageTest):
