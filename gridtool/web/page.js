@@ -29,6 +29,7 @@ const GridPage = (() => {
   let cursor = R.newCursor(puzzle);
   let pickerCell = -1;
   let pitch = 0; // the cells' pitch in pixels, as laid out last
+  let keysOnGrid = false; // the focus in the grid or its picker
   const box = R.letterBox(isLetter);
   const rows = new Map(); // row -> its element
   const cells = new Map(); // cell -> its elements and what was drawn in them
@@ -138,7 +139,7 @@ const GridPage = (() => {
   // key costs the cells it changes.
   function renderCells() {
     const solved = state.phase === "solved";
-    const word = new Set(R.cursorWord(puzzle, cursor) || []);
+    const word = new Set(keysOnGrid ? R.cursorWord(puzzle, cursor) || [] : []);
     for (const [i, item] of cells) {
       const { cell, letter, number, drawn } = item;
       const entry = state.entries[i];
@@ -183,7 +184,11 @@ const GridPage = (() => {
       line.textContent = state.log[k];
       log.appendChild(line);
     }
-    log.scrollTop = log.scrollHeight;
+    // At the next frame, so that reading the height lays out the page once, not
+    // once more in the middle of a check.
+    requestAnimationFrame(() => {
+      log.scrollTop = log.scrollHeight;
+    });
   }
 
   function renderPicker() {
@@ -284,10 +289,14 @@ const GridPage = (() => {
     pick(k);
   }
 
-  // The current word is tinted while the keys go to the grid or its picker.
+  // The current word is tinted while the keys go to the grid or its picker;
+  // only its cells change when the focus comes or goes.
   function showFocus() {
     const active = document.activeElement;
-    grid.classList.toggle("active", grid.contains(active) || picker.contains(active));
+    const onGrid = grid.contains(active) || picker.contains(active);
+    if (onGrid === keysOnGrid) return;
+    keysOnGrid = onGrid;
+    renderCells();
   }
 
   function startAgain() {
