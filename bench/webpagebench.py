@@ -23,11 +23,12 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 GRIDTOOL = sys.argv[1]
-ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 40
+ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 100
 
 TIMED = """
 const target = arguments[0] === 'check' ? document.getElementById('Command2')
   : document.querySelector('[data-cell="0"]');
+document.body.getBoundingClientRect(); // what earlier steps left to lay out is not this click's
 const start = performance.now();
 target.click();
 document.body.getBoundingClientRect();
@@ -77,8 +78,10 @@ def main():
             assert driver.execute_script("return GridPage.state().log.length") == ROUNDS + 1
         finally:
             driver.quit()
-        check, click = statistics.median(checks), statistics.median(clicks)
-        print("check %.3f ms, no-op click %.3f ms (medians of %d): a check costs %.2f x a no-op click"
+        # Means: the page's clock ticks in tenths of a millisecond, so a median of
+        # such short times is a tick, and only the mean tells them apart.
+        check, click = statistics.mean(checks), statistics.mean(clicks)
+        print("check %.3f ms, no-op click %.3f ms (means of %d): a check costs %.2f x a no-op click"
               % (check, click, ROUNDS, check / click))
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -324,6 +324,7 @@ const GridPage = (() => {
   grid.addEventListener("keydown", onGridKey);
   picker.addEventListener("keydown", onPickerKey);
   document.addEventListener("focusin", showFocus);
+  // Only once the focus has gone on: from cell to cell it stays in the grid.
   document.addEventListener("focusout", () => setTimeout(showFocus));
   // A press anywhere but on a cell or the picker closes the picker.
   document.addEventListener("pointerdown", (event) => {
@@ -338,15 +339,12 @@ const GridPage = (() => {
     R.cycleClueFont(state);
     changed();
   });
-  // The keys go where the pupil goes on, as in the solver: "назад" after a
-  // failed check, else the grid.
   finish.addEventListener("click", () => {
     pickerCell = -1;
     R.checkAnswers(puzzle, state);
     changed();
-    if (state.phase === "marked") back.focus();
-    else focusCursor();
   });
+  // Back to the grid, where the pupil goes on.
   back.addEventListener("click", () => {
     R.resumeEditing(puzzle, state);
     changed();

@@ -117,9 +117,13 @@ const GridRules = (() => {
     return fnv1a(salt + ":" + i) % 33;
   }
 
-  function entryCode(salt, i, entry) {
+  function codeOf(shift, entry) {
     const at = entry === "" ? 32 : PICKER_ALPHABET.indexOf(entry);
-    return at < 0 ? -1 : (at + cellShift(salt, i)) % 33;
+    return at < 0 ? -1 : (at + shift) % 33;
+  }
+
+  function entryCode(salt, i, entry) {
+    return codeOf(cellShift(salt, i), entry);
   }
 
   // --- the grid: which cells hold letters, the cursor's moves and the words
@@ -251,8 +255,9 @@ const GridRules = (() => {
   // words' clues as [start, axis, number, clue].
   function makePuzzle(data) {
     const cells = new Map();
+    // Each cell's shift worked out once: a check compares every cell.
     for (const [i, number, code, fixed] of data.cells)
-      cells.set(i, { number, code, fixed: code === null ? fixed : null });
+      cells.set(i, { number, code, fixed: code === null ? fixed : null, shift: cellShift(data.id, i) });
     const clues = new Map();
     for (const [start, axis, number, clue] of data.words || []) clues.set(start + axis, number + ". " + clue);
     return { id: data.id, clues: data.clues, cells, wordClues: clues };
@@ -285,7 +290,8 @@ const GridRules = (() => {
   const isFillable = (puzzle, i) => puzzle.cells.has(i) && puzzle.cells.get(i).fixed === null;
 
   function isRight(puzzle, i, entry) {
-    return entryCode(puzzle.id, i, entry) === puzzle.cells.get(i).code;
+    const cell = puzzle.cells.get(i);
+    return codeOf(cell.shift, entry) === cell.code;
   }
 
   // --- the cursor: the cell the keys work on and the axis of the last arrow,
