@@ -9,6 +9,7 @@
 #include "pickerframe.h"
 #include "puzzleaccessibility.h"
 #include "puzzlegrid.h"
+#include "puzzlekeys.h"
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
 #include "twips.h"
@@ -227,49 +228,11 @@ void Form1::connectPuzzle()
 bool Form1::gridKey(const QKeyEvent &event)
 {
     const int key = event.key();
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        const bool back = key == Qt::Key_Backtab || modifiers & Qt::ShiftModifier;
-        if (modifiers & Qt::ControlModifier)
-            focusNextPrevChild(!back);
-        else if (back)
-            puzzle_.cursorToPreviousWord();
-        else
-            puzzle_.cursorToNextWord();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && event.modifiers() & Qt::ControlModifier) {
+        focusNextPrevChild(!(key == Qt::Key_Backtab || event.modifiers() & Qt::ShiftModifier));
         return true;
     }
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    switch (key) {
-    case Qt::Key_Left:
-        puzzle_.moveCursor(Arrow::Left);
-        return true;
-    case Qt::Key_Right:
-        puzzle_.moveCursor(Arrow::Right);
-        return true;
-    case Qt::Key_Up:
-        puzzle_.moveCursor(Arrow::Up);
-        return true;
-    case Qt::Key_Down:
-        puzzle_.moveCursor(Arrow::Down);
-        return true;
-    case Qt::Key_Backspace:
-        puzzle_.eraseBackward();
-        return true;
-    case Qt::Key_Delete:
-        puzzle_.eraseAtCursor();
-        return true;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        puzzle_.showPickerAtCursor();
-        return true;
-    case Qt::Key_Escape:
-        puzzle_.hidePicker();
-        return true;
-    default:
-        return puzzle_.typeLetter(event.text());
-    }
+    return pressGridKey(puzzle_, key, event.modifiers(), event.text());
 }
 
 void Form1::showCell(int i)

@@ -111,8 +111,12 @@ void Puzzle::showPicker(CellIndex i)
     if (state_ == PuzzleState::Solved || !isLetterCell(i))
         return;
     withCursor([&] { cursor_.moveTo(i); });
-    if (given_[i])
+    // A given cell takes no letter: the picker open at another cell would fill
+    // that one while the cursor stands here.
+    if (given_[i]) {
+        hidePicker();
         return;
+    }
     selectedCell_ = i;
     if (!finishEnabled()) {
         setPaneText(editingHint());

@@ -91,7 +91,8 @@ public:
     bool pickerOpen() const { return pickerOpen_; }
     crossword::CellPosition pickerPosition() const { return pickerPosition_; } // valid when open
 
-    // A click on Label1(i) or Label2(i). Solving: selects i and opens the picker at it.
+    // A click on Label1(i) or Label2(i). The cursor goes to i; on a given cell that is
+    // all, and an open picker closes. Solving: selects i and opens the picker at it.
     // Marked: selects i and puts the editing hint into the pane (presentation kept),
     // picker untouched. Solved, or a cell that is not shown: nothing, as such a label
     // raises no click.

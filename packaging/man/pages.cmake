@@ -207,11 +207,21 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	holds no answer words, only a code per cell for the check: this keeps the
 	words from a pupil who reads the page's source, not from one who can program.
 
-*gridtool site* [_FOLDER_] _OUT_
+*gridtool site* [*--scorm*] [_FOLDER_] _OUT_
 	Writes each crossword of the catalogue as such a page into _OUT_, with
 	_OUT_/index.html listing them in the order of list.txt. The page names are
 	Latin letters, digits and hyphens; a crossword that cannot be read is named
-	in a warning and left out.
+	in a warning and left out. *--scorm* writes beside each page its SCORM
+	package, the same name with .zip.
+
+*gridtool scorm* [*--title* _TITLE_] _FILE_ _OUT.zip_
+	Writes a SCORM 1.2 package for a learning platform (Moodle and others): a zip
+	of the page and imsmanifest.xml, nothing asked of the network. Inside the
+	platform the page reports "incomplete" while the pupil solves and "passed"
+	once solved (never "failed": a pupil may try again), the share of right cells
+	at the last check as a score from 0 to 100, and the time spent; outside it is
+	the plain page. The check runs in the page, so a pupil who can program can
+	forge the score: the package is for practice, not for marks.
 
 *gridtool report* [*--csv*] [*--since* _DATE_] [*--pdf* _OUT.pdf_] [_FOLDER_]
 	Prints the class results from the catalogue's results folder: a row per
@@ -284,11 +294,22 @@ set(gridtool_ru_DESCRIPTION [=[
 	скрывает слова от ученика, который читает текст страницы, но не от того, кто
 	умеет программировать.
 
-*gridtool site* [_ПАПКА_] _ВЫХОД_
+*gridtool site* [*--scorm*] [_ПАПКА_] _ВЫХОД_
 	Записывает каждый кроссворд каталога такой страницей в _ВЫХОД_, а в
 	_ВЫХОД_/index.html — их список в порядке list.txt. Имена страниц — латиница,
 	цифры и дефисы; кроссворд, который не удалось прочитать, назван в
-	предупреждении и пропущен.
+	предупреждении и пропущен. С *--scorm* рядом с каждой страницей записывается
+	её пакет SCORM с тем же именем и .zip.
+
+*gridtool scorm* [*--title* _ЗАГОЛОВОК_] _ФАЙЛ_ _ВЫХОД.zip_
+	Записывает пакет SCORM 1.2 для системы дистанционного обучения (Moodle и
+	другие): zip со страницей и описанием imsmanifest.xml, без сети. В системе
+	страница сообщает «incomplete», пока ученик решает, и «passed», когда
+	разгадал (никогда «failed»: можно пробовать снова), оценку от 0 до 100 —
+	долю верных клеток при последней проверке — и время работы; вне системы это
+	обычная страница. Проверка идёт в самой странице, и ученик, который умеет
+	программировать, может подделать оценку: пакет — для тренировки, не для
+	отметок.
 
 *gridtool report* [*--csv*] [*--since* _ДАТА_] [*--pdf* _ВЫХОД.pdf_] [_ПАПКА_]
 	Показывает результаты класса из папки results каталога: строка на ученика,
