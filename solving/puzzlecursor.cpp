@@ -60,6 +60,22 @@ void PuzzleCursor::move(Arrow arrow)
     cell_ = crossword::stepTowards(cell_, arrow, [this](CellIndex i) { return letters_[i]; });
 }
 
+QList<CellIndex> PuzzleCursor::wordCells() const
+{
+    if (cell_ < 0)
+        return {};
+    const int current = currentWord();
+    if (current < 0)
+        return {cell_};
+    const crossword::WordRun &run = words_[current];
+    const auto [dr, dc] = stepOf(run.direction);
+    QList<CellIndex> cells;
+    for (qsizetype k = 0; k < run.word.size(); ++k)
+        cells << cellAt(crossword::rowOf(run.start) + dr * static_cast<int>(k),
+                        crossword::columnOf(run.start) + dc * static_cast<int>(k));
+    return cells;
+}
+
 int PuzzleCursor::currentWord() const
 {
     const Direction way = direction();
