@@ -200,12 +200,15 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	*--seed* _N_ gives another layout (1 unless given), *--seconds* _S_ lets the
 	search run longer (1 unless given).
 
-*gridtool html* [*--title* _TITLE_] _FILE_ _OUT.html_
+*gridtool html* [*--title* _TITLE_] [*--no-hints*] _FILE_ _OUT.html_
 	Writes one web page to solve the crossword in any browser, a phone's too:
 	style and script inside, nothing asked of the network, working from a file.
 	The pupil's entries are kept in the browser until "начать заново". The page
 	holds no answer words, only a code per cell for the check: this keeps the
 	words from a pupil who reads the page's source, not from one who can program.
+	F3 checks a word and F4 shows a letter (also from a cell's menu) unless
+	*--no-hints* is given, for a test; *gridtool site* leaves them out when the
+	catalogue holds a file *no-hints*, as *gridplay* does.
 
 *gridtool site* [*--scorm*] [_FOLDER_] _OUT_
 	Writes each crossword of the catalogue as such a page into _OUT_, with
@@ -286,13 +289,15 @@ set(gridtool_ru_DESCRIPTION [=[
 	тогда ничего не записывается. *--seed* _N_ — другой вариант раскладки (по
 	умолчанию 1), *--seconds* _S_ — искать дольше (по умолчанию 1 секунда).
 
-*gridtool html* [*--title* _ЗАГОЛОВОК_] _ФАЙЛ_ _ВЫХОД.html_
+*gridtool html* [*--title* _ЗАГОЛОВОК_] [*--no-hints*] _ФАЙЛ_ _ВЫХОД.html_
 	Записывает веб-страницу, чтобы разгадывать кроссворд в любом браузере, в том
 	числе на телефоне: стиль и скрипт внутри, без сети, открывается и с диска.
 	Буквы ученика хранятся в браузере, пока он не нажмёт «начать заново».
 	Слов-ответов в странице нет, только код каждой клетки для проверки: это
 	скрывает слова от ученика, который читает текст страницы, но не от того, кто
-	умеет программировать.
+	умеет программировать. F3 проверяет слово, F4 открывает букву (и из меню
+	клетки), если не указан *--no-hints* (для контрольной); *gridtool site*
+	убирает их, если в каталоге есть файл *no-hints*, как и *gridplay*.
 
 *gridtool site* [*--scorm*] [_ПАПКА_] _ВЫХОД_
 	Записывает каждый кроссворд каталога такой страницей в _ВЫХОД_, а в
