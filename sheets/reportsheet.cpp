@@ -25,6 +25,7 @@ constexpr qreal LARGEST_TEXT = 11.0;
 constexpr qreal SMALLEST_TEXT = 7.5; // below this a sheet is hard to read; wider tables go on over pages
 constexpr qreal WIDEST_NAME = 60.0;  // longer names wrap
 constexpr qreal WIDEST_COLUMN = 32.0;
+constexpr qreal SLACK = 0.5;         // the metrics' width and the laid-out line's differ by a hair
 constexpr int RESOLUTION = 300;
 
 const QString sans = QStringLiteral("Arial");
@@ -97,7 +98,7 @@ private:
         for (qsizetype r = 0; r < cells_.size(); ++r) {
             const QFontMetricsF metrics(textFont(points_, r == 0), &device_);
             for (qsizetype c = 0; c < widths.size(); ++c)
-                widths[c] = std::max(widths[c], metrics.horizontalAdvance(cells_[r].value(c)) + 2 * mm(PADDING));
+                widths[c] = std::max(widths[c], metrics.horizontalAdvance(cells_[r].value(c)) + 2 * mm(PADDING) + mm(SLACK));
         }
         for (qsizetype c = 0; c < widths.size(); ++c)
             widths[c] = std::min(widths[c], mm(c == 0 ? WIDEST_NAME : WIDEST_COLUMN));
