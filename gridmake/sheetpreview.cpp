@@ -11,6 +11,7 @@ SheetPreview::SheetPreview(const QPageLayout &layout, sheets::DrawPages draw, co
     : QPrintPreviewDialog(parent), draw_(std::move(draw))
 {
     setWindowTitle(title);
+    resize(900, 850); // the tool bar whole, the print button in it, and a page large enough to read
     printer()->setPageLayout(layout);
     printer()->setDocName(title);
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *printer) {
