@@ -29,15 +29,19 @@ int pdf(const Invocation &invocation)
 } // namespace
 
 extern const CommandSpec pdfCommand{
-    QStringLiteral("pdf"),
-    QStringLiteral("gridtool pdf [--answers] [--words] ФАЙЛ ВЫХОД.pdf"),
-    QStringLiteral("      лист A4 для печати: строка «Фамилия, имя, класс, дата», заголовок, пустые\n"
-                   "      клетки с номерами (только занятые строки и столбцы) и текст вопросов,\n"
-                   "      в две колонки, когда в одну не помещается; --answers — с вписанными\n"
-                   "      буквами, ключ для учителя; --words — с перечнем слов-ответов по алфавиту.\n"
-                   "      Кроссворд до 30 слов с вопросами обычной длины (до 80 букв) помещается\n"
-                   "      на одну страницу; более длинный текст вопросов продолжается на следующей.\n"),
-    {{QStringLiteral("--answers"), {}}, {QStringLiteral("--words"), {}}},
-    2, 2, true, pdf};
+    .name = QStringLiteral("pdf"),
+    .synopsis = QStringLiteral("gridtool pdf [--answers] [--words] ФАЙЛ ВЫХОД.pdf"),
+    .description = QStringLiteral("      лист A4 для печати: строка «Фамилия, имя, класс, дата», заголовок, пустые\n"
+                                  "      клетки с номерами (только занятые строки и столбцы) и текст вопросов,\n"
+                                  "      в две колонки, когда в одну не помещается; --answers — с вписанными\n"
+                                  "      буквами, ключ для учителя; --words — с перечнем слов-ответов по алфавиту.\n"
+                                  "      Кроссворд до 30 слов с вопросами обычной длины (до 80 букв) помещается\n"
+                                  "      на одну страницу; более длинный текст вопросов продолжается на следующей.\n"),
+    .options = {{QStringLiteral("--answers"), {}}, {QStringLiteral("--words"), {}}},
+    .fewest = 2,
+    .most = 2,
+    .needsGui = true,
+    .run = pdf,
+};
 
 } // namespace gridtool

@@ -83,19 +83,23 @@ int report(const Invocation &invocation)
 } // namespace
 
 extern const CommandSpec reportCommand{
-    QStringLiteral("report"),
-    QStringLiteral("gridtool report [--csv [--excel]] [--since ДАТА] [--pdf ВЫХОД.pdf] [--xlsx ВЫХОД.xlsx] [ПАПКА]"),
-    QStringLiteral("      результаты класса из папки results каталога (по умолчанию текущей папки):\n"
-                   "      строка на ученика, столбец на кроссворд из list.txt; «решён с N-й» или\n"
-                   "      «нет, N п., E ош.» (попыток и ошибок в последней); внизу — сколько решили\n"
-                   "      и медиана попыток; --csv — то же для программ (UTF-8, запятые);\n"
-                   "      --csv --excel — для Excel (метка UTF-8, точки с запятой, CR LF);\n"
-                   "      --xlsx — файл Excel: таблица и все записи; --since — записи с этой даты\n"
-                   "      (2024-05-14 или 14.05.2024); --pdf — лист A4 для печати с каталогом\n"
-                   "      и датой; столбцы, что не помещаются, — на следующих листах. Файлы и\n"
-                   "      строки, которые не удалось прочитать, названы и пропущены (код выхода 1).\n"),
-    {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}, {QStringLiteral("--since"), QStringLiteral("ДАТА")},
-     {QStringLiteral("--pdf"), QStringLiteral("ВЫХОД.pdf")}, {QStringLiteral("--xlsx"), QStringLiteral("ВЫХОД.xlsx")}},
-    0, 1, true, report};
+    .name = QStringLiteral("report"),
+    .synopsis = QStringLiteral("gridtool report [--csv [--excel]] [--since ДАТА] [--pdf ВЫХОД.pdf] [--xlsx ВЫХОД.xlsx] [ПАПКА]"),
+    .description = QStringLiteral("      результаты класса из папки results каталога (по умолчанию текущей папки):\n"
+                                  "      строка на ученика, столбец на кроссворд из list.txt; «решён с N-й» или\n"
+                                  "      «нет, N п., E ош.» (попыток и ошибок в последней); внизу — сколько решили\n"
+                                  "      и медиана попыток; --csv — то же для программ (UTF-8, запятые);\n"
+                                  "      --csv --excel — для Excel (метка UTF-8, точки с запятой, CR LF);\n"
+                                  "      --xlsx — файл Excel: таблица и все записи; --since — записи с этой даты\n"
+                                  "      (2024-05-14 или 14.05.2024); --pdf — лист A4 для печати с каталогом\n"
+                                  "      и датой; столбцы, что не помещаются, — на следующих листах. Файлы и\n"
+                                  "      строки, которые не удалось прочитать, названы и пропущены (код выхода 1).\n"),
+    .options = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}, {QStringLiteral("--since"), QStringLiteral("ДАТА")},
+                {QStringLiteral("--pdf"), QStringLiteral("ВЫХОД.pdf")}, {QStringLiteral("--xlsx"), QStringLiteral("ВЫХОД.xlsx")}},
+    .fewest = 0,
+    .most = 1,
+    .needsGui = true,
+    .run = report,
+};
 
 } // namespace gridtool

@@ -4,6 +4,7 @@
 #include "editortesting.h"
 #include "form1.h"
 #include "resultswindow.h"
+#include "utf8text.h"
 #include "worksheetpreview.h"
 
 #include "catalogue.h"
@@ -24,11 +25,6 @@
 using namespace gridmake;
 
 namespace {
-
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 QByteArray bytesOf(const QString &path)
 {

@@ -1,5 +1,6 @@
 #include "reportsheet.h"
 #include "pdftext.h"
+#include "utf8text.h"
 
 #include "resultsreport.h"
 
@@ -10,11 +11,6 @@ using namespace sheets;
 using classresults::ResultRecord;
 
 namespace {
-
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr qreal A4_LONG = 842, A4_SHORT = 595; // points
 

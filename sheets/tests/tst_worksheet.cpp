@@ -1,6 +1,7 @@
 #include "worksheet.h"
 #include "fixture.h"
 #include "pdftext.h"
+#include "utf8text.h"
 
 #include "layout.h"
 #include "wordlist.h"
@@ -14,10 +15,6 @@ using crossword::Crossword;
 
 namespace {
 
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr qreal A4_WIDTH = 595, A4_HEIGHT = 842; // points
 constexpr qreal MARGIN = 32;                     // a little inside the sheet's 12 mm
