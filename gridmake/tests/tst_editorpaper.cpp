@@ -251,6 +251,12 @@ private slots:
         results->findChild<QPushButton *>(n("excel"))->click();
         QCOMPARE(dialogs_->errors, QStringList());
         QVERIFY(bytesOf(n("класс.xlsx")).startsWith("PK"));
+
+        results->findChild<QPushButton *>(n("print"))->click();
+        SheetPreview *preview = nullptr;
+        QTRY_VERIFY((preview = results->findChild<SheetPreview *>()) && preview->isVisible());
+        QTRY_COMPARE(preview->pages()->pageCount(), 1);
+        QVERIFY(inkOf(preview->pages()->grab().toImage()) > 200);
     }
 };
 

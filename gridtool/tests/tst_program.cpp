@@ -380,6 +380,8 @@ private slots:
             << QStringList{n("add"), n("crossword"), n("лес"), n("класс")} << false << 1 << QString() << n("--replace");
         QTest::newRow("pdf") << QStringList{n("pdf"), n("crossword"), n("sheet.pdf")} << false << 0 << n("sheet.pdf")
                              << QString();
+        QTest::newRow("pdf with a word bank") << QStringList{n("pdf"), n("--words"), n("crossword"), n("bank.pdf")} << false
+                                              << 0 << n("bank.pdf") << QString();
         QTest::newRow("pdf without a display or a platform")
             << QStringList{n("pdf"), n("crossword"), n("key.pdf"), n("--answers")} << true << 0 << n("key.pdf") << QString();
         QTest::newRow("pdf over its own crossword")
