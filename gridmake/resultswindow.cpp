@@ -38,12 +38,14 @@ ResultsWindow::ResultsWindow(const QString &folder, EditorDialogs &dialogs, QWid
     table_->verticalHeader()->hide();
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(QStringLiteral("Другой каталог…"), QDialogButtonBox::ActionRole)->setObjectName(QStringLiteral("other"));
-    buttons->addButton(QStringLiteral("Сохранить для Excel…"), QDialogButtonBox::ActionRole)->setObjectName(QStringLiteral("excel"));
-    buttons->addButton(QStringLiteral("Печать…"), QDialogButtonBox::ActionRole)->setObjectName(QStringLiteral("print"));
+    tableButtons_ << buttons->addButton(QStringLiteral("Сохранить для Excel…"), QDialogButtonBox::ActionRole)
+                  << buttons->addButton(QStringLiteral("Печать…"), QDialogButtonBox::ActionRole);
+    tableButtons_[0]->setObjectName(QStringLiteral("excel"));
+    tableButtons_[1]->setObjectName(QStringLiteral("print"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons->findChild<QPushButton *>(QStringLiteral("other")), &QPushButton::clicked, this, &ResultsWindow::chooseCatalogue);
-    connect(buttons->findChild<QPushButton *>(QStringLiteral("excel")), &QPushButton::clicked, this, &ResultsWindow::saveForExcel);
-    connect(buttons->findChild<QPushButton *>(QStringLiteral("print")), &QPushButton::clicked, this, &ResultsWindow::print);
+    connect(tableButtons_[0], &QPushButton::clicked, this, &ResultsWindow::saveForExcel);
+    connect(tableButtons_[1], &QPushButton::clicked, this, &ResultsWindow::print);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(about_);
     layout->addWidget(table_, 1);
@@ -74,6 +76,8 @@ void ResultsWindow::showCatalogue(const QString &folder)
             table_->setItem(static_cast<int>(r - 1), static_cast<int>(c), new QTableWidgetItem(cells[r][c]));
     }
     table_->resizeColumnsToContents();
+    for (QPushButton *button : tableButtons_)
+        button->setEnabled(!cells.isEmpty());
 }
 
 void ResultsWindow::chooseCatalogue()

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace gridmake {
@@ -34,6 +35,7 @@ private:
     classresults::CatalogueResults read_;
     QLabel *about_ = nullptr;
     QTableWidget *table_ = nullptr;
+    QList<QPushButton *> tableButtons_; // off while there is no table to save or print
 };
 
 } // namespace gridmake
