@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <array>
+#include <numeric>
 
 namespace sheets {
 
@@ -34,6 +35,9 @@ constexpr qreal NUMBER_SHARE = 0.29; // of the cell
 constexpr qreal NUMBER_INSET_SHARE = 0.067;
 constexpr qreal ANSWER_SHARE = 0.61;
 constexpr std::array CLUE_SIZES{12.0, 11.0, 10.0};
+// More letters than two columns of the smallest clue text hold on one page: a
+// longer text is not laid out at every size to find that it does not fit.
+constexpr qsizetype MOST_ON_ONE_PAGE = 12000;
 constexpr int RESOLUTION = 600; // dots per inch
 
 const QString serif = QStringLiteral("Times New Roman");
@@ -148,8 +152,19 @@ private:
     // two columns going on over the pages.
     Plan planFor(qreal room) const
     {
+        if (auto plan = onePagePlan(room))
+            return *plan;
+        const qreal cell = box_ ? std::min({USUAL_CELL, widestCell(), (room - mm(GAP)) / box_->rows / mm(1)}) : USUAL_CELL;
+        return Plan{std::max(cell, SMALLEST_CELL), CLUE_SIZES.front(), 2, std::nullopt};
+    }
+
+    std::optional<Plan> onePagePlan(qreal room) const
+    {
+        const qsizetype letters = std::accumulate(paragraphs_.begin(), paragraphs_.end(), qsizetype(0),
+                                                  [](qsizetype sum, const QString &p) { return sum + p.size(); });
+        if (letters > MOST_ON_ONE_PAGE)
+            return std::nullopt;
         const int rows = box_ ? box_->rows : 0;
-        const qreal widest = box_ ? std::min(LARGEST_CELL, device_.width() / box_->columns / mm(1)) : LARGEST_CELL;
         const qreal gridRoom = rows > 0 ? rows * mm(SMALLEST_CELL) + mm(GAP) : 0;
         for (const qreal size : CLUE_SIZES) {
             for (const int columns : {1, 2}) {
@@ -157,12 +172,17 @@ private:
                 const auto height = balancedHeight(lines, columns, room - gridRoom);
                 if (!height)
                     continue;
-                const qreal cell = rows > 0 ? std::min(widest, (room - *height - mm(GAP)) / rows / mm(1)) : widest;
+                const qreal cell = rows > 0 ? std::min(widestCell(), (room - *height - mm(GAP)) / rows / mm(1)) : 0;
                 return Plan{cell, size, columns, height};
             }
         }
-        const qreal cell = rows > 0 ? std::min({USUAL_CELL, widest, (room - mm(GAP)) / rows / mm(1)}) : widest;
-        return Plan{std::max(cell, SMALLEST_CELL), CLUE_SIZES.front(), 2, std::nullopt};
+        return std::nullopt;
+    }
+
+    // In millimetres: as large as the bounds and the page's width allow.
+    qreal widestCell() const
+    {
+        return box_ ? std::min(LARGEST_CELL, device_.width() / box_->columns / mm(1)) : LARGEST_CELL;
     }
 
     void grid(qreal cellMm, bool answers)
