@@ -15,7 +15,6 @@ using crossword::Crossword;
 
 namespace {
 
-
 constexpr qreal A4_WIDTH = 595, A4_HEIGHT = 842; // points
 constexpr qreal MARGIN = 32;                     // a little inside the sheet's 12 mm
 
