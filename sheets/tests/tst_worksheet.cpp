@@ -3,8 +3,7 @@
 #include "pdftext.h"
 #include "utf8text.h"
 
-#include "layout.h"
-#include "wordlist.h"
+#include "crosswordfile.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -20,17 +19,15 @@ constexpr qreal MARGIN = 32;                     // a little inside the sheet's 
 
 using Word = PdfWord;
 
-// The words of the example lists laid out, the first `count` of them.
-Crossword laidOut(int count)
+// Laid out once from the example word lists (the forest's twenty, then ten of
+// the town's) and kept, so that a search cut short on a busy machine does not
+// change the sheet.
+Crossword laidOut(int words)
 {
-    QList<crossword::ListedWord> words;
-    for (const char *file : {"Лес.txt", "Город.txt"}) {
-        const auto list = crossword::readWordList(QStringLiteral(WORD_LISTS "/") + n(file));
-        if (list)
-            words << list.value().words;
-    }
-    words.resize(std::min<qsizetype>(count, words.size()));
-    return crossword::layOut(words).crossword;
+    const auto read = crossword::readCrossword(QStringLiteral(SHEET_DATA "/%1 слов").arg(words));
+    if (!read)
+        qFatal("no fixture of %d words", words);
+    return read.value();
 }
 
 Crossword fullGrid()
