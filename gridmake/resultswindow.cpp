@@ -1,5 +1,6 @@
 #include "resultswindow.h"
 
+#include "controlcodes.h"
 #include "editordialogs.h"
 #include "reportsheet.h"
 #include "reportworkbook.h"
@@ -63,7 +64,9 @@ void ResultsWindow::showCatalogue(const QString &folder)
     QStringList about{QStringLiteral("Каталог: %1.").arg(shown(folder))};
     if (!read_.refusal.isEmpty())
         about << read_.refusal;
-    about << read_.warnings;
+    // A file name in the results folder is anyone's to choose.
+    for (const QString &warning : read_.warnings)
+        about << crossword::withControlsAsCodes(warning);
     about_->setText(about.join(u'\n'));
     table_->clear();
     const QList<QStringList> cells = read_.refusal.isEmpty() ? classresults::reportCells(read_.report) : QList<QStringList>();

@@ -5,6 +5,7 @@
 #include "reportsheet.h"
 
 #include "catalogueresults.h"
+#include "controlcodes.h"
 #include "reportworkbook.h"
 
 #include <QDir>
@@ -52,8 +53,9 @@ int report(const Invocation &invocation)
         complain(read.refusal);
         return Problems;
     }
+    // A file name in the results folder is anyone's to choose.
     for (const QString &warning : read.warnings)
-        complain(warning);
+        complain(crossword::withControlsAsCodes(warning));
     const classresults::ResultsReport &table = read.report;
     for (const QString &option : {QStringLiteral("--pdf"), QStringLiteral("--xlsx")}) {
         if (!invocation.has(option))
@@ -86,8 +88,8 @@ extern const CommandSpec reportCommand{
     .name = QStringLiteral("report"),
     .synopsis = QStringLiteral("gridtool report [--csv [--excel]] [--since ДАТА] [--pdf ВЫХОД.pdf] [--xlsx ВЫХОД.xlsx] [ПАПКА]"),
     .description = QStringLiteral("      результаты класса из папки results каталога (по умолчанию текущей папки):\n"
-                                  "      строка на ученика, столбец на кроссворд из list.txt; «решён с N-й» или\n"
-                                  "      «нет, N п., E ош.» (попыток и ошибок в последней); внизу — сколько решили\n"
+                                  "      строка на ученика, столбец на кроссворд из list.txt; «решён с N-й за T»\n"
+                                  "      или «нет, N п., E ош.» (попыток и ошибок в последней); внизу — сколько решили\n"
                                   "      и медиана попыток; --csv — то же для программ (UTF-8, запятые);\n"
                                   "      --csv --excel — для Excel (метка UTF-8, точки с запятой, CR LF);\n"
                                   "      --xlsx — файл Excel: таблица и все записи; --since — записи с этой даты\n"
