@@ -224,6 +224,7 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
         report.summaries[c].medianAttempts = median(solvedOn[c]);
         report.summaries[c].hardWords = hardWordsOf(firstChecks[c]);
     }
+    report.records = records;
     return report;
 }
 
@@ -282,11 +283,13 @@ QString reportText(const ResultsReport &report)
     return text;
 }
 
-QString reportCsv(const ResultsReport &report)
+QString reportCsv(const ResultsReport &report, CsvFor reader)
 {
-    QString csv;
+    const bool excel = reader == CsvFor::Excel;
+    const CsvStyle style = excel ? CsvStyle{u';', QStringLiteral("\r\n")} : CsvStyle{};
+    QString csv = excel ? QString(QChar(0xFEFF)) : QString();
     for (const QStringList &line : reportCells(report))
-        csv += csvRow(line);
+        csv += csvRow(line, style);
     return csv;
 }
 
