@@ -11,6 +11,7 @@
 #include "textfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 namespace gridtool {
@@ -18,6 +19,33 @@ namespace gridtool {
 namespace {
 
 const QString INDEX_FILE = QStringLiteral("index.html");
+
+QString canonicalFolderOf(const QString &file)
+{
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    return canonical.isEmpty() ? QString() : QFileInfo(canonical).path();
+}
+
+// Why `out` must not take the pages: it is the catalogue's "Crs", or holds a file
+// site reads ("list.txt", a listed crossword, through a link too), which a page
+// of the same name would replace. Nothing when it is safe.
+std::optional<QString> outputFolderProblem(const QDir &folder, const QStringList &names, const QString &out)
+{
+    const QString target = QFileInfo(out).canonicalFilePath();
+    if (target.isEmpty())
+        return std::nullopt; // not there yet: it holds nothing
+    const QString crs = folder.filePath(QLatin1String(crossword::CROSSWORD_FOLDER));
+    if (QFileInfo(crs).canonicalFilePath() == target)
+        return QStringLiteral("это папка кроссвордов каталога «%1»").arg(shown(crs));
+    const QString list = folder.filePath(QLatin1String(crossword::CATALOGUE_FILE_NAME));
+    if (canonicalFolderOf(list) == target)
+        return QStringLiteral("в ней лежит список «%1»").arg(shown(list));
+    for (const QString &name : names) {
+        if (crossword::isPlainFileName(name) && canonicalFolderOf(folder.filePath(crossword::crosswordPath(name))) == target)
+            return QStringLiteral("в ней лежит кроссворд «%1» каталога").arg(name);
+    }
+    return std::nullopt;
+}
 
 int site(const Invocation &invocation)
 {
@@ -27,6 +55,12 @@ int site(const Invocation &invocation)
     const auto names = crossword::readCatalogue(folder.filePath(QLatin1String(crossword::CATALOGUE_FILE_NAME)));
     if (!names) {
         complain(names.error().message());
+        return Problems;
+    }
+    if (const auto problem = outputFolderProblem(folder, names.value(), out)) {
+        complain(QStringLiteral("Страницы не записаны в папку «%1»: %2, а страницы заменили бы то, что site читает; "
+                                "выберите другую папку.")
+                     .arg(shown(out), *problem));
         return Problems;
     }
     if (!QDir().mkpath(out)) {

@@ -2,6 +2,8 @@
 
 #include "webpuzzle.h"
 
+#include "textreplace.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -40,7 +42,7 @@ QString filled(const QString &pageTemplate, const QHash<QString, QString> &value
 // or open a comment, so every one is written as its escape.
 QString scriptJson(const QByteArray &json)
 {
-    return QString::fromUtf8(json).replace(QLatin1Char('<'), QStringLiteral("\\u003c"));
+    return crossword::replacedInOnePass(QString::fromUtf8(json), {{u"<", u"\\u003c"}});
 }
 
 } // namespace
