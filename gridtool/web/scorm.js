@@ -49,6 +49,7 @@
   // Passed once solved, incomplete before: never failed, since a pupil may try
   // again; the score after each check, committed at once.
   function report(state) {
+    if (finished) return; // the platform takes nothing after LMSFinish
     const now = state.phase === "solved" ? "passed" : "incomplete";
     if (now !== status) set("cmi.core.lesson_status", (status = now));
     if (state.attempts !== reportedAttempts && state.phase !== "solving") {
