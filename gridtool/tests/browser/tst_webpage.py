@@ -750,8 +750,10 @@ def scorm_again_script():
             raise AssertionError("npm is not installed: the SCORM test fetches %s@%s with it" % SCORM_AGAIN)
         os.makedirs(NPM_DIR, exist_ok=True)
         try:
-            done = subprocess.run([npm, "install", "--prefix", NPM_DIR, "--no-audit", "--no-fund", "--ignore-scripts",
-                                   "%s@%s" % SCORM_AGAIN], capture_output=True, text=True, timeout=300, check=False)
+            # npm's cache in the build folder too, whatever HOME the run has.
+            done = subprocess.run([npm, "install", "--prefix", NPM_DIR, "--cache", os.path.join(NPM_DIR, "cache"),
+                                   "--no-audit", "--no-fund", "--ignore-scripts", "%s@%s" % SCORM_AGAIN],
+                                  capture_output=True, text=True, timeout=300, check=False)
         except subprocess.TimeoutExpired:
             raise AssertionError("npm did not fetch %s@%s within 5 minutes" % SCORM_AGAIN) from None
         if done.returncode != 0:
