@@ -46,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     record.crossword = nameFrom(data);
     record.pupil = nameFrom(data);
     record.computer = nameFrom(data);
+    if (data.ConsumeBool())
+        record.seconds = data.ConsumeIntegralInRange<std::int64_t>(0, std::numeric_limits<std::int64_t>::max());
 
     const QByteArray line = recordLine(record);
     require(line.endsWith('\n') && line.count('\n') == 1 && !line.contains('\r'), "a record is one line");

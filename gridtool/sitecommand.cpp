@@ -3,6 +3,7 @@
 #include "command.h"
 #include "output.h"
 #include "pagename.h"
+#include "scormpackage.h"
 #include "webpage.h"
 
 #include "catalogue.h"
@@ -93,6 +94,13 @@ int site(const Invocation &invocation)
             status = Problems;
             continue;
         }
+        if (invocation.has(QStringLiteral("--scorm"))) {
+            const QString package = file.chopped(QStringLiteral(".html").size()) + QStringLiteral(".zip");
+            if (auto error = crossword::saveFileAtomically(outFolder.filePath(package), scormPackage(read.value(), name))) {
+                complain(error->message());
+                status = Problems;
+            }
+        }
         written.insert(name, file);
         links.append({name, file});
     }
@@ -109,13 +117,15 @@ int site(const Invocation &invocation)
 
 extern const CommandSpec siteCommand{
     .name = QStringLiteral("site"),
-    .synopsis = QStringLiteral("gridtool site [ПАПКА] ВЫХОД"),
+    .synopsis = QStringLiteral("gridtool site [--scorm] [ПАПКА] ВЫХОД"),
     .description = QStringLiteral("      все кроссворды каталога ПАПКИ (по умолчанию текущей) как страницы gridtool\n"
                                   "      html в папке ВЫХОД, и в ней index.html — список в порядке list.txt со\n"
                                   "      ссылками на страницы. Имена файлов — латиница, цифры и дефисы, так что\n"
                                   "      папку можно выложить на любой веб-сервер. Кроссворд, который не\n"
-                                  "      удалось прочитать, назван в предупреждении и пропущен.\n"),
-    .options = {},
+                                  "      удалось прочитать, назван в предупреждении и пропущен. С --scorm рядом\n"
+                                  "      с каждой страницей — пакет SCORM 1.2 с тем же именем и .zip (см.\n"
+                                  "      gridtool scorm), чтобы загрузить кроссворды в систему обучения.\n"),
+    .options = {{QStringLiteral("--scorm"), {}}},
     .fewest = 1,
     .most = 2,
     .needsGui = false,

@@ -47,12 +47,15 @@ QString scriptJson(const QByteArray &json)
 
 } // namespace
 
-QByteArray puzzlePage(const crossword::Crossword &crossword, const QString &title)
+QByteArray puzzlePage(const crossword::Crossword &crossword, const QString &title, PageReport report)
 {
+    // The report's script first: it tells the page where to keep the entries.
+    const QString reportScript = report == PageReport::Scorm ? resource(QStringLiteral("scorm.js")) : QString();
+    const QString script = resource(QStringLiteral("rules.js")) + reportScript + resource(QStringLiteral("page.js"));
     const QHash<QString, QString> values{
         {QStringLiteral("TITLE"), title.toHtmlEscaped()},
         {QStringLiteral("STYLE"), resource(QStringLiteral("puzzle.css"))},
-        {QStringLiteral("SCRIPT"), resource(QStringLiteral("rules.js")) + resource(QStringLiteral("page.js"))},
+        {QStringLiteral("SCRIPT"), script},
         {QStringLiteral("DATA"), scriptJson(puzzleJson(crossword))},
     };
     return filled(resource(QStringLiteral("puzzle.html")), values).toUtf8();
