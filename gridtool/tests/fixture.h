@@ -1,7 +1,9 @@
 #pragma once
-// Files for the tests of gridtool; the crosswords themselves come from gridfixture.h.
+// Files for the tests of gridtool, and the poppler tools that read its PDF sheets;
+// the crosswords themselves come from gridfixture.h.
 
 #include "gridfixture.h"
+#include "pdftext.h" // popplerOutput
 
 #include "crossword.h"
 #include "crosswordfile.h"
@@ -12,6 +14,8 @@
 #include <QFileInfo>
 #include <QList>
 #include <QStringList>
+
+#include <optional>
 
 inline void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -36,3 +40,4 @@ inline QByteArray cp1251(const QString &text)
 {
     return crossword::windows1251::encode(text);
 }
+
