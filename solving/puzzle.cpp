@@ -168,15 +168,10 @@ void Puzzle::checkAnswers()
         }
         missedWords_.clear();
         for (const crossword::WordRun &run : runs_) {
-            const auto [dr, dc] = crossword::stepOf(run.direction);
-            for (qsizetype k = 0; k < run.word.size(); ++k) {
-                const CellIndex cell = crossword::cellAt(crossword::rowOf(run.start) + dr * static_cast<int>(k),
-                                                         crossword::columnOf(run.start) + dc * static_cast<int>(k));
-                if (progress_.colours[cell] == CellColour::Yellow) {
-                    missedWords_ << wordName(run);
-                    break;
-                }
-            }
+            const QList<CellIndex> cells = crossword::runCells(run);
+            if (std::any_of(cells.begin(), cells.end(),
+                            [&](CellIndex cell) { return progress_.colours[cell] == CellColour::Yellow; }))
+                missedWords_ << wordName(run);
         }
         setPanePresentation(RESULT_PRESENTATION);
         ++progress_.attempts;

@@ -67,13 +67,7 @@ QList<CellIndex> PuzzleCursor::wordCells() const
     const int current = currentWord();
     if (current < 0)
         return {cell_};
-    const crossword::WordRun &run = words_[current];
-    const auto [dr, dc] = stepOf(run.direction);
-    QList<CellIndex> cells;
-    for (qsizetype k = 0; k < run.word.size(); ++k)
-        cells << cellAt(crossword::rowOf(run.start) + dr * static_cast<int>(k),
-                        crossword::columnOf(run.start) + dc * static_cast<int>(k));
-    return cells;
+    return crossword::runCells(words_[current]);
 }
 
 int PuzzleCursor::currentWord() const
