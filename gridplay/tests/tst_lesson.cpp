@@ -352,6 +352,26 @@ private slots:
         QVERIFY(records[0].solved);
     }
 
+    // A right click on a cell puts the cursor there before its menu opens, so
+    // that the menu's hint works on the cell clicked.
+    void theCellsMenuWorksOnThatCell()
+    {
+        CrosswordFolder folder;
+        writeClass(folder);
+        showChooser();
+        choose(0);
+        QTimer::singleShot(0, puzzle_, [this] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->actions().first()->text(), QStringLiteral("Проверить слово"));
+            menu->actions().at(1)->trigger(); // «Открыть букву»
+            menu->close();
+        });
+        QTest::mouseClick(puzzle_->windowHandle(), Qt::RightButton, {}, gridOf(puzzle_)->boxRect(Label1(2)).center());
+        QCOMPARE(letters(3), QStringLiteral("..т"));
+        QVERIFY(!picker()->isVisible());
+    }
+
     void checkedRecordsNameTheMissedWords()
     {
         CrosswordFolder folder;
