@@ -1,10 +1,14 @@
 // Starts one window the way its program does and ends at the window's first
 // paint, so that timing the whole process measures what a user waits for:
-//   startupbench bare|text|editor|chooser|puzzle|labels|lineedits
+//   startupbench bare|text|editor|chooser|puzzle|puzzle-460|labels|lineedits
 // `bare` is the floor, an empty QWidget of the size of the grid windows; `text`,
 // the text floor, adds one QLabel, so that it pays for the fonts as every window
 // with text does; `labels` and `lineedits` add 920 plain Qt widgets of one kind at
 // the cells' places, the floor of a window that gives each box a widget of its own.
+// `puzzle` is the sample crossword «Школа»; `puzzle-460` one whose 460 cells all
+// hold a letter and a number.
+// Under callgrind, the count stops where the first paint has finished, so that
+// what the window costs to tear down is left out of its figure.
 
 #include "benchdata.h"
 
@@ -17,6 +21,7 @@
 #include "../gridplay/messenger.h"
 
 #include "grid.h"
+#include "installedfamily.h"
 #include "twips.h"
 #include "windowlayout.h"
 
@@ -25,6 +30,12 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -32,7 +43,7 @@
 namespace {
 
 constexpr int CATALOGUE_SIZE = 100;
-const QString PUZZLE_NAME = QStringLiteral("полный");
+const QString PUZZLE_NAME = QStringLiteral("кроссворд");
 
 // The window's first paint event starts one painting pass over it and all its
 // children; the exit is queued behind it, so that the pass and its flush finish.
@@ -43,7 +54,10 @@ protected:
     {
         if (!painted_ && event->type() == QEvent::Paint) {
             painted_ = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [] {
+                CALLGRIND_TOGGLE_COLLECT;
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }
@@ -101,6 +115,7 @@ std::unique_ptr<QWidget> cellsWindow()
 
 std::unique_ptr<QWidget> editorWindow()
 {
+    gridwidgets::installApplicationFont();
     auto window = std::make_unique<gridmake::Form1>();
     window->show();
     return window;
@@ -119,9 +134,10 @@ std::unique_ptr<QWidget> chooserWindow(const bench::BenchFolder &folder, gridpla
     return nullptr;
 }
 
-std::unique_ptr<QWidget> puzzleWindow(const bench::BenchFolder &folder, gridplay::Messenger &messenger)
+std::unique_ptr<QWidget> puzzleWindow(const bench::BenchFolder &folder, const crossword::Crossword &crossword,
+                                     gridplay::Messenger &messenger)
 {
-    folder.writeCrossword(PUZZLE_NAME, bench::fullCrossword(bench::PANE_CLUE_LINES));
+    folder.writeCrossword(PUZZLE_NAME, crossword);
     gridplay::installFonts();
     gridplay::chosenCrossword = PUZZLE_NAME;
     auto window = std::make_unique<gridplay::Form1>();
@@ -145,7 +161,9 @@ std::unique_ptr<QWidget> startWindow(const QString &name, const bench::BenchFold
     if (name == QLatin1String("chooser"))
         return chooserWindow(folder, messenger);
     if (name == QLatin1String("puzzle"))
-        return puzzleWindow(folder, messenger);
+        return puzzleWindow(folder, bench::readSample(QStringLiteral(SAMPLE_CROSSWORD)), messenger);
+    if (name == QLatin1String("puzzle-460"))
+        return puzzleWindow(folder, bench::fullCrossword(bench::PANE_CLUE_LINES), messenger);
     if (name == QLatin1String("labels"))
         return cellsWindow<QLabel>();
     if (name == QLatin1String("lineedits"))
@@ -160,7 +178,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2) {
-        std::fputs("usage: startupbench bare|text|editor|chooser|puzzle|labels|lineedits\n", stderr);
+        std::fputs("usage: startupbench bare|text|editor|chooser|puzzle|puzzle-460|labels|lineedits\n", stderr);
         return 2;
     }
     const bench::BenchFolder folder;
