@@ -62,13 +62,16 @@ QPalette letterPalette(CellColour colour)
     return palette;
 }
 
-// Letters right and top on their back colour; numbers left and top on the letter.
+// Letters right and top on their back colour; numbers left and top on the letter,
+// their digits inside the box.
 gridwidgets::CellGrid *newGrid(const QFont &letterFont, QWidget *window)
 {
+    using gridwidgets::LabelLook;
     auto *grid = new gridwidgets::CellGrid(
         crossword::SOLVER_GRID, QAccessible::StaticText,
-        std::make_unique<gridwidgets::LabelLook>(letterFont, Qt::AlignRight | Qt::AlignTop, true),
-        std::make_unique<gridwidgets::LabelLook>(QFont(), Qt::AlignLeft | Qt::AlignTop, false), window);
+        std::make_unique<LabelLook>(letterFont, Qt::AlignRight | Qt::AlignTop, true),
+        std::make_unique<LabelLook>(QFont(), Qt::AlignLeft | Qt::AlignTop, false, LabelLook::Edge::LeavesUncut),
+        window);
     for (CellIndex i = 0; i < crossword::CELL_COUNT; ++i) {
         grid->setShown(Label1(i), false);
         grid->setShown(Label2(i), false);

@@ -69,8 +69,8 @@ QPoint textOrigin(const QRect &r, const QFontMetrics &metrics, const QString &te
 
 } // namespace
 
-LabelLook::LabelLook(const QFont &font, Qt::Alignment alignment, bool opaque)
-    : font_(font), alignment_(alignment), opaque_(opaque)
+LabelLook::LabelLook(const QFont &font, Qt::Alignment alignment, bool opaque, Edge edge)
+    : font_(font), alignment_(alignment), opaque_(opaque), edge_(edge)
 {
 }
 
@@ -82,7 +82,8 @@ void LabelLook::paint(QPainter &painter, const QWidget &grid, const QRect &box, 
     if (text.isEmpty())
         return;
     painter.setFont(font_);
-    grid.style()->drawItemText(&painter, box, int(alignment_) | Qt::TextForceLeftToRight, palette,
+    const int uncut = edge_ == Edge::LeavesUncut ? Qt::TextDontClip : 0;
+    grid.style()->drawItemText(&painter, box, int(alignment_) | Qt::TextForceLeftToRight | uncut, palette,
                                palette.currentColorGroup() != QPalette::Disabled, text, QPalette::WindowText);
 }
 

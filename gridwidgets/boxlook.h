@@ -24,9 +24,12 @@ public:
 };
 
 // A QLabel's plain text: the back colour filled when opaque, then the text aligned.
+// A label cuts its text at its edge; a look whose text stands inside its box can
+// leave it uncut, which spares the painter a clip region for each box.
 class LabelLook final : public BoxLook {
 public:
-    LabelLook(const QFont &font, Qt::Alignment alignment, bool opaque);
+    enum class Edge { Cuts, LeavesUncut };
+    LabelLook(const QFont &font, Qt::Alignment alignment, bool opaque, Edge edge = Edge::Cuts);
     void paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
                const QPalette &palette) const override;
 
@@ -34,6 +37,7 @@ private:
     QFont font_;
     Qt::Alignment alignment_;
     bool opaque_;
+    Edge edge_;
 };
 
 // A frameless QLineEdit that shows its text from the start, except that a letter
