@@ -113,14 +113,8 @@ QPalette CellGrid::boxPalette(BoxAt at) const
     return result;
 }
 
-QString CellGrid::accessibleName(BoxAt at) const
+void CellGrid::accessibleNameChanged(BoxAt at)
 {
-    return state(at).accessibleName;
-}
-
-void CellGrid::setAccessibleName(BoxAt at, const QString &name)
-{
-    state(at).accessibleName = name;
     notifyBoxNameChanged(this, at);
 }
 
