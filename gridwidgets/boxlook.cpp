@@ -1,10 +1,13 @@
 #include "boxlook.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace gridwidgets {
 
@@ -92,11 +95,48 @@ LineEditLook::LineEditLook(const QFont &font, Qt::Alignment alignment, const QMa
 {
 }
 
+// The panel drawn once on its own: the colour of its pixels when they are all the
+// same and opaque.
+std::optional<QColor> LineEditLook::plainPanel(const QWidget &grid, const QStyleOptionFrame &panel,
+                                               qreal pixelRatio) const
+{
+    const PanelKind kind{grid.style(), panel.rect.size(), panel.palette.cacheKey(),
+                         int(panel.palette.currentColorGroup()), int(panel.state), pixelRatio};
+    for (const auto &[known, colour] : panels_) {
+        if (known == kind)
+            return colour;
+    }
+    QImage image(panel.rect.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QStyleOptionFrame alone = panel;
+    alone.rect.moveTopLeft({0, 0});
+    {
+        QPainter painter(&image);
+        grid.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &alone, &painter, &grid);
+    }
+    std::optional<QColor> colour;
+    const QRgb first = image.pixel(0, 0);
+    if (qAlpha(first) == 255) {
+        colour = QColor::fromRgb(first);
+        for (int y = 0; y < image.height() && colour; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            if (!std::all_of(line, line + image.width(), [&](QRgb pixel) { return pixel == first; }))
+                colour.reset();
+        }
+    }
+    panels_.emplace_back(kind, colour);
+    return colour;
+}
+
 void LineEditLook::paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
                          const QPalette &palette) const
 {
     const QStyleOptionFrame panel = panelOption(grid, box, palette);
-    grid.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, &grid);
+    if (const std::optional<QColor> colour = plainPanel(grid, panel, painter.device()->devicePixelRatio()))
+        painter.fillRect(box, *colour);
+    else
+        grid.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, &grid);
     if (text.isEmpty())
         return;
     const QRect contents =

@@ -3,13 +3,20 @@
 // would draw itself, so that a window drawn by one grid widget shows what a
 // window of one control per box showed.
 
+#include <QColor>
 #include <QFont>
 #include <QMargins>
 #include <QPalette>
 #include <QRect>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 class QLineEdit;
 class QPainter;
+class QStyle;
+class QStyleOptionFrame;
 class QWidget;
 
 namespace gridwidgets {
@@ -41,7 +48,9 @@ private:
 };
 
 // A frameless QLineEdit that shows its text from the start, except that a letter
-// whose top would stand above the box is lowered until it shows whole.
+// whose top would stand above the box is lowered until it shows whole. Where the
+// style draws such a panel in one colour, as Fusion does, the box is filled with
+// that colour: the same pixels, without the style's work for each of 920 boxes.
 class LineEditLook final : public BoxLook {
 public:
     LineEditLook(const QFont &font, Qt::Alignment alignment, const QMargins &textMargins);
@@ -54,9 +63,23 @@ public:
     int drop(const QWidget &grid, const QString &text, int boxHeight) const;
 
 private:
+    // What the style's drawing of a panel depends on.
+    struct PanelKind {
+        const QStyle *style;
+        QSize size;
+        qint64 palette;
+        int colourGroup;
+        int state;
+        qreal pixelRatio;
+        friend bool operator==(const PanelKind &, const PanelKind &) = default;
+    };
+    std::optional<QColor> plainPanel(const QWidget &grid, const QStyleOptionFrame &panel, qreal pixelRatio) const;
+
     QFont font_;
     Qt::Alignment alignment_;
     QMargins textMargins_;
+    // Each kind of panel drawn so far, with the one colour it is drawn in, if it is.
+    mutable std::vector<std::pair<PanelKind, std::optional<QColor>>> panels_;
 };
 
 } // namespace gridwidgets
