@@ -4,6 +4,7 @@
 
 #include "gridfixture.h"
 #include "testdictionary.h"
+#include "utf8text.h"
 
 #include "catalogue.h"
 #include "crosswordfile.h"
@@ -22,12 +23,7 @@ using crossword::Speller;
 
 namespace {
 
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-const QStringList SMALL_DICTIONARY{n("ёж"), n("кошка"), n("медведь"), n("Москва"), n("зверь")};
+const QStringList SMALL_DICTIONARY{n("ёж"), n("кошка"), n("медведь"), n("Москва"), n("зверь"), n("берёза")};
 
 QStringList words(const QList<PossibleTypo> &typos)
 {
@@ -68,6 +64,7 @@ private slots:
         QTest::newRow("a typo") << n("кошко") << true << n("кошка");
         QTest::newRow("a missing letter") << n("медвед") << true << n("медведь");
         QTest::newRow("е for ё") << n("еж") << false << QString();
+        QTest::newRow("е for ё after another е") << n("береза") << false << QString();
         QTest::newRow("capitals checked as lower case") << n("КОШКА") << false << QString();
         QTest::newRow("a typo in capitals, suggested in lower case") << n("КОШКО") << true << n("кошка");
         QTest::newRow("a name, which the grid cannot capitalise") << n("москва") << false << QString();
