@@ -16,7 +16,8 @@ namespace {
 // A line edit keeps its text this far inside the contents, left and right.
 constexpr int LINE_EDIT_INDENT = 2;
 
-QStyleOptionFrame panelOption(const QWidget &grid, const QRect &box, const QPalette &palette)
+// A box's panel without its place and colours.
+QStyleOptionFrame gridPanelOption(const QWidget &grid)
 {
     QStyleOptionFrame panel;
     panel.initFrom(&grid);
@@ -24,8 +25,6 @@ QStyleOptionFrame panelOption(const QWidget &grid, const QRect &box, const QPale
     // the editing widget.
     panel.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     panel.state |= QStyle::State_Sunken;
-    panel.rect = box;
-    panel.palette = palette;
     panel.lineWidth = 0;
     panel.midLineWidth = 0;
     panel.features = QStyleOptionFrame::None;
@@ -129,10 +128,19 @@ std::optional<QColor> LineEditLook::plainPanel(const QWidget &grid, const QStyle
     return colour;
 }
 
+void LineEditLook::startPaint(const QWidget &grid) const
+{
+    gridPanel_ = gridPanelOption(grid);
+}
+
 void LineEditLook::paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
                          const QPalette &palette) const
 {
-    const QStyleOptionFrame panel = panelOption(grid, box, palette);
+    if (!gridPanel_)
+        startPaint(grid);
+    QStyleOptionFrame panel = *gridPanel_;
+    panel.rect = box;
+    panel.palette = palette;
     if (const std::optional<QColor> colour = plainPanel(grid, panel, painter.device()->devicePixelRatio()))
         painter.fillRect(box, *colour);
     else

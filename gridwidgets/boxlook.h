@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QPalette>
 #include <QRect>
+#include <QStyleOptionFrame>
 
 #include <optional>
 #include <utility>
@@ -16,7 +17,6 @@
 class QLineEdit;
 class QPainter;
 class QStyle;
-class QStyleOptionFrame;
 class QWidget;
 
 namespace gridwidgets {
@@ -24,6 +24,8 @@ namespace gridwidgets {
 class BoxLook {
 public:
     virtual ~BoxLook() = default;
+    // Called before the boxes of one paint, with the grid as it stays for all of them.
+    virtual void startPaint(const QWidget &grid) const { Q_UNUSED(grid); }
     // Draws `text` into `box` with the colours of `palette`, whose current colour
     // group says whether the box is enabled; `grid` is the widget painted on.
     virtual void paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
@@ -54,6 +56,7 @@ private:
 class LineEditLook final : public BoxLook {
 public:
     LineEditLook(const QFont &font, Qt::Alignment alignment, const QMargins &textMargins);
+    void startPaint(const QWidget &grid) const override;
     void paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
                const QPalette &palette) const override;
 
@@ -80,6 +83,8 @@ private:
     QMargins textMargins_;
     // Each kind of panel drawn so far, with the one colour it is drawn in, if it is.
     mutable std::vector<std::pair<PanelKind, std::optional<QColor>>> panels_;
+    // The grid's part of the panels of the current paint, read once for all its boxes.
+    mutable std::optional<QStyleOptionFrame> gridPanel_;
 };
 
 } // namespace gridwidgets

@@ -174,6 +174,8 @@ void CellGrid::paintEvent(QPaintEvent *event)
     painter.translate(-pos());
     const QRect dirty = event->rect().translated(pos());
     const bool framed = current_ && hasFocus() && isShown(*current_);
+    letterLook_->startPaint(*this);
+    numberLook_->startPaint(*this);
     for (CellIndex i = 0; i < CELL_COUNT; ++i) {
         for (Box box : {Box::Letter, Box::Number}) {
             const BoxAt at{i, box};
