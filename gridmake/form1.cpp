@@ -3,17 +3,23 @@
 #include "boxcharacters.h"
 #include "boxvalidator.h"
 #include "crosswordfile.h"
+#include "foreignsave.h"
 #include "grideditor.h"
 #include "installedfamily.h"
 #include "numbering.h"
 #include "panelayout.h"
+#include "publish.h"
+#include "resultswindow.h"
 #include "savecheck.h"
+#include "textreplace.h"
 #include "twips.h"
 #include "windowlayout.h"
+#include "worksheetpreview.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -21,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QSettings>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -37,6 +44,13 @@ using crossword::CELL_COUNT;
 using crossword::twipsToPixelRect;
 using gridwidgets::Box;
 using gridwidgets::BoxAt;
+
+// Where the editor remembers the catalogue last published to.
+QSettings editorSettings()
+{
+    return QSettings(QStringLiteral("crossword-kit"), QStringLiteral("gridmake"));
+}
+const QString CATALOGUE_KEY = QStringLiteral("catalogue/folder");
 
 // The layout, in twips.
 constexpr float CLUE_HEIGHT = 10455;
@@ -228,6 +242,9 @@ void Form1::createActions()
     connect(actions_.number, &QAction::triggered, this, &Form1::numberWords);
     connect(actions_.layOut, &QAction::triggered, this, &Form1::layOutWordList);
     connect(actions_.switchBox, &QAction::triggered, this, &Form1::switchBox);
+    connect(actions_.print, &QAction::triggered, this, &Form1::printWorksheet);
+    connect(actions_.publish, &QAction::triggered, this, &Form1::publishToCatalogue);
+    connect(actions_.classResults, &QAction::triggered, this, &Form1::showClassResults);
     connect(actions_.help, &QAction::triggered, this, [this] { dialogs_->showNote(this, helpText(actions_)); });
 }
 
@@ -413,10 +430,20 @@ bool Form1::saveCrossword()
     return saveTo(model_.savePath(), false);
 }
 
+// A name ending in .ipuz, .html or .pdf gets that file; the open file stays open.
 bool Form1::saveCrosswordAs()
 {
     const QString path = dialogs_->askSavePath(this);
-    return !path.isEmpty() && saveTo(path, true);
+    if (path.isEmpty())
+        return false;
+    const auto foreign = foreignKindOf(path);
+    if (!foreign)
+        return saveTo(path, true);
+    if (auto error = writeAs(*foreign, path, model_.crossword(), sheetTitle())) {
+        dialogs_->showError(this, error->message());
+        return false;
+    }
+    return true;
 }
 
 bool Form1::saveTo(const QString &path, bool makeItOpen)
@@ -501,6 +528,63 @@ void Form1::switchBox()
     editor_->edit({at->cell, at->box == Box::Letter ? Box::Number : Box::Letter}, Qt::OtherFocusReason);
 }
 
+// The sheets are titled by the file's name, as gridtool titles them.
+QString Form1::sheetTitle() const
+{
+    return QFileInfo(model_.savePath()).fileName();
+}
+
+void Form1::printWorksheet()
+{
+    auto *preview = new WorksheetPreview(model_.crossword(), sheetTitle(), this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->open();
+}
+
+// What is published is the file as saved: unsaved changes are saved first. The
+// catalogue published to is offered next time, and its results are the class's.
+void Form1::publishToCatalogue()
+{
+    if ((model_.isModified() || !QFileInfo::exists(model_.savePath())) && !saveCrossword())
+        return;
+    QSettings settings = editorSettings();
+    const QString folder = dialogs_->askCatalogueFolder(this, settings.value(CATALOGUE_KEY).toString());
+    if (folder.isEmpty())
+        return;
+    const QString name = dialogs_->askPublishName(this, sheetTitle());
+    if (name.isEmpty())
+        return;
+    gridtool::PublishRequest request{model_.savePath(), name, folder, false};
+    gridtool::PublishOutcome outcome = gridtool::publishCrossword(request);
+    if (outcome.taken) {
+        const QString question = QStringLiteral("Кроссворд «%1» уже есть в каталоге «%2». Заменить?")
+                                     .arg(name, QDir::toNativeSeparators(folder));
+        if (!dialogs_->askReplacePublished(this, question))
+            return;
+        request.replace = true;
+        outcome = gridtool::publishCrossword(request);
+    }
+    if (!outcome.published()) {
+        dialogs_->showError(this, outcome.refusal);
+        return;
+    }
+    settings.setValue(CATALOGUE_KEY, folder);
+    dialogs_->showNote(this, gridtool::publishedLines(request, outcome).join(u'\n'));
+}
+
+// The catalogue last published to, or one chosen when there is none.
+void Form1::showClassResults()
+{
+    QString folder = editorSettings().value(CATALOGUE_KEY).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = dialogs_->askCatalogueFolder(this, folder);
+    if (folder.isEmpty())
+        return;
+    auto *window = new ResultsWindow(folder, *dialogs_, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
 void Form1::showEverything()
 {
     showTexts();
@@ -519,7 +603,7 @@ void Form1::showPane()
         return;
     const int cursor = Text3->textCursor().position();
     showingModel_ = true;
-    Text3->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    Text3->setPlainText(crossword::replacedInOnePass(text, {{u"\r\n", u"\n"}}));
     showingModel_ = false;
     QTextCursor moved = Text3->textCursor();
     moved.setPosition(qMin(cursor, Text3->document()->characterCount() - 1));

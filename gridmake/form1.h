@@ -83,6 +83,12 @@ private:
     void layOutWordList();
     void switchBox();
 
+    // Paper, the catalogue and the class's results, as gridtool pdf, add and report.
+    void printWorksheet();
+    void publishToCatalogue();
+    void showClassResults();
+    QString sheetTitle() const;
+
     void showVisibility();
     void showTexts();
     void showPane();

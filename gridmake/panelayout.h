@@ -12,7 +12,9 @@
 namespace gridmake {
 
 struct PaneLayout {
-    // The laid-out grid with its numbered clue list; none when the pane holds no word.
+    // The laid-out grid with its numbered clue list; none when the pane holds no
+    // word, none could be placed or the layout failed, so that the pane and the
+    // grid stay as they are.
     std::optional<crossword::Crossword> crossword;
     // The refused lines and the words left out, for one message; empty when
     // every line made it into the grid.

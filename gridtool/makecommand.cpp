@@ -57,12 +57,15 @@ std::optional<crossword::LayoutSettings> settingsOf(const Invocation &invocation
     return settings;
 }
 
-QString leftOutLine(const QList<crossword::ListedWord> &leftOut)
+QString leftOutLines(const QList<crossword::LeftOutWord> &leftOut)
 {
-    QStringList named;
-    for (const crossword::ListedWord &word : leftOut)
-        named.append(QStringLiteral("«%1» (строка %2)").arg(word.answer).arg(word.line));
-    return QStringLiteral("Не поместились в сетку: %1.").arg(named.join(u", "_s));
+    QStringList lines{QStringLiteral("Не вошли в кроссворд:")};
+    for (const crossword::LeftOutWord &left : leftOut)
+        lines.append(QStringLiteral("«%1» (строка %2): %3.")
+                         .arg(left.word.answer)
+                         .arg(left.word.line)
+                         .arg(crossword::reasonText(left.reason)));
+    return lines.join(u'\n');
 }
 
 // Possible typos among the answers, said before the layout; the words are laid
@@ -119,13 +122,17 @@ int make(const Invocation &invocation)
     write(stdout, crosswordText(layout.crossword).toUtf8());
     print(QString());
     if (!layout.leftOut.isEmpty())
-        print(leftOutLine(layout.leftOut));
+        print(leftOutLines(layout.leftOut));
+    if (layout.cut)
+        print(QStringLiteral("Поиск раскладки прерван через %1 с (--seconds): с тем же --seed раскладка может выйти "
+                             "другой.")
+                  .arg(std::chrono::duration<double>(settings->budget).count()));
     print(QStringLiteral("Кроссворд записан в «%1»: слов %2 из %3, пересечений %4.")
               .arg(shown(out))
               .arg(layout.placed.size())
               .arg(list.words.size())
               .arg(layout.crossings));
-    return layout.leftOut.isEmpty() ? Success : Problems;
+    return layout.leftOut.isEmpty() && !layout.cut ? Success : Problems;
 }
 
 } // namespace
@@ -140,9 +147,10 @@ extern const CommandSpec makeCommand{
                                   "      Ответ пишется русскими буквами (заглавные станут строчными, «ё» — «е»), от 2\n"
                                   "      до 23 букв, без пробелов, дефисов и повторов; если хоть одна строка не\n"
                                   "      подходит, кроссворд не записывается. Печатает сетку, как show, и слова,\n"
-                                  "      которые не поместились (тогда код выхода 1).\n"
+                                  "      которые не вошли в кроссворд, с причиной (тогда код выхода 1).\n"
                                   "      --seed N — другой вариант раскладки (по умолчанию 1; одно N — одна раскладка);\n"
-                                  "      --seconds S — искать не дольше S секунд (по умолчанию 1).\n"),
+                                  "      --seconds S — искать не дольше S секунд (по умолчанию 30); если поиск\n"
+                                  "      прерван, make так и пишет (код выхода 1).\n"),
     .options = {{QStringLiteral("--seed"), QStringLiteral("N")}, {QStringLiteral("--seconds"), QStringLiteral("S")}},
     .fewest = 2,
     .most = 2,

@@ -14,6 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace gridtool {
 
 namespace {
@@ -27,7 +30,7 @@ QString shown(const QString &path)
 
 PublishOutcome refused(const QString &reason)
 {
-    return PublishOutcome{reason, {}, false, {}};
+    return PublishOutcome{reason, {}, false, {}, false};
 }
 
 PublishOutcome notPublished(const QString &reason)
@@ -66,6 +69,7 @@ struct Plan {
     bool listed = false;     // the name is in the list already
     QByteArray newList;      // when not listed
     bool targetIsNew = false;
+    bool taken = false;      // refused for the name listed or the file there
 };
 
 // Everything that can be known before a byte is written; a refusal, or an empty string.
@@ -76,8 +80,10 @@ QString planListing(const PublishRequest &request, Plan &plan)
         return list.error().message();
     plan.listed = crossword::parseCatalogue(list.value()).contains(request.name);
     plan.targetIsNew = !standsThere(plan.target);
-    if ((plan.listed || !plan.targetIsNew) && !request.replace)
+    if ((plan.listed || !plan.targetIsNew) && !request.replace) {
+        plan.taken = true;
         return alreadyThere(request.name, plan.listed, plan.target);
+    }
     if (plan.listed)
         return {};
     const crossword::CatalogueEntry entry = crossword::appendCatalogueName(list.value(), request.name);
@@ -89,6 +95,18 @@ QString planListing(const PublishRequest &request, Plan &plan)
     return {};
 }
 
+// Why the folder `crs` could not be made: what stands in its place, or the system's reason.
+QString folderNotMade(const QString &crs)
+{
+    if (const QString link = crossword::linkText(crs); !link.isEmpty())
+        return QStringLiteral("«%1» — символьная ссылка на «%2», а там %3")
+            .arg(shown(crs), shown(link), QFileInfo::exists(crs) ? QStringLiteral("не папка") : QStringLiteral("ничего нет"));
+    if (QFileInfo::exists(crs))
+        return QStringLiteral("«%1» — не папка, а файл").arg(shown(crs));
+    const int systemError = ::mkdir(QFile::encodeName(crs).constData(), 0777) == 0 ? 0 : errno;
+    return crossword::pathFault(crossword::FileError::Operation::Write, crs, systemError).reason;
+}
+
 // Creates "Crs" when missing and checks the target inside it; a "Crs" made here
 // is removed again when the target cannot be written.
 QString prepareTarget(const QString &folder, const Plan &plan)
@@ -96,7 +114,8 @@ QString prepareTarget(const QString &folder, const Plan &plan)
     const QString crs = pathInFolder(folder, QLatin1String(crossword::CROSSWORD_FOLDER));
     const bool made = !QFileInfo(crs).isDir();
     if (!QDir(folder).mkpath(QLatin1String(crossword::CROSSWORD_FOLDER)))
-        return QStringLiteral("Кроссворд не опубликован: не удалось создать папку «%1».").arg(shown(crs));
+        return QStringLiteral("Кроссворд не опубликован: не удалось создать папку «%1»: %2.")
+            .arg(shown(crs), folderNotMade(crs));
     if (auto error = crossword::checkSaveTarget(plan.target)) {
         if (made)
             QDir().rmdir(crs);
@@ -156,13 +175,33 @@ PublishOutcome publishCrossword(const PublishRequest &request)
 
     Plan plan{pathInFolder(request.folder, QLatin1String(crossword::CATALOGUE_FILE_NAME)),
               pathInFolder(request.folder, crossword::crosswordPath(name)), bytes.value(), false, {}, false};
-    if (const QString refusal = writeUnderLock(request, plan); !refusal.isEmpty())
-        return refused(refusal);
+    if (const QString refusal = writeUnderLock(request, plan); !refusal.isEmpty()) {
+        PublishOutcome outcome = refused(refusal);
+        outcome.taken = plan.taken;
+        return outcome;
+    }
 
     CatalogueSpelling spelling(request.folder, false);
     const QList<Problem> warnings = crosswordProblems(read.value(), name) + spelling.answerProblems(read.value(), name)
                                     + spelling.listProblems();
     return PublishOutcome{{}, warnings, !plan.listed, spelling.uncheckedNote()};
+}
+
+QStringList publishedLines(const PublishRequest &request, const PublishOutcome &outcome)
+{
+    QStringList lines;
+    for (const Problem &warning : outcome.warnings)
+        lines << warning.line();
+    if (!outcome.spellingNote.isEmpty())
+        lines << outcome.spellingNote;
+    const QString target = shown(pathInFolder(request.folder, crossword::crosswordPath(request.name)));
+    lines << (outcome.listed
+                  ? QStringLiteral("Кроссворд записан в «%1», имя «%2» добавлено в список.").arg(target, request.name)
+                  : QStringLiteral("Кроссворд «%1» заменён; имя уже было в списке.").arg(target));
+    // Published all the same, but what check would find is found here too.
+    if (!outcome.warnings.isEmpty())
+        lines << QStringLiteral("Предупреждений: %1; их стоит исправить до урока.").arg(outcome.warnings.size());
+    return lines;
 }
 
 } // namespace gridtool

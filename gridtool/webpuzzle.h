@@ -31,9 +31,10 @@ std::optional<int> answerPlace(const QString &answer);
 // every entry has a code of its own and equal letters look unlike.
 int answerCode(const QString &id, int cell, int place);
 
-// The JSON object the page's script reads: "id", "clues", and "cells", one array
+// The JSON object the page's script reads: "id", "clues", "cells", one array
 // per letter cell: [index, number, code], or [index, number, null, letter] for a
-// cell whose answer cannot be entered, given filled.
+// cell whose answer cannot be entered, given filled; and "words", the clue of
+// each word that the clue text numbers: [start, "across" or "down", number, clue].
 QByteArray puzzleJson(const crossword::Crossword &crossword);
 
 } // namespace gridtool

@@ -379,7 +379,8 @@ private slots:
         const QStringList actions{"Открыть…\tCtrl+O", "Записать\tCtrl+S", "Записать как…\tCtrl+Shift+S",
                                   "Новый кроссворд\tCtrl+N", "Отменить\tCtrl+Z", "Повторить\tCtrl+Shift+Z",
                                   "Пронумеровать\tCtrl+R", "Составить из списка слов\tCtrl+G",
-                                  "Буква или номер клетки\tF2", "Клавиши\tF1"};
+                                  "Буква или номер клетки\tF2", "Печать…\tCtrl+P",
+                                  "Опубликовать в каталог…\tCtrl+Shift+P", "Результаты класса…\t", "Клавиши\tF1"};
         QCOMPARE(entries.mid(entries.size() - actions.size()), actions);
         for (const QString &entry : own)
             QVERIFY2(!entries.filter(entry).isEmpty(), qPrintable(entries.join(u'|')));
@@ -445,6 +446,27 @@ private slots:
             QCOMPARE(letterText(459), QStringLiteral("я"));
             QVERIFY(pane()->toPlainText().startsWith(QStringLiteral("кот — Мурлычет")));
         }
+    }
+
+    // A term's vocabulary, longer than the words a layout tries (and than the 128
+    // the layout once held): laid out, the rest named, the pasted text one undo away.
+    void aLongWordListIsLaidOutAndTheTextKept()
+    {
+        const QString letters = QStringLiteral("бвгдклмнпрстфхцчшщ");
+        QString list;
+        for (int i = 0; i < 200; ++i) {
+            list += letters[i % letters.size()] + QStringLiteral("о") + letters[i / letters.size()]
+                    + QStringLiteral("а — слово %1\n").arg(i + 1);
+        }
+        QApplication::clipboard()->setText(list);
+        pane()->setFocus();
+        press(Qt::CTRL | Qt::Key_V);
+        press(Qt::CTRL | Qt::Key_G);
+        QVERIFY(pane()->toPlainText().startsWith(QStringLiteral("По горизонтали:\n")));
+        QCOMPARE(dialogs_->notes.size(), 1);
+        QVERIFY2(dialogs_->notes[0].startsWith(QStringLiteral("Не вошли в кроссворд:\n«")), qPrintable(dialogs_->notes[0]));
+        press(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(pane()->toPlainText(), list);
     }
 
     // A teacher's lesson: a word list pasted, laid out, a clue corrected, saved;

@@ -2,6 +2,10 @@
 #include "qtrussian.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +77,30 @@ private slots:
         QTEST(box.button(button)->text(), "caption");
     }
 
+    // Qt's file dialog writes sizes and dates in Russian too, whatever the
+    // environment's locale (the tests run under C.UTF-8 or none).
+    void fileDialogShowsSizesAndDatesInRussian()
+    {
+        crossword::installQtRussian(*QCoreApplication::instance());
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("crossword")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(3000, 'x')) == 3000);
+        file.close();
+        QFileDialog dialog(nullptr, QString(), folder.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.show();
+        auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
+        const QModelIndex row = view->model()->index(0, 0, view->rootIndex());
+        const QString size = row.siblingAtColumn(1).data().toString();
+        const QString date = row.siblingAtColumn(3).data().toString();
+        QVERIFY2(size.startsWith(QStringLiteral("2,93 ")), qPrintable(size)); // English: "2.93 KiB"
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")).match(date).hasMatch(),
+                 qPrintable(date)); // English: "12/25/26 7:40 AM"
+    }
+
     void errorBoxSaysOkInRussian()
     {
         QVERIFY(crossword::installQtRussian(*QCoreApplication::instance()));
@@ -92,25 +120,28 @@ private slots:
         QCOMPARE(MessageBoxDialogs().askSaveBeforeClose(nullptr, QStringLiteral("crossword")), Answer::Cancel);
     }
 
-    // The check before a save and the layout over a full grid: the editor's word
-    // goes ahead, "Отмена" and Escape keep things as they are.
+    // The check before a save, the layout over a full grid and a crossword
+    // published already: the editor's word goes ahead, "Отмена" and Escape keep
+    // things as they are.
     void yesOrCancelQuestionsMapTheirButtons_data()
     {
-        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("press");
         QTest::addColumn<bool>("answer");
-        for (const bool replace : {false, true}) {
-            const QString yes = replace ? QStringLiteral("Заменить") : QStringLiteral("Записать");
-            const QByteArray name = replace ? "replace the grid, " : "save despite problems, ";
-            QTest::newRow(name + "yes") << replace << yes << yes << true;
-            QTest::newRow(name + "cancel") << replace << yes << QStringLiteral("Отмена") << false;
-            QTest::newRow(name + "escape") << replace << yes << QStringLiteral("Escape") << false;
+        const QList<std::pair<const char *, QString>> questions{{"save despite problems", QStringLiteral("Записать")},
+                                                                {"replace the grid", QStringLiteral("Заменить")},
+                                                                {"replace the published", QStringLiteral("Заменить")}};
+        for (const auto &[question, yes] : questions) {
+            const QByteArray name = QByteArray(question) + ", ";
+            QTest::newRow(name + "yes") << QString::fromLatin1(question) << yes << yes << true;
+            QTest::newRow(name + "cancel") << QString::fromLatin1(question) << yes << QStringLiteral("Отмена") << false;
+            QTest::newRow(name + "escape") << QString::fromLatin1(question) << yes << QStringLiteral("Escape") << false;
         }
     }
     void yesOrCancelQuestionsMapTheirButtons()
     {
-        QFETCH(bool, replace);
+        QFETCH(QString, question);
         QFETCH(QString, press);
         QStringList captions;
         QString text;
@@ -126,16 +157,19 @@ private slots:
             }
         });
         MessageBoxDialogs dialogs;
-        const bool answer = replace ? dialogs.askReplaceGrid(nullptr)
-                                    : dialogs.askSaveDespiteProblems(nullptr, QStringLiteral("строка 1, столбец 1: …"));
+        const QString told = QStringLiteral("строка 1, столбец 1: …");
+        const bool answer = question == QLatin1String("replace the grid") ? dialogs.askReplaceGrid(nullptr)
+                            : question == QLatin1String("replace the published")
+                                ? dialogs.askReplacePublished(nullptr, told)
+                                : dialogs.askSaveDespiteProblems(nullptr, told);
         QTEST(answer, "answer");
         QFETCH(QString, yes);
         captions.sort();
         QStringList expected{yes, QStringLiteral("Отмена")};
         expected.sort();
         QCOMPARE(captions, expected);
-        if (!replace)
-            QCOMPARE(text, QStringLiteral("строка 1, столбец 1: …"));
+        if (question != QLatin1String("replace the grid"))
+            QCOMPARE(text, told);
     }
 
     void closePromptNamesTheFile()

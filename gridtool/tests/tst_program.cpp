@@ -125,6 +125,11 @@ private slots:
         writeBytes(path(n("ошибки.txt")), n("кот — Мурлычет\nкот1 — Тоже кот\n").toUtf8());
         writeBytes(path(n("опечатка.txt")), n("дом — Жильё\nмедвед — Лесной зверь\n").toUtf8());
         writeBytes(path(n("орфография/list.txt")), cp1251(n("звери\r\n")));
+        // A listed crossword whose name a page would take, kept elsewhere through a link.
+        writeBytes(path(n("ссылочный/list.txt")), cp1251(n("лес.html\r\n")));
+        writeCrosswordFile(path(n("чужие/лес.html")), soundCrossword());
+        QDir().mkpath(path(n("ссылочный/Crs")));
+        QVERIFY(QFile::link(path(n("чужие/лес.html")), path(n("ссылочный/Crs/лес.html"))));
         writeBytes(path(n("орфография/words.txt")), cp1251(n("Лукоморье\r\n")));
         writeCrosswordFile(path(n("орфография/Crs/звери")),
                            crosswordOf({n("медвед"), n(""), n("лукоморье")}, {{1, 1, n("1")}, {3, 1, n("2")}},
@@ -380,6 +385,8 @@ private slots:
             << QStringList{n("add"), n("crossword"), n("лес"), n("класс")} << false << 1 << QString() << n("--replace");
         QTest::newRow("pdf") << QStringList{n("pdf"), n("crossword"), n("sheet.pdf")} << false << 0 << n("sheet.pdf")
                              << QString();
+        QTest::newRow("pdf with a word bank") << QStringList{n("pdf"), n("--words"), n("crossword"), n("bank.pdf")} << false
+                                              << 0 << n("bank.pdf") << QString();
         QTest::newRow("pdf without a display or a platform")
             << QStringList{n("pdf"), n("crossword"), n("key.pdf"), n("--answers")} << true << 0 << n("key.pdf") << QString();
         QTest::newRow("pdf over its own crossword")
@@ -401,7 +408,8 @@ private slots:
                                             << QString() << n("символьная ссылка");
         QTest::newRow("make names the words left out")
             << QStringList{n("make"), n("слова.txt"), n("две.crs")} << false << 1
-            << n("Не поместились в сетку: «луг» (строка 3).") << QString();
+            << n("Не вошли в кроссворд:\n«луг» (строка 3): нет ни одной общей буквы со словами кроссворда.")
+            << QString();
         QTest::newRow("make names a possible typo and lays the word out")
             << QStringList{n("make"), n("опечатка.txt"), n("опечатка.crs")} << false << 0
             << n("«опечатка.txt», строка 2: «медвед» — возможно, опечатка; в словаре есть: медведь") << QString();
@@ -415,6 +423,9 @@ private slots:
         QTest::newRow("make with a seed that is no number")
             << QStringList{n("make"), n("--seed"), n("x"), n("слова.txt"), n("x.crs")} << false << 2 << QString()
             << n("после --seed нужно целое число");
+        QTest::newRow("make says when its time ran out")
+            << QStringList{n("make"), n("--seconds"), n("0.001"), n(SAMPLE_WORDS), n("x.crs")} << false << 1
+            << n("Поиск раскладки прерван через 0.001 с (--seconds)") << QString();
         QTest::newRow("make with no time to search")
             << QStringList{n("make"), n("--seconds=0"), n("слова.txt"), n("x.crs")} << false << 2 << QString()
             << n("после --seconds нужно число секунд");
@@ -451,6 +462,17 @@ private slots:
             << QStringList{n("site"), n("плохой"), n("сайт2")} << false << 1 << n("страницах: 1") << n("«нет» пропущен");
         QTest::newRow("site without list.txt")
             << QStringList{n("site"), n("сайт3")} << false << 1 << QString() << n("list.txt");
+        QTest::newRow("site into the catalogue's Crs")
+            << QStringList{n("site"), n("класс"), n("класс/Crs")} << false << 1 << QString()
+            << n("это папка кроссвордов каталога");
+        QTest::newRow("site into Crs by another path")
+            << QStringList{n("site"), n("класс"), n("./класс/../класс/Crs/")} << false << 1 << QString()
+            << n("это папка кроссвордов каталога");
+        QTest::newRow("site into the catalogue's own folder")
+            << QStringList{n("site"), n("класс"), n("класс")} << false << 1 << QString() << n("в ней лежит список");
+        QTest::newRow("site into a folder a listed crossword links into")
+            << QStringList{n("site"), n("ссылочный"), n("чужие")} << false << 1 << QString()
+            << n("в ней лежит кроссворд «лес.html» каталога");
     }
     void reportOfAClass_data()
     {
@@ -473,11 +495,61 @@ private slots:
             << QStringList{n("report"), n("плохой")} << false << 1 << QString() << n("Нет папки «плохой/results»");
         QTest::newRow("a date not understood")
             << QStringList{n("report"), n("--since"), n("вчера"), n("класс")} << false << 2 << QString() << n("не понята");
+        QTest::newRow("--excel without --csv")
+            << QStringList{n("report"), n("--excel"), n("класс")} << false << 2 << QString() << n("добавьте --csv");
+        QTest::newRow("a spreadsheet file")
+            << QStringList{n("report"), n("--xlsx"), n("results.xlsx"), n("класс")} << false << 0 << n("results.xlsx")
+            << QString();
         QTest::newRow("an A4 sheet without a display")
             << QStringList{n("report"), n("--pdf"), n("results.pdf"), n("класс")} << true << 0 << n("results.pdf")
             << QString();
     }
     void reportOfAClass() { exitStatusAndStreams(); }
+
+    // Excel in a Russian locale splits at semicolons and reads UTF-8 after a byte-order mark.
+    void csvForExcel()
+    {
+        const Run run = runProgram(dir_.path(), {n("report"), n("--csv"), n("--excel"), n("--since"), n("2024-05-15"),
+                                                 n(CLASS_WITH_RESULTS)});
+        QCOMPARE(run.exitCode, 1); // the broken line
+        QCOMPARE(run.out, (QByteArray("\xEF\xBB\xBF") + n("ученик;Река;Лес, поле;Зима\r\n"
+                                                           "petrov (pc-2);;;решён с 3-й\r\n"
+                                                           "petrov (pc-3);;решён с 1-й;\r\n"
+                                                           "решили;0 из 0;1 из 1;1 из 1\r\n"
+                                                           "медиана попыток;;1;3\r\n").toUtf8()));
+    }
+
+    // Read back as a spreadsheet program reads it.
+    void spreadsheetReadsBack()
+    {
+        const QString out = path(n("класс.xlsx"));
+        QCOMPARE(runProgram(dir_.path(), {n("report"), n("--xlsx"), out, n(CLASS_WITH_RESULTS)}).exitCode, 1);
+        QProcess python;
+        python.start(QStringLiteral(SYSTEM_PYTHON3), {QStringLiteral(XLSX_CONTENTS), out});
+        python.waitForFinished(60000);
+        if (python.exitCode() != 0)
+            QSKIP(qPrintable(n("python3-openpyxl cannot read it here: ") + QString::fromUtf8(python.readAllStandardError())));
+        const QJsonArray sheets = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        QCOMPARE(sheets.size(), 2);
+        const QJsonObject table = sheets[0].toObject(), records = sheets[1].toObject();
+        QCOMPARE(table.value(n("name")).toString(), n("Таблица"));
+        QCOMPARE(table.value(n("frozen")).toString(), n("B2"));
+        const QJsonArray rows = table.value(n("rows")).toArray();
+        QCOMPARE(rows.first().toArray(), (QJsonArray{n("ученик"), n("Река"), n("Лес, поле"), n("Зима"), n("Старый")}));
+        QCOMPARE(rows[1].toArray()[1].toString(), n("решён с 2-й")); // ivanov
+        QCOMPARE(rows.last().toArray()[0].toString(), n("медиана попыток"));
+        QCOMPARE(rows.last().toArray()[1].toDouble(), 1.5); // «1,5» as a number, not a text
+        QVERIFY(table.value(n("widths")).toObject().value(n("A")).toDouble() >= n("медиана попыток").size());
+        QCOMPARE(records.value(n("frozen")).toString(), n("A2"));
+        const QJsonArray lines = records.value(n("rows")).toArray();
+        QCOMPARE(lines.size(), 1 + 12); // the header and every record read
+        QCOMPARE(lines.first().toArray()[0].toString(), n("время"));
+        const QJsonArray first = lines[1].toArray(); // Оля's of 30 April, the earliest
+        QCOMPARE(first[0].toObject().value(n("date")).toString(), n("2024-04-30T12:00:00"));
+        QCOMPARE(first[1].toString(), n("Зима"));
+        QCOMPARE(first[2].toDouble(), 1.0);
+        QCOMPARE(first[5].toString(), n("Оля"));
+    }
 
     // The key as a teacher prints it: its title says it is the key, and the
     // answers' letters stand in the grid.
@@ -556,6 +628,26 @@ private slots:
             QVERIFY2(err.contains(errPart), qPrintable(err));
     }
 
+    // The results folder is every pupil's to write: names and file names reach the
+    // teacher's terminal with their control characters as codes, and a FIFO among
+    // the files is named, not waited on nor passed over.
+    void reportShowsNoControlCharacterAndNamesWhatItSkips()
+    {
+        writeBytes(path(n("шутник/list.txt")), cp1251(n("лес\r\n")));
+        writeBytes(path(n("шутник/results/p@pc.csv")),
+                   n("2024-05-14T10:01:00+03:00,лес,1,0,да,\x1b]0;взлом\x07\x1b[2J,pc\n").toUtf8());
+        makeFifo(path(n("шутник/results/\x1b[2Jканал.csv")));
+        const Run run = runProgram(dir_.path(), {n("report"), n("шутник")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.contains(n("U+001B]0;взломU+0007U+001B[2J  решён с 1-й").toUtf8()), run.out.constData());
+        QVERIFY2(run.err.contains(n("U+001B[2Jканал.csv»: это не обычный файл, а именованный канал").toUtf8()),
+                 run.err.constData());
+        for (const QByteArray &stream : {run.out, run.err}) {
+            for (const char c : stream)
+                QVERIFY2(c == '\n' || static_cast<unsigned char>(c) >= 0x20, stream.constData());
+        }
+    }
+
     // The index keeps the catalogue's order and its repeats; every page has a name a
     // web server serves as it is; what cannot be read is named and left out.
     void siteNamesPagesSafelyInCatalogueOrder()
@@ -586,6 +678,11 @@ private slots:
             QVERIFY(QFileInfo(path(n(fifo))).isFile() == false && QFileInfo::exists(path(n(fifo))));
         QVERIFY(!QFileInfo::exists(path(n("трубный/Crs"))));
         QCOMPARE(readBytes(path(n("faulty"))), crossword::crosswordBytes(crosswordOf({n("Кот")}, {}, ONE_CLUE)));
+        // Nor has a refused site written a page.
+        for (const char *folder : {"класс", "класс/Crs"})
+            QCOMPARE(QDir(path(n(folder))).entryList({n("*.html")}, QDir::Files), QStringList());
+        QCOMPARE(QDir(path(n("чужие"))).entryList(QDir::Files), QStringList{n("лес.html")});
+        QCOMPARE(readBytes(path(n("чужие/лес.html"))), crossword::crosswordBytes(soundCrossword()));
     }
 };
 

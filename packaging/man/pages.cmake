@@ -41,8 +41,14 @@ clue pane's lines ("answer — clue") into the grid; Ctrl+Z and Ctrl+Shift+Z und
 redo. F1 and the right mouse button list every key. Closing the window, opening a
 file, starting anew (Ctrl+N) or logging out with unsaved changes offers to save them.
 
-Started from the desktop menu, it runs in the home folder. *gridtool add* then
-publishes the saved file in a class catalogue.]=])
+Ctrl+P shows the worksheet or its answer key in a print preview, to print on any
+printer or into a PDF file; Ctrl+Shift+P publishes the saved crossword into a class
+catalogue as *gridtool add* does, remembering the catalogue; "Результаты класса"
+in the right button's menu shows that catalogue's results as *gridtool report*
+does, to save for Excel or print. "Записать как" (Ctrl+Shift+S) with a name ending
+in .ipuz, .html or .pdf writes that kind of file and leaves the open file open.
+
+Started from the desktop menu, it runs in the home folder.]=])
 set(gridmake_ru_DESCRIPTION [=[
 *gridmake* показывает постоянную сетку из 20 × 23 клеток: в каждой поле для буквы
 и в его углу поле для номера вопроса, а рядом поле для текста вопросов.
@@ -61,8 +67,14 @@ Ctrl+Shift+Z отменяют и повторяют. F1 и правая кноп
 клавиши. Если изменения не записаны, при закрытии окна, открытии файла, новом
 кроссворде (Ctrl+N) и выходе из сеанса он предлагает их записать.
 
-Из меню рабочего стола он запускается в домашней папке. Затем *gridtool add*
-публикует записанный файл в каталоге класса.]=])
+Ctrl+P показывает лист для учеников или ответы в окне печати: на любой принтер
+или в файл PDF; Ctrl+Shift+P публикует записанный кроссворд в каталог класса, как
+*gridtool add*, и запоминает каталог; «Результаты класса» в меню правой кнопки
+показывают результаты этого каталога, как *gridtool report*, — сохранить для Excel
+или напечатать. «Записать как» (Ctrl+Shift+S) с именем на .ipuz, .html или .pdf
+записывает файл этого вида, а открытым остаётся прежний.
+
+Из меню рабочего стола он запускается в домашней папке.]=])
 set(gridmake_en_FILES [=[
 *crossword*
 	The saved crossword, in the current folder: text in Windows-1251 with lines
@@ -86,13 +98,15 @@ a cell opens the letter picker. The keyboard does the same: the arrow keys move
 to the next letter cell, Tab and Shift+Tab to the next and the previous word, a
 letter fills the cell and moves on along the word («ё» enters «е»), Backspace
 and Delete empty it, Space or Enter opens the picker and Escape closes it,
-Ctrl+Tab leaves the grid. "закончить" checks every cell: wrong ones turn
+Ctrl+Tab leaves the grid, Enter presses the focused button, Ctrl+O goes back to
+the chooser. "закончить" checks every cell: wrong ones turn
 yellow, the errors are counted and logged, and "назад" lets the student correct
 them. A crossword solved without errors is locked with a word of praise. An
 answer with «ё» or a capital is matched by «е» and the lower case; a cell whose
 letter no button makes is shown filled and not counted. A
 double-click on the clue pane steps its font size; one on "попыток - ошибок"
-opens the about box. The interface is in Russian.
+opens the about box. Every change is saved at once, and opening the crossword
+again offers to continue where the pupil stopped. The interface is in Russian.
 
 Started from the desktop menu, it runs in the installed sample catalogue
 _/usr/share/crossword-kit/examples_, which is read-only; a school makes a menu
@@ -105,13 +119,15 @@ set(gridplay_ru_DESCRIPTION [=[
 клетке с буквой, Tab и Shift+Tab — к следующему и предыдущему слову, буква
 заполняет клетку и переводит дальше по слову («ё» вводит «е»), Backspace и
 Delete очищают клетку, пробел или Enter открывают выбор буквы, Escape его
-закрывает, Ctrl+Tab уводит из сетки. «закончить» проверяет все клетки: неверные становятся
+закрывает, Ctrl+Tab уводит из сетки, Enter нажимает кнопку в фокусе, Ctrl+O
+возвращает к выбору кроссворда. «закончить» проверяет все клетки: неверные становятся
 жёлтыми, ошибки считаются и записываются в журнал попыток, а «назад» позволяет
 их исправить. Кроссворд, разгаданный без ошибок, закрывается с похвалой. Ответ
 с «ё» или заглавной буквой засчитывается по «е» и строчной; клетка с буквой,
 которой нет на кнопках, показана заполненной и не проверяется. Двойной
 щелчок по тексту вопросов меняет размер шрифта, по надписи «попыток - ошибок»
-открывает окно «дополнительно».
+открывает окно «дополнительно». Каждое изменение сразу сохраняется, и при новом
+открытии кроссворда можно продолжить с того места, где ученик остановился.
 
 Из меню рабочего стола он запускается в установленном каталоге примеров
 _/usr/share/crossword-kit/examples_, доступном только для чтения; для каталога
@@ -127,8 +143,12 @@ set(gridplay_en_FILES [=[
 *results/*
 	Optional: when the folder exists, each check adds a line to
 	*results/*_PUPIL_*@*_COMPUTER_*.csv* (time, crossword, attempt, errors,
-	solved, pupil, computer). With an empty file *results/ask-name* the chooser
-	asks for the pupil's name. *gridtool report* makes the class table.]=])
+	solved, pupil, computer, seconds). With an empty file *results/ask-name* the
+	chooser asks for the pupil's name. *gridtool report* makes the class table.
+
+*~/.local/share/gridplay/progress/*
+	The pupils' letters, attempts and log, one file per catalogue folder,
+	crossword and (with *ask-name*) name; *XDG_DATA_HOME* moves it.]=])
 set(gridplay_ru_FILES [=[
 *list.txt*
 	Имена кроссвордов, по одному полю (строка или поля через запятую), в
@@ -140,8 +160,12 @@ set(gridplay_ru_FILES [=[
 *results/*
 	По желанию: если папка есть, каждая проверка дописывает строку в
 	*results/*_УЧЕНИК_*@*_КОМПЬЮТЕР_*.csv* (время, кроссворд, попытка, ошибок,
-	решён, ученик, компьютер). С пустым файлом *results/ask-name* окно выбора
-	спрашивает имя ученика. Таблицу класса делает *gridtool report*.]=])
+	решён, ученик, компьютер, секунд). С пустым файлом *results/ask-name* окно
+	выбора спрашивает имя ученика. Таблицу класса делает *gridtool report*.
+
+*~/.local/share/gridplay/progress/*
+	Буквы, попытки и журнал учеников, по файлу на папку каталога, кроссворд и
+	(с *ask-name*) имя; *XDG_DATA_HOME* переносит её.]=])
 set(gridplay_en_EXIT "0 when the windows close; 1 when *list.txt* cannot be read.")
 set(gridplay_ru_EXIT "0, когда окна закрыты; 1, если не удалось прочитать *list.txt*.")
 
@@ -177,8 +201,13 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	*--json* prints one JSON object with "cells" (460 pairs [letter, number])
 	and "clues".
 
-*gridtool pdf* [*--answers*] _FILE_ _OUT.pdf_
-	Writes an A4 worksheet; *--answers* fills in the letters for the teacher.
+*gridtool pdf* [*--answers*] [*--words*] _FILE_ _OUT.pdf_
+	Writes an A4 worksheet: a line for the pupil's name, form and date, the
+	title, the rows and columns of the grid in use, scaled to the page, and the
+	clue text, in two columns when one would not fit. *--answers* fills in the
+	letters for the teacher, *--words* lists the answers alphabetically. Up to
+	30 words with clues of the usual length fit one page; a longer clue text
+	goes on over the next.
 
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _LIST_ _FILE_
 	Lays out a word list (one line a word: the answer, " — ", " – ", " - ", a
@@ -195,26 +224,40 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	holds no answer words, only a code per cell for the check: this keeps the
 	words from a pupil who reads the page's source, not from one who can program.
 
-*gridtool site* [_FOLDER_] _OUT_
+*gridtool site* [*--scorm*] [_FOLDER_] _OUT_
 	Writes each crossword of the catalogue as such a page into _OUT_, with
 	_OUT_/index.html listing them in the order of list.txt. The page names are
 	Latin letters, digits and hyphens; a crossword that cannot be read is named
-	in a warning and left out.
+	in a warning and left out. *--scorm* writes beside each page its SCORM
+	package, the same name with .zip.
 
-*gridtool report* [*--csv*] [*--since* _DATE_] [*--pdf* _OUT.pdf_] [_FOLDER_]
+*gridtool scorm* [*--title* _TITLE_] _FILE_ _OUT.zip_
+	Writes a SCORM 1.2 package for a learning platform (Moodle and others): a zip
+	of the page and imsmanifest.xml, nothing asked of the network. Inside the
+	platform the page reports "incomplete" while the pupil solves and "passed"
+	once solved (never "failed": a pupil may try again), the share of right cells
+	at the last check as a score from 0 to 100, and the time spent; outside it is
+	the plain page. The check runs in the page, so a pupil who can program can
+	forge the score: the package is for practice, not for marks.
+
+*gridtool report* [*--csv* [*--excel*]] [*--since* _DATE_] [*--pdf* _OUT.pdf_] [*--xlsx* _OUT.xlsx_] [_FOLDER_]
 	Prints the class results from the catalogue's results folder: a row per
-	pupil, a column per crossword of list.txt, "решён с N-й" (solved on attempt
-	N) or "нет, N п., E ош." (not solved: attempts, errors in the last), and
+	pupil, a column per crossword of list.txt, "решён с N-й за T" (solved on
+	attempt N in the time T) or "нет, N п., E ош." (not solved: attempts, errors in the last), and
 	at the foot how many solved each and their median attempts. *--csv* gives
-	the same for a spreadsheet, *--since* keeps the records from that day on
-	(2024-05-14 or 14.05.2024), *--pdf* draws the table on A4. Files or lines it
-	cannot read are named and skipped (exit status 1).
+	the same for programs (UTF-8, commas), with *--excel* for Excel (a UTF-8
+	byte-order mark, semicolons, CR LF); *--xlsx* writes an Excel workbook with
+	the table and every record; *--since* keeps the records from that day on
+	(2024-05-14 or 14.05.2024); *--pdf* draws the table on A4 with the catalogue
+	and the date, the columns that do not fit going on over further pages. Files
+	or lines it cannot read are named and skipped (exit status 1).
 
 *gridtool export* [*--title* _T_] _FILE_ _OUT.ipuz_
 	Writes the crossword as ipuz 2 for other crossword programs: the grid, the
 	letters and numbers, and the clue text as the lists across and down when it
 	has the editor's headings and "N. clue" lines, what stands above them as the
-	intro (any other clue text goes whole into the intro). *--title* sets the
+	intro (any other clue text goes whole into the intro, the lists left
+	empty). *--title* sets the
 	title, the file name unless given.
 
 *gridtool import* _FILE.ipuz_ _OUT_
@@ -252,8 +295,13 @@ set(gridtool_ru_DESCRIPTION [=[
 	Показывает кроссворд: сетку, клетки с номерами и текст вопросов; с *--json*
 	— один объект JSON: "cells" (460 пар [буква, номер]) и "clues".
 
-*gridtool pdf* [*--answers*] _ФАЙЛ_ _ВЫХОД.pdf_
-	Записывает лист A4 для печати; с *--answers* — с буквами, ключ для учителя.
+*gridtool pdf* [*--answers*] [*--words*] _ФАЙЛ_ _ВЫХОД.pdf_
+	Записывает лист A4 для печати: строка для фамилии, класса и даты,
+	заголовок, занятые строки и столбцы сетки в масштабе листа и текст
+	вопросов, в две колонки, когда в одну не помещается. С *--answers* — с
+	буквами, ключ для учителя, с *--words* — со списком ответов по алфавиту.
+	До 30 слов с вопросами обычной длины помещаются на один лист; более
+	длинный текст вопросов продолжается на следующем.
 
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _СПИСОК_ _ФАЙЛ_
 	Раскладывает список слов (по строке на слово: ответ, « — », « – », « - »,
@@ -271,19 +319,33 @@ set(gridtool_ru_DESCRIPTION [=[
 	скрывает слова от ученика, который читает текст страницы, но не от того, кто
 	умеет программировать.
 
-*gridtool site* [_ПАПКА_] _ВЫХОД_
+*gridtool site* [*--scorm*] [_ПАПКА_] _ВЫХОД_
 	Записывает каждый кроссворд каталога такой страницей в _ВЫХОД_, а в
 	_ВЫХОД_/index.html — их список в порядке list.txt. Имена страниц — латиница,
 	цифры и дефисы; кроссворд, который не удалось прочитать, назван в
-	предупреждении и пропущен.
+	предупреждении и пропущен. С *--scorm* рядом с каждой страницей записывается
+	её пакет SCORM с тем же именем и .zip.
 
-*gridtool report* [*--csv*] [*--since* _ДАТА_] [*--pdf* _ВЫХОД.pdf_] [_ПАПКА_]
+*gridtool scorm* [*--title* _ЗАГОЛОВОК_] _ФАЙЛ_ _ВЫХОД.zip_
+	Записывает пакет SCORM 1.2 для системы дистанционного обучения (Moodle и
+	другие): zip со страницей и описанием imsmanifest.xml, без сети. В системе
+	страница сообщает «incomplete», пока ученик решает, и «passed», когда
+	разгадал (никогда «failed»: можно пробовать снова), оценку от 0 до 100 —
+	долю верных клеток при последней проверке — и время работы; вне системы это
+	обычная страница. Проверка идёт в самой странице, и ученик, который умеет
+	программировать, может подделать оценку: пакет — для тренировки, не для
+	отметок.
+
+*gridtool report* [*--csv* [*--excel*]] [*--since* _ДАТА_] [*--pdf* _ВЫХОД.pdf_] [*--xlsx* _ВЫХОД.xlsx_] [_ПАПКА_]
 	Показывает результаты класса из папки results каталога: строка на ученика,
-	столбец на кроссворд из list.txt, «решён с N-й» или «нет, N п., E ош.»
+	столбец на кроссворд из list.txt, «решён с N-й за T» или «нет, N п., E ош.»
 	(попыток и ошибок в последней), внизу — сколько решили и медиана попыток.
-	*--csv* — то же для электронной таблицы, *--since* — записи с этого дня
-	(2024-05-14 или 14.05.2024), *--pdf* — таблица на листе A4. Файлы и строки,
-	которые не удалось прочитать, названы и пропущены (код выхода 1).
+	*--csv* — то же для программ (UTF-8, запятые), с *--excel* — для Excel
+	(метка UTF-8, точки с запятой, CR LF); *--xlsx* — файл Excel с таблицей и
+	всеми записями; *--since* — записи с этого дня (2024-05-14 или 14.05.2024);
+	*--pdf* — таблица на листе A4 с каталогом и датой, а столбцы, что не
+	помещаются, — на следующих листах. Файлы и строки, которые не удалось
+	прочитать, названы и пропущены (код выхода 1).
 
 *gridtool export* [*--title* _T_] _ФАЙЛ_ _ВЫХОД.ipuz_
 	Записывает кроссворд в формате ipuz 2 для других программ: сетку, буквы и

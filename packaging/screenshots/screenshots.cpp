@@ -39,7 +39,8 @@ namespace {
 // A message box would wait for a person: any message means the pictures are wrong.
 class FailingMessenger final : public gridplay::Messenger {
 public:
-    void showError(QWidget *, const QString &text) override { giveUp(text); }
+    void showError(QWidget *, const QString &text) override { giveUp(text); }    // Progress left by an earlier run must not change what is shown: start afresh.
+    bool askToContinue(QWidget *) override { return false; }
 };
 
 class DiscardingDialogs final : public gridmake::EditorDialogs {
@@ -51,6 +52,10 @@ public:
     bool askReplaceGrid(QWidget *) override { return true; }
     QString askOpenPath(QWidget *) override { giveUp(QStringLiteral("no file to open")); }
     QString askSavePath(QWidget *) override { giveUp(QStringLiteral("no file to save")); }
+    QString askCatalogueFolder(QWidget *, const QString &) override { giveUp(QStringLiteral("no catalogue")); }
+    QString askPublishName(QWidget *, const QString &) override { giveUp(QStringLiteral("no name")); }
+    bool askReplacePublished(QWidget *, const QString &question) override { giveUp(question); }
+    QString askSpreadsheetPath(QWidget *, const QString &) override { giveUp(QStringLiteral("no spreadsheet")); }
 };
 
 QWidget *shownWindow(const QString &name)
