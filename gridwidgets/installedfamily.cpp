@@ -16,7 +16,7 @@ struct Twins {
     std::array<QStringView, 2> twins;
 };
 
-// MS Sans Serif had the Liberation fonts' sans for its stand-in before DejaVu's.
+// For MS Sans Serif, Liberation Sans before DejaVu Sans, as the solver substituted them.
 constexpr std::array<Twins, 4> TWINS{{
     {u"MS Sans Serif", {u"Liberation Sans", u"DejaVu Sans"}},
     {u"Times New Roman", {u"Liberation Serif", {}}},
@@ -42,8 +42,8 @@ QString installedFamily(const QString &named, const std::function<bool(const QSt
 }
 
 // Installed: a family of Qt's database that writes Cyrillic, as every window's text
-// is written. One list for the run: QFontDatabase::hasFamily would ask fontconfig
-// to substitute each name, which costs more than the fallbacks it spares.
+// is written. One list for the run: QFontDatabase::hasFamily asks fontconfig to
+// substitute each name, which costs about as much as the fallbacks it would spare.
 QString installedFamily(const QString &named)
 {
     static const QStringList cyrillic = QFontDatabase::families(QFontDatabase::Cyrillic);
