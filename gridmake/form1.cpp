@@ -4,6 +4,7 @@
 #include "boxvalidator.h"
 #include "crosswordfile.h"
 #include "foreignsave.h"
+#include "ipuzexport.h"
 #include "grideditor.h"
 #include "numbering.h"
 #include "panelayout.h"
@@ -435,6 +436,8 @@ bool Form1::saveCrosswordAs()
         dialogs_->showError(this, error->message());
         return false;
     }
+    if (const auto note = crossword::clueTextNote(model_.crossword().clueText); note && foreign == ForeignKind::Ipuz)
+        dialogs_->showNote(this, *note);
     return true;
 }
 
