@@ -7,6 +7,7 @@
 #include "grideditor.h"
 #include "ipuzexport.h"
 #include "numbering.h"
+#include "panetext.h"
 #include "panelayout.h"
 #include "publish.h"
 #include "resultswindow.h"
@@ -22,7 +23,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -211,6 +215,7 @@ void Form1::createDesignedControls()
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setTabChangesFocus(true);
     place(Text3, {crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP}, crossword::CLUE_PANE_WIDTH, CLUE_HEIGHT);
+    paneText_ = new gridwidgets::PaneText(Text3);
     // The raw text keeps a no-break space, which toPlainText() would turn into a blank.
     connect(Text3, &QPlainTextEdit::textChanged, this, [this] {
         if (showingModel_)
@@ -589,6 +594,23 @@ void Form1::showEverything()
     showUndoState();
 }
 
+// A long text comes into the pane in parts while the window keeps painting; the
+// teacher waits for the whole of it behind a progress dialog, shown once it takes
+// half a second, and what they type meanwhile waits too, so that nothing typed
+// goes into half a text.
+void Form1::waitForPane()
+{
+    QProgressDialog progress(QStringLiteral("Текст вопросов загружается…"), QString(), 0, 1000, this);
+    progress.setWindowTitle(QStringLiteral("Загрузка"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setCancelButton(nullptr);
+    progress.setMinimumDuration(500);
+    connect(paneText_, &gridwidgets::PaneText::partShown, &progress,
+            [&progress](qsizetype shown, qsizetype total) { progress.setValue(static_cast<int>(shown * 1000 / total)); });
+    while (paneText_->filling())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
+
 // Set only when the model holds other text, so that the pane keeps its cursor
 // while the teacher types; a text set from the model is no typing.
 void Form1::showPane()
@@ -598,7 +620,9 @@ void Form1::showPane()
         return;
     const int cursor = Text3->textCursor().position();
     showingModel_ = true;
-    Text3->setPlainText(crossword::replacedInOnePass(text, {{u"\r\n", u"\n"}}));
+    paneText_->show(crossword::replacedInOnePass(text, {{u"\r\n", u"\n"}}));
+    if (paneText_->filling())
+        waitForPane();
     showingModel_ = false;
     QTextCursor moved = Text3->textCursor();
     moved.setPosition(qMin(cursor, Text3->document()->characterCount() - 1));
