@@ -235,9 +235,16 @@ void Puzzle::changingProgress(Change change)
         emit progressChanged();
 }
 
+CellIndex Puzzle::cursorCell() const
+{
+    return state_ == PuzzleState::Solved ? -1 : cursor_.cell();
+}
+
 template<typename Move>
 void Puzzle::withCursor(Move move)
 {
+    if (state_ == PuzzleState::Solved)
+        return;
     const CellIndex before = cursor_.cell();
     move();
     if (cursor_.cell() != before)
@@ -373,8 +380,11 @@ void Puzzle::cycleClueFont()
 
 void Puzzle::setState(PuzzleState state)
 {
+    const CellIndex cursor = cursorCell();
     state_ = state;
     emit stateChanged(state);
+    if (cursorCell() != cursor)
+        emit cursorChanged();
 }
 
 void Puzzle::setPickerOpen(bool open)

@@ -25,7 +25,8 @@ namespace gridplay {
 
 // Solving: "закончить" enabled, "назад" disabled, clues shown.
 // Marked: a check found errors; "назад" enabled, the failure message shown.
-// Solved: a check found none; both buttons and all 460 cell pairs disabled for good.
+// Solved: a check found none; both buttons and all 460 cell pairs disabled for good,
+// and no cursor, as nothing can be typed.
 enum class PuzzleState { Solving, Marked, Solved };
 
 // How revealCell shows one cell: only a cell with a letter (one blank counts) is
@@ -106,8 +107,9 @@ public:
     void hidePicker();
 
     // --- keyboard solving: the cursor, and the keys that work on its cell. Entries
-    // follow the picker's rules: only while Solving, never into a given cell.
-    crossword::CellIndex cursorCell() const { return cursor_.cell(); } // -1: no letter cell
+    // follow the picker's rules: only while Solving, never into a given cell. Once
+    // solved there is no cursor, and nothing moves it.
+    crossword::CellIndex cursorCell() const; // -1: no letter cell, or solved
     crossword::Direction cursorDirection() const { return cursor_.direction(); }
     void moveCursor(Arrow arrow);
     void cursorToNextWord();
@@ -175,7 +177,7 @@ signals:
     void panePresentationChanged();    // alignment, font size or colour
     void logLineAdded(const QString &line);
     void checked(std::int64_t attempt, std::int16_t errors); // last, when a check is complete
-    void cursorChanged();              // moved to another cell, or reset by load()
+    void cursorChanged();              // moved to another cell, reset by load(), or gone with the praise
     void progressChanged();            // once an operation that changed progress() is done
 
 private:

@@ -301,6 +301,26 @@ private slots:
         QTEST(pane(), "pane");
     }
 
+    // Nothing can be typed once solved: the grid keeps the focus, but no box is
+    // framed, and the last cell's number shows as it does without a cursor.
+    void noCursorAfterThePraise()
+    {
+        open(catAndCurrent());
+        pressKeys(QStringLiteral("кот⇥ток↑↑→л"));
+        QCOMPARE(framedCells(), QList<int>{5});
+        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+        QCOMPARE(pane(), PRAISE);
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QVERIFY(framedCells().isEmpty());
+        const QRect box = letterRect(5).united(grid()->boxRect(Label2(5)));
+        const QImage painted = form_->grab(box).toImage();
+        grid()->clearFocus();
+        QCOMPARE(painted, form_->grab(box).toImage());
+        grid()->setFocus();
+        pressKeys(QStringLiteral("⇥⇤←↑"));
+        QVERIFY(framedCells().isEmpty());
+    }
+
     void cursorIsTheAccessibleFocus()
     {
         open(catAndCurrent());

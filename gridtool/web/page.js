@@ -35,7 +35,7 @@ const GridPage = (() => {
   const LONG_PRESS_MS = 550;
 
   let state = R.restoredState(puzzle, loadState());
-  let cursor = R.newCursor(puzzle);
+  let cursor = R.newCursor(puzzle, state);
   let pickerCell = -1;
   let pitch = 0; // the cells' pitch in pixels, as laid out last
   let keysOnGrid = false; // the focus in the grid or its picker
@@ -160,8 +160,14 @@ const GridPage = (() => {
       const yellow = state.yellow[i] || state.checked[i];
       if (drawn.yellow !== yellow) cell.classList.toggle("yellow", (drawn.yellow = yellow));
       if (drawn.word !== word.has(i)) cell.classList.toggle("word", (drawn.word = word.has(i)));
-      const stop = i === cursor.cell ? 0 : -1;
-      if (drawn.stop !== stop) cell.tabIndex = drawn.stop = stop;
+      // The cursor is the grid's one stop for Tab; once solved no cell takes the
+      // focus, not even from a click, so none shows a cursor's frame.
+      const stop = solved ? null : i === cursor.cell ? 0 : -1;
+      if (drawn.stop !== stop) {
+        if (stop === null) cell.removeAttribute("tabindex");
+        else cell.tabIndex = stop;
+        drawn.stop = stop;
+      }
       if (drawn.solved !== solved) {
         if (solved) cell.setAttribute("aria-disabled", "true");
         else cell.removeAttribute("aria-disabled");
@@ -383,7 +389,7 @@ const GridPage = (() => {
     }
     state = R.newState(puzzle);
     pickerCell = -1;
-    cursor = R.newCursor(puzzle);
+    cursor = R.newCursor(puzzle, state);
     changed();
   }
 
@@ -445,7 +451,7 @@ const GridPage = (() => {
   });
   finish.addEventListener("click", () => {
     pickerCell = -1;
-    R.checkAnswers(puzzle, state);
+    R.checkAnswers(puzzle, state, cursor);
     changed();
   });
   // Back to the grid, where the pupil goes on.

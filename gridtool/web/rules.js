@@ -297,9 +297,10 @@ const GridRules = (() => {
   }
 
   // --- the cursor: the cell the keys work on and the axis of the last arrow,
-  // Tab or step, as {cell, axis}
-  function newCursor(puzzle) {
-    return { cell: firstLetterCell((i) => isLetterCell(puzzle, i)), axis: "across" };
+  // Tab or step, as {cell, axis}; on the first letter cell, and none (cell -1)
+  // once solved, when nothing can be typed and nothing moves it.
+  function newCursor(puzzle, state) {
+    return { cell: state.phase === "solved" ? -1 : firstLetterCell((i) => isLetterCell(puzzle, i)), axis: "across" };
   }
 
   function cursorAxis(puzzle, cursor) {
@@ -337,6 +338,7 @@ const GridRules = (() => {
   }
 
   function tabCursor(puzzle, cursor, step) {
+    if (cursor.cell < 0) return;
     const start = nextWordStart((i) => isLetterCell(puzzle, i), cursor.cell, cursorAxis(puzzle, cursor), step);
     if (start === null) return;
     cursor.cell = start.cell;
@@ -432,8 +434,9 @@ const GridRules = (() => {
     enter(puzzle, state, cursor.cell, "");
   }
 
-  // "закончить": every cell to fill yellow when wrong, white when right.
-  function checkAnswers(puzzle, state) {
+  // "закончить": every cell to fill yellow when wrong, white when right; the
+  // praise takes the cursor away.
+  function checkAnswers(puzzle, state, cursor) {
     if (state.phase !== "solving") return;
     let errors = 0;
     state.checked.fill(false);
@@ -447,6 +450,7 @@ const GridRules = (() => {
     state.log.push(logLine(state.attempts, errors));
     state.message = errors !== 0 ? failureMessage(errors) : praiseMessage();
     state.phase = errors !== 0 ? "marked" : "solved";
+    if (state.phase === "solved") Object.assign(cursor, newCursor(puzzle, state));
   }
 
   // "назад": the clues back, the yellow cells emptied; their colour stays.

@@ -103,6 +103,8 @@ private slots:
         QTest::newRow("typed only") << QStringList{"type к", "type о"};
         QTest::newRow("saved with the failure on display") << QStringList{"type к", "check"};
         QTest::newRow("after back") << QStringList{"type к", "check", "back", "type о", "check", "back"};
+        // Kept only where dropping it failed.
+        QTest::newRow("solved") << QStringList{"type к", "type о", "type т", "pick с at 21", "pick а at 41", "check"};
     }
     void resumeBringsTheProgressBackWhileSolving()
     {
@@ -118,9 +120,11 @@ private slots:
         QCOMPARE(puzzle.errorCount(), 0);
         QCOMPARE(lines.size(), saved.log.size());
         QCOMPARE(changed.size(), 1);
-        // Attempts go on from the saved count.
+        QCOMPARE(puzzle.cursorCell(), 0);
+        // Attempts go on from the saved count; a praise takes the cursor away.
         puzzle.checkAnswers();
         QCOMPARE(puzzle.attemptCount(), saved.attempts + 1);
+        QCOMPARE(puzzle.cursorCell() < 0, puzzle.state() == PuzzleState::Solved);
     }
 
     void resumePassesOverEntriesNoPupilMade()

@@ -231,8 +231,11 @@ QJsonValue seen(const Puzzle &puzzle, const QString &field, const crossword::Cro
 {
     if (field == QLatin1String("entries"))
         return entriesOf(puzzle, rows);
-    if (field == QLatin1String("cursor"))
+    if (field == QLatin1String("cursor")) {
+        if (puzzle.cursorCell() < 0)
+            return QJsonValue::Null;
         return QJsonArray{crossword::rowOf(puzzle.cursorCell()), crossword::columnOf(puzzle.cursorCell())};
+    }
     if (field == QLatin1String("direction"))
         return puzzle.cursorDirection() == crossword::Direction::Across ? QStringLiteral("across") : QStringLiteral("down");
     if (field == QLatin1String("state"))

@@ -548,6 +548,12 @@ class SolvingTest(PageTest):
         self.button("закончить").click()
         self.assertEqual(self.message(), PAGES.gridplay["praise"])
         self.assertEqual(self.log(), [self.js("return GridRules.logLine(1, 0)")])
+        # Opened again, the solved page has no cursor: no cell takes the keys.
+        self.driver.refresh()
+        self.assertEqual(self.message(), PAGES.gridplay["praise"])
+        self.assertEqual(self.js(SHOWN)["cursor"], [])
+        self.keys(Keys.TAB, Keys.TAB)
+        self.assertEqual(self.focused_cell(), -1)
 
     def test_keys_while_the_result_is_shown(self):
         self.open(PAGES.fixture)
@@ -617,7 +623,7 @@ TABLE_KEYS = {"Tab": Keys.TAB, "Backspace": Keys.BACKSPACE, "Delete": Keys.DELET
               "F3": Keys.F3, "F4": Keys.F4}
 
 # What the page shows, read at once: the entries, the cursor (the grid's one stop
-# for Tab), the tinted cells and the yellow ones, whether the keys go to the grid
+# for Tab), the cells a frame is drawn round, the tinted cells and the yellow ones, whether the keys go to the grid
 # or its picker, the buttons, the picker, the pane and the log.
 SHOWN = """
 const cells = [...document.querySelectorAll('[data-cell]')];
@@ -627,6 +633,7 @@ const picker = document.getElementById('Frame1');
 return {
   entries: cells.map((c) => [number(c), c.querySelector('.letter').textContent]),
   cursor: cells.filter((c) => c.tabIndex === 0).map(number),
+  framed: cells.filter((c) => getComputedStyle(c).outlineStyle !== 'none').map(number),
   tinted: cells.filter((c) => getComputedStyle(c).backgroundImage !== 'none').map(number),
   yellow: cells.filter((c) => getComputedStyle(c).backgroundColor === 'rgb(255, 255, 0)').map(number),
   keysOnGrid: document.getElementById('grid').contains(active) || picker.contains(active),
@@ -733,9 +740,9 @@ class SolvingCasesTest(PageTest):
             self.cell(row * COLUMNS + column).click()
         elif "keys" in step:
             # The keys go to the grid unless the picker has them: back to the grid
-            # after a button, as a pupil tabs there.
+            # after a button, as a pupil tabs there, where it has a stop.
             if not self.js(SHOWN)["keysOnGrid"]:
-                self.js("document.querySelector('[data-cell][tabindex=\"0\"]').focus()")
+                self.js("document.querySelector('[data-cell][tabindex=\"0\"]')?.focus()")
             for key in step["keys"]:
                 if key == "Shift+Tab":
                     ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
@@ -762,6 +769,9 @@ class SolvingCasesTest(PageTest):
                                     for c in range(max(columns) + 1)) if columns else "")
             return rows
         if field == "cursor":
+            if expected["cursor"] is None:
+                # No stop for Tab, and no frame round a cell where a click put the focus.
+                return None if shown["cursor"] == [] and shown["framed"] == [] else shown["cursor"] + shown["framed"]
             self.assertEqual(len(shown["cursor"]), 1, "one cursor")
             return [shown["cursor"][0] // COLUMNS, shown["cursor"][0] % COLUMNS]
         if field == "direction":
