@@ -12,8 +12,6 @@ const GridPage = (() => {
   // learning platform.
   const options = window.GridPageOptions || {};
   const storageKey = "gridtool-crossword:" + puzzle.id + (options.storageKeySuffix || "");
-  // The smallest cell on a narrow screen that a finger hits, in CSS pixels.
-  const FINGER_CELL = 28;
 
   const form = document.getElementById("Form1");
   const board = document.getElementById("board");
@@ -109,8 +107,8 @@ const GridPage = (() => {
   // scrolled sideways where even that is not enough.
   function layout() {
     const narrow = getComputedStyle(form).flexDirection === "column";
-    const minPitch = Math.ceil(FINGER_CELL * G.columnPitch / G.cellWidth); // whole pixels, so no rounding shrinks a cell
     const columns = box === null ? 1 : box.right - box.left + 1;
+    const minPitch = R.narrowPitch(columns);
     const margin = narrow ? R.narrowMargin(columns, board.clientWidth, minPitch) : 1;
     const frame = R.gridFrame(box, margin);
     const width = frame.columns * G.columnPitch;
@@ -128,6 +126,14 @@ const GridPage = (() => {
       cell.style.width = apart(G.cellWidth, G.columnPitch, width);
     }
     pitch = grid.getBoundingClientRect().width / frame.columns;
+    showScrollCue();
+  }
+
+  // A phone hides the scroll bar: the edge past which the grid goes on fades.
+  function showScrollCue() {
+    const hidden = board.scrollWidth - board.clientWidth;
+    board.classList.toggle("more-left", board.scrollLeft >= 1);
+    board.classList.toggle("more-right", board.scrollLeft <= hidden - 1);
   }
 
   function buildPicker() {
@@ -236,8 +242,13 @@ const GridPage = (() => {
     for (const listener of listeners) listener(state);
   }
 
+  // The cursor's cell scrolled into view clear of the grid's faded edges, which
+  // the focus's own scrolling leaves it under.
   function focusCursor() {
-    if (cells.has(cursor.cell)) cells.get(cursor.cell).cell.focus();
+    if (!cells.has(cursor.cell)) return;
+    const { cell } = cells.get(cursor.cell);
+    cell.focus({ preventScroll: true });
+    cell.scrollIntoView({ block: "nearest", inline: "nearest" });
   }
 
   // A click on a cell, Space or Enter: the picker at the cell where it may open.
@@ -461,6 +472,7 @@ const GridPage = (() => {
     focusCursor();
   });
   restart.addEventListener("click", startAgain);
+  board.addEventListener("scroll", showScrollCue);
   window.addEventListener("resize", () => {
     layout();
     renderPicker();

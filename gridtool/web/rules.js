@@ -169,6 +169,15 @@ const GridRules = (() => {
     };
   }
 
+  // The least pitch of the cells on a narrow screen, in whole pixels so that no
+  // rounding shrinks a cell: a cell of 28 px, which a finger hits, for up to 13
+  // columns, which a 390 px phone shows whole at that size; 24 px, still a touch
+  // target, for a wider crossword, so that a phone shows 15 columns whole too.
+  function narrowPitch(columns) {
+    const cell = columns <= 13 ? 28 : 24;
+    return Math.ceil(cell * GEOMETRY.columnPitch / GEOMETRY.cellWidth);
+  }
+
   // The margin round the letters on a narrow screen `width` pixels wide: a cell
   // while the cells stay `minPitch` apart, less down to none where they would not.
   function narrowMargin(columns, width, minPitch) {
@@ -497,8 +506,8 @@ const GridRules = (() => {
     CLUES_FONT_SIZE, RESULT_FONT_SIZE, GIVEN_CELLS_NOTE,
     rowOf, columnOf, cellPlace, cellAccessibleName, pickerButtonAccessibleName, pickerButtonCaption,
     typedLetter, pickerButtonForKey, signedNumberText, logLine, editingHint, failureMessage, praiseMessage,
-    nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, letterBox, gridFrame, narrowMargin, firstLetterCell,
-    wordAt, typingAxis, wordStarts, nextWordStart, pickerPlace, pickerSize,
+    nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, letterBox, gridFrame, narrowPitch, narrowMargin,
+    firstLetterCell, wordAt, typingAxis, wordStarts, nextWordStart, pickerPlace, pickerSize,
     makePuzzle, newState, isLetterCell, isFillable, isRight, newCursor, cursorAxis, cursorWord, cursorClue,
     arrowCursor, tabCursor, clickCell, enter, pickLetter, typeLetter, eraseBackward, checkWord, revealLetter, keysText,
     checkAnswers, resumeEditing, cycleClueFont, restoredState,

@@ -18,6 +18,7 @@ the test installs with npm into NPM_DIR.
     tst_webpage.py GRIDTOOL GRIDPLAYTEXTS EXAMPLES_DIR SOLVING_CASES NPM_DIR
 """
 
+import base64
 import functools
 import http.server
 import json
@@ -25,12 +26,14 @@ import os
 import re
 import shutil
 import subprocess
+import struct
 import sys
 import tempfile
 import threading
 import unittest
 import xml.etree.ElementTree as ElementTree
 import zipfile
+import zlib
 
 from selenium import webdriver
 from selenium.common.exceptions import NoAlertPresentException
@@ -61,6 +64,11 @@ FIXTURE_TITLE = 'Проба <ё> & "кавычки"'
 WIDE_ROWS = ["абвгдежзийклм", "н...........о", "п...........р"]
 WIDE_NUMBERS = {0: "1", 12: "2"}
 WIDE_CLUES = "По горизонтали:\r\n1. Тринадцать букв.\r\n\r\nПо вертикали:\r\n1. Три буквы.\r\n2. Ещё три.\r\n"
+
+# Wider ones drawn alike: fifteen columns, as the sample «Животные» has, and
+# the grid's whole twenty.
+FIFTEEN_ROWS = ["абвгдежзийклмно", "п.............р", "с.............т"]
+FULL_WIDTH_ROWS = ["абвгдежзийклмнопрсту", "ф..................х", "ц..................ч"]
 
 
 def drawn_cells(rows):
@@ -131,6 +139,13 @@ class Pages:
         self.wide = wide + ".html"
         made = run("html", wide, self.wide)
         assert made.returncode == 0 and made.stderr == "", made.stderr
+        self.wider = {}
+        for rows in (FIFTEEN_ROWS, FULL_WIDTH_ROWS):
+            path = os.path.join(self.dir, "wide-%d" % len(rows[0]))
+            write_crossword(path, drawn_cells(rows), {0: "1", len(rows[0]) - 1: "2"}, WIDE_CLUES)
+            self.wider[len(rows[0])] = path + ".html"
+            made = run("html", path, path + ".html")
+            assert made.returncode == 0 and made.stderr == "", made.stderr
         self.fixture = os.path.join(self.dir, "fixture.html")
         made = run("html", "--title", FIXTURE_TITLE, fixture, self.fixture)
         assert made.returncode == 0 and made.stderr == "", made.stderr
@@ -172,6 +187,19 @@ def tearDownModule():
 
 def url(path):
     return "file://" + os.path.abspath(path)
+
+
+def first_pixel(png):
+    """The red, green and blue of a PNG's top left pixel: the first of the first
+    row is stored as it is whatever the row's filter, so only the zlib stream
+    needs unpacking."""
+    pos, data = 8, b""
+    while pos < len(png):
+        length, kind = struct.unpack(">I4s", png[pos:pos + 8])
+        if kind == b"IDAT":
+            data += png[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    return tuple(zlib.decompress(data)[1:4])
 
 
 def start_browser(width, height, phone=False):
@@ -270,6 +298,16 @@ class PageTest(unittest.TestCase):
         return self.js("return document.activeElement.dataset.cell === undefined ? -1"
                        " : Number(document.activeElement.dataset.cell)")
 
+    def painted(self, x, y):
+        """The colour on the screen at the point (x, y) of the window, as "rgb(r, g, b)"."""
+        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
+            "format": "png", "clip": {"x": x + self.js("return scrollX"), "y": y + self.js("return scrollY"),
+                                      "width": 1, "height": 1, "scale": 1}})
+        return "rgb(%d, %d, %d)" % first_pixel(base64.b64decode(shot["data"]))
+
+    def rect(self, element):
+        return self.js("return arguments[0].getBoundingClientRect().toJSON()", element)
+
 
 class RulesTest(PageTest):
     """The page's plain functions, called in the browser."""
@@ -359,6 +397,11 @@ class RulesTest(PageTest):
             self.assertAlmostEqual(self.rule("narrowMargin", columns, width, pitch), margin, 6, (columns, width))
         self.assertEqual(self.rule("gridFrame", {"top": 2, "left": 3, "bottom": 4, "right": 9}, 1),
                          {"firstColumn": 2, "firstRow": 1, "columns": 9, "rows": 5})
+
+    def test_narrow_pitch_gives_way_past_thirteen_columns(self):
+        # Cells of 28 px and of 24 px, 450 twips apart where they are 430 wide.
+        for columns, pitch in [(1, 30), (13, 30), (14, 26), (20, 26)]:
+            self.assertEqual(self.rule("narrowPitch", columns), pitch, columns)
 
     def test_kept_state_is_checked_before_use(self):
         kept = self.js("const p = GridRules.makePuzzle(JSON.parse(document.getElementById('puzzle-data')"
@@ -1151,6 +1194,61 @@ class PhoneTest(PageTest):
             self.pick(i, letter)
         self.button("закончить").click()
         self.assertEqual(self.message(), PAGES.gridplay["praise"])
+
+    def cell_sizes(self):
+        return self.js("return [...document.querySelectorAll('[data-cell]')].map((c) => c.getBoundingClientRect())"
+                       ".map((r) => Math.min(r.width, r.height))")
+
+    def test_fifteen_columns_fit_the_width(self):
+        for page in (PAGES.wider[15], os.path.join(PAGES.site, "zhivotnye.html")):
+            with self.subTest(os.path.basename(page)):
+                self.open(page)
+                view = self.js("return document.documentElement.clientWidth")
+                self.assertGreaterEqual(min(self.cell_sizes()), 24)
+                board = self.js("const b = document.getElementById('board'); return [b.scrollWidth, b.clientWidth]")
+                self.assertLessEqual(board[0], board[1], "nothing to scroll")
+                rects = [self.rect(cell) for cell in self.driver.find_elements(By.CSS_SELECTOR, "[data-cell]")]
+                self.assertGreaterEqual(min(r["left"] for r in rects), 0)
+                self.assertLessEqual(max(r["right"] for r in rects), view)
+                # The cells at both ends of the top word white to their edges: no fade.
+                for cell in (0, 14) if page == PAGES.wider[15] else ():
+                    r = self.rect(self.cell(cell))
+                    for x in (r["left"] + 1, r["right"] - 1):
+                        self.assertEqual(self.painted(x, r["bottom"] - 4), WHITE, (cell, x))
+
+    def assert_frame_in_full(self, i):
+        """The cursor's frame painted black on both sides of cell i, none of it faded."""
+        self.assertEqual(self.focused_cell(), i)
+        r = self.rect(self.cell(i))
+        middle = (r["top"] + r["bottom"]) / 2
+        self.assertEqual([self.painted(r["left"] + 1.5, middle), self.painted(r["right"] - 1.5, middle)],
+                         ["rgb(0, 0, 0)"] * 2, i)
+
+    def test_a_wider_grid_fades_where_it_goes_on_and_scrolls_to_the_cursor(self):
+        self.open(PAGES.wider[20])
+        self.assertGreaterEqual(min(self.cell_sizes()), 24)
+        board = self.driver.find_element(By.ID, "board")
+        self.assertGreater(self.js("return arguments[0].scrollWidth - arguments[0].clientWidth", board), 0)
+        edge = self.rect(board)["right"] - 2
+        top = self.rect(self.cell(0))
+        y = top["bottom"] - 4
+        # A white cell lies under the board's right edge, and shows there faded.
+        self.assertIsNotNone(self.js("return document.elementFromPoint(arguments[0], arguments[1]).closest('[data-cell]')",
+                                     edge, y))
+        self.assertNotEqual(self.painted(edge, y), WHITE, "the edge the grid goes on past")
+        self.assertEqual(self.painted(top["left"] + 1, y), WHITE, "the edge the grid starts at")
+        # Typed along the top word, Tab back to its start, Tab to the word down its end.
+        self.keys(Keys.TAB, Keys.TAB)
+        self.assertEqual(self.focused_cell(), 0)
+        for letter in FULL_WIDTH_ROWS[0][:14]:
+            self.keys(letter)
+            self.assert_frame_in_full(self.focused_cell())
+        self.assertEqual(self.focused_cell(), 14)
+        self.assertGreater(self.js("return arguments[0].scrollLeft", board), 0)
+        self.keys(Keys.TAB)
+        self.assert_frame_in_full(0)
+        self.keys(Keys.TAB)
+        self.assert_frame_in_full(19)
 
 
 if __name__ == "__main__":
