@@ -39,8 +39,9 @@ struct Layout {
     int crossings = 0;          // cells shared by a word across and a word down
 };
 
-// Answers must be of picker letters (as parseWordList gives them); one of fewer
-// than two letters or longer than the grid is left out.
+// Answers must be of picker letters (as parseWordList gives them), all of the
+// first answer's alphabet; one of another, of fewer than two letters or longer
+// than the grid is left out.
 Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings = {});
 
 } // namespace crossword
