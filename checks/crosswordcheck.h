@@ -1,6 +1,7 @@
 #pragma once
 // What a teacher wants to hear about a crossword before a lesson: answers the
-// pupil cannot type, numbers nobody will see or that mark no word, letters in no
+// pupil cannot type (no letter of the crossword's alphabet even as the solver
+// folds a typed one: capitals, «ё»), numbers nobody will see or that mark no word, letters in no
 // word, words without a number, and an empty clue text.
 
 #include "crosswordproblem.h"

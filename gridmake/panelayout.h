@@ -12,10 +12,12 @@
 namespace gridmake {
 
 struct PaneLayout {
-    // The laid-out grid with its numbered clue list; none when the pane holds no word.
+    // The laid-out grid with its numbered clue list, and below it, under the
+    // heading «Не вошли в кроссворд:», every line refused or left out, as written,
+    // so that nothing typed is lost; none when the pane holds no word.
     std::optional<crossword::Crossword> crossword;
-    // The refused lines and the words left out, for one message; empty when
-    // every line made it into the grid.
+    // What became of the lines (listreport.h), for one message; empty when every
+    // line went into the grid as written.
     QString report;
 };
 

@@ -40,7 +40,7 @@ SaveCheck problemsBeforeSave(const crossword::Crossword &crossword, crossword::S
     if (listFault)
         found.append(Found{std::nullopt, listFault->message()});
     sortByCell(found);
-    SaveCheck check{{}, crossword::spellingNote(speller)};
+    SaveCheck check{{}, crossword::spellingNote(speller, crossword::alphabetOf(crossword.cells))};
     for (const Found &problem : found)
         check.problems.append(problem.line);
     return check;

@@ -151,7 +151,7 @@ std::optional<crossword::FileError> Form1::load()
     if (!read)
         return read.error();
     puzzle_.load(read.value());
-    Frame1->button(PICKER_LETTER_COUNT)->setText(pickerButtonCaption(PICKER_LETTER_COUNT));
+    Frame1->setAlphabet(puzzle_.alphabet());
     buildGrid();
     showCursor();
     showState();

@@ -3,6 +3,8 @@
 // Command3(34). While it has the focus, a typed letter, Delete or Backspace and
 // Escape act as the matching button.
 
+#include "pickeralphabet.h"
+
 #include <QFrame>
 
 #include <array>
@@ -20,6 +22,11 @@ public:
     // Command3(k), k from 1 to 34.
     QPushButton *button(int k) const { return buttons_.at(k); }
 
+    // The letters of the crossword loaded, as the window's Load gives them: the
+    // captions of buttons 1 to 32 («я» on 32 only now), and those of a shorter
+    // alphabet's hidden buttons hidden.
+    void setAlphabet(crossword::Alphabet alphabet);
+
 signals:
     void buttonClicked(int k);
 
@@ -28,6 +35,7 @@ protected:
 
 private:
     std::array<QPushButton *, 35> buttons_{}; // index 0 unused, as in the layout
+    crossword::Alphabet alphabet_ = crossword::Alphabet::Russian;
 };
 
 } // namespace gridplay

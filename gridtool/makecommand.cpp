@@ -7,6 +7,7 @@
 
 #include "crosswordfile.h"
 #include "layout.h"
+#include "listreport.h"
 #include "spelling.h"
 #include "teacherwords.h"
 #include "wordlist.h"
@@ -57,28 +58,20 @@ std::optional<crossword::LayoutSettings> settingsOf(const Invocation &invocation
     return settings;
 }
 
-QString leftOutLine(const QList<crossword::ListedWord> &leftOut)
-{
-    QStringList named;
-    for (const crossword::ListedWord &word : leftOut)
-        named.append(QStringLiteral("«%1» (строка %2)").arg(word.answer).arg(word.line));
-    return QStringLiteral("Не поместились в сетку: %1.").arg(named.join(u", "_s));
-}
-
 // Possible typos among the answers, said before the layout; the words are laid
 // out all the same. The teacher's words.txt is the one beside the list.
-void warnOfTypos(const QList<crossword::ListedWord> &words, const QString &listPath)
+void warnOfTypos(const crossword::WordList &list, const QString &listPath)
 {
     crossword::Speller speller;
     if (const auto fault = crossword::addTeacherWords(speller, QFileInfo(listPath).path()))
         print(fault->message());
-    if (!speller.isReady()) {
-        print(crossword::spellingNote(speller));
+    if (!speller.isReady(list.alphabet)) {
+        print(crossword::spellingNote(speller, list.alphabet));
         return;
     }
-    for (const crossword::ListedWord &word : words) {
-        if (const auto typo = crossword::misspelledAnswer(word.answer, speller))
-            print(QStringLiteral("«%1», строка %2: %3.").arg(shown(listPath)).arg(word.line).arg(typo->text()));
+    for (const crossword::ListedWord &word : list.words) {
+        for (const crossword::PossibleTypo &typo : crossword::misspelledListedWord(word, speller))
+            print(QStringLiteral("«%1», строка %2: %3.").arg(shown(listPath)).arg(word.line).arg(typo.text()));
     }
 }
 
@@ -100,17 +93,13 @@ int make(const Invocation &invocation)
         return Problems;
     }
     const crossword::WordList &list = read.value();
-    if (!list.refused.isEmpty()) {
-        for (const crossword::RefusedLine &refused : list.refused)
-            complain(QStringLiteral("«%1», %2.").arg(shown(listPath), refused.message()));
-        complain(QStringLiteral("Кроссворд не записан: исправьте эти строки списка."));
-        return Problems;
-    }
     if (list.words.isEmpty()) {
+        for (const crossword::ListLineNote &note : crossword::listLineNotes(list, {}))
+            complain(QStringLiteral("«%1», %2.").arg(shown(listPath), note.text));
         complain(QStringLiteral("Кроссворд не записан: в «%1» нет ни одного слова.").arg(shown(listPath)));
         return Problems;
     }
-    warnOfTypos(list.words, listPath);
+    warnOfTypos(list, listPath);
     const crossword::Layout layout = crossword::layOut(list.words, *settings);
     if (auto written = crossword::writeCrossword(out, layout.crossword)) {
         complain(written->message());
@@ -118,14 +107,18 @@ int make(const Invocation &invocation)
     }
     write(stdout, crosswordText(layout.crossword).toUtf8());
     print(QString());
-    if (!layout.leftOut.isEmpty())
-        print(leftOutLine(layout.leftOut));
+    bool warned = false;
+    for (const crossword::ListLineNote &note : crossword::listLineNotes(list, layout)) {
+        const QString line = QStringLiteral("«%1», %2.").arg(shown(listPath), note.text);
+        note.warning ? complain(line) : print(line);
+        warned = warned || note.warning;
+    }
     print(QStringLiteral("Кроссворд записан в «%1»: слов %2 из %3, пересечений %4.")
               .arg(shown(out))
               .arg(layout.placed.size())
-              .arg(list.words.size())
+              .arg(list.words.size() + list.refused.size())
               .arg(layout.crossings));
-    return layout.leftOut.isEmpty() ? Success : Problems;
+    return warned ? Problems : Success;
 }
 
 } // namespace
@@ -137,12 +130,14 @@ extern const CommandSpec makeCommand{
                    "      Windows-1251) по строке на слово: ответ, разделитель « — », « – », « - »,\n"
                    "      табуляция или двоеточие, вопрос; пустые строки и строки с «#» в начале\n"
                    "      пропускаются.\n"
-                   "      Ответ пишется русскими буквами (заглавные станут строчными, «ё» — «е»), от 2\n"
-                   "      до 23 букв, без пробелов, дефисов и повторов; если хоть одна строка не\n"
-                   "      подходит, кроссворд не записывается. Печатает сетку, как show, и слова,\n"
-                   "      которые не поместились (тогда код выхода 1).\n"
+                   "      Ответ пишется русскими или латинскими буквами, как первый ответ списка\n"
+                   "      (заглавные станут строчными, «ё» — «е», дефисы и пробелы внутри\n"
+                   "      уберутся), от 2 до 23 букв, без повторов. Строки, которые не подходят,\n"
+                   "      называются с причиной, остальные раскладываются. Печатает сетку, как show;\n"
+                   "      если какая-то строка не вошла в кроссворд, код выхода 1.\n"
                    "      --seed N — другой вариант раскладки (по умолчанию 1; одно N — одна раскладка);\n"
-                   "      --seconds S — искать не дольше S секунд (по умолчанию 1).\n"),
+                   "      --seconds S — искать раскладку не дольше S секунд (по умолчанию 1); проверка\n"
+                   "      орфографии перед ней в это время не входит.\n"),
     {{QStringLiteral("--seed"), QStringLiteral("N")}, {QStringLiteral("--seconds"), QStringLiteral("S")}},
     2, 2, false, make};
 

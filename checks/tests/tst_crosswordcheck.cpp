@@ -44,11 +44,17 @@ private slots:
 
         const QList<NumberAt> one{{1, 1, n("1")}};
         QTest::newRow("a sound crossword has none") << soundCrossword() << QStringList() << QString();
-        QTest::newRow("capital letter")
-            << crosswordOf({n("Кот")}, one, ONE_CLUE) << QStringList{n("letter 1,1")} << n("заглавная буква «К»");
-        QTest::newRow("ё") << crosswordOf({n("ёж")}, one, ONE_CLUE) << QStringList{n("letter 1,1")} << n("буквы «ё» нет");
+        QTest::newRow("a capital the solver folds") << crosswordOf({n("Кот")}, one, ONE_CLUE) << QStringList() << QString();
+        QTest::newRow("ё the solver folds") << crosswordOf({n("ёж")}, one, ONE_CLUE) << QStringList() << QString();
         QTest::newRow("Latin letters that look Russian")
-            << crosswordOf({n("кoт")}, one, ONE_CLUE) << QStringList{n("letter 1,2")} << n("латинская буква «o»");
+            << crosswordOf({n("кoт")}, one, ONE_CLUE) << QStringList{n("letter 1,2")}
+            << n("латинская буква «o», а кроссворд русский: на кнопках только русские буквы");
+        QTest::newRow("an English crossword") << crosswordOf({n("Cat")}, one, ONE_CLUE) << QStringList() << QString();
+        QTest::newRow("Cyrillic letters that look Latin in an English crossword")
+            << crosswordOf({n("cаt")}, one, ONE_CLUE) << QStringList{n("letter 1,2")}
+            << n("русская буква «а», а кроссворд английский: на кнопках только латинские буквы");
+        QTest::newRow("a letter of neither") << crosswordOf({n("кіт")}, one, ONE_CLUE) << QStringList{n("letter 1,2")}
+                                             << n("буквы «і» нет на кнопках");
         QTest::newRow("digit") << crosswordOf({n("к1т")}, one, ONE_CLUE) << QStringList{n("letter 1,2")} << n("цифра «1»");
         QTest::newRow("blank as an answer")
             << crosswordOf({n("к т")}, one, ONE_CLUE) << QStringList{n("letter 1,2")} << n("пробел");
@@ -87,8 +93,8 @@ private slots:
         QTest::newRow("clue text of blanks and line ends")
             << crosswordOf({n("кот")}, one, n("  \r\n\r\n")) << QStringList{n("clues")} << QString();
         QTest::newRow("problems come in cell order, clues last")
-            << crosswordOf({n("Кот"), n(""), n("7я")}, {{2, 2, n("5")}}, QString())
-            << QStringList{n("letter 1,1"), n("unnumbered 1,1"), n("number 2,2"), n("letter 3,1"),
+            << crosswordOf({n("К!т"), n(""), n("7я")}, {{2, 2, n("5")}}, QString())
+            << QStringList{n("unnumbered 1,1"), n("letter 1,2"), n("number 2,2"), n("letter 3,1"),
                            n("unnumbered 3,1"), n("clues")}
             << QString();
     }

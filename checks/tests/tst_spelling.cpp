@@ -19,6 +19,7 @@
 using crossword::Direction;
 using crossword::PossibleTypo;
 using crossword::Speller;
+using crossword::Alphabet;
 
 namespace {
 
@@ -53,10 +54,10 @@ private slots:
         QVERIFY(small_.isValid());
         writeDictionary(small_.path(), SMALL_DICTIONARY);
         smallSpeller_ = std::make_unique<Speller>(QStringList{small_.path()});
-        QVERIFY2(smallSpeller_->isReady(), qPrintable(smallSpeller_->unavailableReason()));
+        QVERIFY2(smallSpeller_->isReady(Alphabet::Russian), qPrintable(smallSpeller_->unavailableReason(Alphabet::Russian)));
         smallSpeller_->setOwnWords({n("Лукоморье"), n("Алёнушка")});
         russian_ = std::make_unique<Speller>(QStringList{QStringLiteral("/usr/share/hunspell")});
-        QVERIFY2(russian_->isReady(), qPrintable(russian_->unavailableReason()));
+        QVERIFY2(russian_->isReady(Alphabet::Russian), qPrintable(russian_->unavailableReason(Alphabet::Russian)));
     }
 
     void answers_data()
@@ -120,7 +121,7 @@ private slots:
         QTemporaryDir folder;
         writeDictionary(folder.path(), SMALL_DICTIONARY, setLine.constData(), qtName.constData());
         Speller speller({folder.path()});
-        QVERIFY2(speller.isReady(), qPrintable(speller.unavailableReason()));
+        QVERIFY2(speller.isReady(Alphabet::Russian), qPrintable(speller.unavailableReason(Alphabet::Russian)));
         QVERIFY(speller.knows(n("еж")));
         QVERIFY(!speller.knows(n("медвед")));
         QVERIFY(speller.suggestions(n("медвед")).contains(n("медведь")));
@@ -130,9 +131,9 @@ private slots:
     {
         const QString missing = small_.filePath(QStringLiteral("нет"));
         Speller speller({missing});
-        QVERIFY(!speller.isReady());
-        QVERIFY2(speller.unavailableReason().contains(missing), qPrintable(speller.unavailableReason()));
-        QVERIFY(speller.unavailableReason().contains(QStringLiteral("hunspell-ru")));
+        QVERIFY(!speller.isReady(Alphabet::Russian));
+        QVERIFY2(speller.unavailableReason(Alphabet::Russian).contains(missing), qPrintable(speller.unavailableReason(Alphabet::Russian)));
+        QVERIFY(speller.unavailableReason(Alphabet::Russian).contains(QStringLiteral("hunspell-ru")));
         QVERIFY(crossword::misspelledAnswers(gridOf({n("медвед")}), speller).isEmpty());
         QVERIFY(crossword::misspelledClueWords(n("1. Медвед"), speller).isEmpty());
     }

@@ -47,7 +47,7 @@ private slots:
         QVERIFY(dictionary_.isValid());
         writeDictionary(dictionary_.path(), {n("кот"), n("оса"), n("медведь")});
         speller_ = std::make_unique<Speller>(QStringList{dictionary_.path()});
-        QVERIFY2(speller_->isReady(), qPrintable(speller_->unavailableReason()));
+        QVERIFY2(speller_->isReady(crossword::Alphabet::Russian), qPrintable(speller_->unavailableReason(crossword::Alphabet::Russian)));
     }
 
     // Each problem with its row and column, in cell order, a cell's own problems
