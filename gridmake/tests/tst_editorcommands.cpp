@@ -308,12 +308,12 @@ private slots:
     void checkBeforeSavingListsProblemsAndMaySaveAsTyped()
     {
         QFETCH(bool, saveAnyway);
-        typeLetters(0, QStringLiteral("Кот"));
+        typeLetters(0, QStringLiteral("Кіт"));
         dialogs_->saveDespiteProblems = saveAnyway;
         QTest::mouseClick(form_->findChild<QWidget *>(QStringLiteral("Command3")), Qt::LeftButton);
         QCOMPARE(dialogs_->problemQuestions.size(), 1);
         const QString &question = dialogs_->problemQuestions[0];
-        for (const char *part : {"строка 1, столбец 1: этот ответ не ввести", "строка 1, столбец 1: слово"})
+        for (const char *part : {"строка 1, столбец 2: этот ответ не ввести", "строка 1, столбец 1: слово"})
             QVERIFY2(question.contains(QString::fromUtf8(part)), qPrintable(question));
         QCOMPARE(QFile::exists(QStringLiteral("crossword")), saveAnyway);
         if (saveAnyway)
