@@ -4,8 +4,6 @@
 #include "crosswordcheck.h"
 #include "wordruns.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <array>
 
@@ -32,7 +30,6 @@ struct ClueNumbers {
 // lone CR or LF, is a problem.
 ClueNumbers readClueSheet(const QString &clueText, QList<CrosswordProblem> &problems)
 {
-    static const QRegularExpression numberedClue(QStringLiteral("^(\\d+)\\. \\S"));
     ClueNumbers numbers;
     QList<int> *current = nullptr;
     const QStringList lines = clueText.split(LINE_BREAK);
@@ -49,8 +46,8 @@ ClueNumbers readClueSheet(const QString &clueText, QList<CrosswordProblem> &prob
             current = &numbers.across;
         else if (line == downHeading())
             current = &numbers.down;
-        else if (const QRegularExpressionMatch match = numberedClue.match(line); match.hasMatch() && current)
-            current->append(match.captured(1).toInt());
+        else if (const std::optional<ClueLine> clue = readClueLine(line); clue && clue->strict && current)
+            current->append(clue->number);
         else
             problems.append({Kind::ClueLineMalformed, std::nullopt, lineNumber,
                              QStringLiteral("%1 — не заголовок и не вопрос вида «1. текст» под заголовком: «%2»")

@@ -15,11 +15,12 @@ const QString YES = QStringLiteral("да");
 const QString NO = QStringLiteral("нет");
 constexpr int FIELD_COUNT = 7;
 
-QStringList headerFields()
+const QStringList &headerFields()
 {
-    return {QStringLiteral("время"),  QStringLiteral("кроссворд"), QStringLiteral("попытка"),
+    static const QStringList fields{QStringLiteral("время"),  QStringLiteral("кроссворд"), QStringLiteral("попытка"),
             QStringLiteral("ошибок"), QStringLiteral("решён"),      QStringLiteral("ученик"),
             QStringLiteral("компьютер")};
+    return fields;
 }
 
 QString oneLine(QString text)
@@ -60,6 +61,23 @@ std::optional<Number> countOf(const QString &text, Number least)
     return static_cast<Number>(value);
 }
 
+std::optional<ResultRecord> recordOf(const std::optional<QStringList> &fields)
+{
+    if (!fields || fields->size() != FIELD_COUNT)
+        return std::nullopt;
+    const QStringList &f = *fields;
+    const auto time = timeOf(f[0]);
+    const auto attempt = countOf<std::int64_t>(f[2], 1);
+    const auto errors = countOf<int>(f[3], 0);
+    if (!time || f[1].isEmpty() || !attempt || !errors || (f[4] != YES && f[4] != NO) || f[5].isEmpty()
+        || f[6].isEmpty())
+        return std::nullopt;
+    const bool solved = f[4] == YES;
+    if (solved != (*errors == 0))
+        return std::nullopt;
+    return ResultRecord{*time, f[1], *attempt, *errors, solved, f[5], f[6]};
+}
+
 } // namespace
 
 ResultRecord recordNow(const QString &crossword, std::int64_t attempt, int errors, const QString &pupil,
@@ -85,27 +103,22 @@ QByteArray recordLine(const ResultRecord &record)
         .toUtf8();
 }
 
+ResultLine parseResultLine(const QByteArray &line)
+{
+    const std::optional<QStringList> fields = splitCsvRow(withoutByteOrderMark(line));
+    if (fields == headerFields())
+        return {true, std::nullopt};
+    return {false, recordOf(fields)};
+}
+
 bool isHeaderLine(const QByteArray &line)
 {
-    return splitCsvRow(withoutByteOrderMark(line)) == headerFields();
+    return parseResultLine(line).header;
 }
 
 std::optional<ResultRecord> parseRecordLine(const QByteArray &line)
 {
-    const std::optional<QStringList> fields = splitCsvRow(withoutByteOrderMark(line));
-    if (!fields || fields->size() != FIELD_COUNT)
-        return std::nullopt;
-    const QStringList &f = *fields;
-    const auto time = timeOf(f[0]);
-    const auto attempt = countOf<std::int64_t>(f[2], 1);
-    const auto errors = countOf<int>(f[3], 0);
-    if (!time || f[1].isEmpty() || !attempt || !errors || (f[4] != YES && f[4] != NO) || f[5].isEmpty()
-        || f[6].isEmpty())
-        return std::nullopt;
-    const bool solved = f[4] == YES;
-    if (solved != (*errors == 0))
-        return std::nullopt;
-    return ResultRecord{*time, f[1], *attempt, *errors, solved, f[5], f[6]};
+    return parseResultLine(line).record;
 }
 
 } // namespace classresults

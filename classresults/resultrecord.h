@@ -35,6 +35,16 @@ QByteArray recordHeader();
 // blank, so that a record never spans lines.
 QByteArray recordLine(const ResultRecord &record);
 
+// What a line of a results file holds, read once: the header, a record, or
+// neither (then `header` is false and `record` nothing).
+struct ResultLine {
+    bool header = false;
+    std::optional<ResultRecord> record;
+};
+
+// A line without its line end (a byte-order mark in front is allowed).
+ResultLine parseResultLine(const QByteArray &line);
+
 // The header line, without its line end (a byte-order mark in front is allowed).
 bool isHeaderLine(const QByteArray &line);
 

@@ -25,28 +25,6 @@ QString orUnknown(const QString &name)
     return name.trimmed().isEmpty() ? QStringLiteral("?") : name.trimmed();
 }
 
-FileError openFailure(const QString &path, const QFile &file)
-{
-    const QFileInfo info(path);
-    if (!QFileInfo(info.path()).isDir())
-        return {FileError::Operation::Write, FileError::Kind::NotFound, path,
-                QStringLiteral("нет папки «%1»").arg(QDir::toNativeSeparators(info.path()))};
-    if (info.isDir())
-        return {FileError::Operation::Write, FileError::Kind::IsDirectory, path,
-                QStringLiteral("на этом месте папка, а не файл")};
-    return {FileError::Operation::Write, FileError::Kind::CannotOpen, path,
-            QStringLiteral("файл не удаётся открыть или создать (%1)").arg(file.errorString())};
-}
-
-FileError writeFailure(const QString &path, const QFile &file, int systemError)
-{
-    if (systemError == ENOSPC)
-        return {FileError::Operation::Write, FileError::Kind::DiskFull, path,
-                QStringLiteral("на диске не хватает места")};
-    return {FileError::Operation::Write, FileError::Kind::CannotWrite, path,
-            QStringLiteral("ошибка при записи (%1)").arg(file.errorString())};
-}
-
 } // namespace
 
 std::optional<ResultsFolder> findResultsFolder(const QString &catalogueFolder)
@@ -75,18 +53,7 @@ QString computerName()
 std::optional<FileError> appendRecord(const QString &folder, const ResultRecord &record)
 {
     const QString path = QDir(folder).filePath(resultsFileName(record.pupil, record.computer));
-    // The rule of every save: a link, a FIFO or a device is never written to.
-    if (auto error = crossword::checkSaveTarget(path))
-        return error;
-    QFile file(path);
-    // Append opens with O_APPEND: every write lands at the end whoever else writes.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return openFailure(path, file);
-    const QByteArray bytes = file.size() == 0 ? recordHeader() + recordLine(record) : recordLine(record);
-    errno = 0;
-    if (file.write(bytes) != bytes.size())
-        return writeFailure(path, file, errno);
-    return std::nullopt;
+    return crossword::appendToFile(path, recordHeader(), recordLine(record));
 }
 
 FolderRecords readResultsFolder(const QString &folder)
@@ -106,12 +73,15 @@ FolderRecords readResultsFolder(const QString &folder)
             QByteArray line = lines[i];
             if (line.endsWith('\r'))
                 line.chop(1);
-            if (line.isEmpty() || isHeaderLine(line))
+            if (line.isEmpty())
+                continue;
+            const ResultLine parsed = parseResultLine(line);
+            if (parsed.header)
                 continue;
             // Text after the last line end is a record still being written, or cut off.
             const bool complete = i + 1 < lines.size();
-            if (const auto record = parseRecordLine(line); record && complete)
-                read.records << *record;
+            if (parsed.record && complete)
+                read.records << *parsed.record;
             else
                 read.warnings << QStringLiteral("«%1», строка %2: это не запись результата, она пропущена.")
                                      .arg(QDir::toNativeSeparators(path))

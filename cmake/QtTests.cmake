@@ -1,10 +1,12 @@
 # add_qt_test(NAME SOURCES ... LIBRARIES ...)
 # One QtTest executable per concept, registered with CTest and run on Qt's
-# offscreen platform so that window tests need no display.
+# offscreen platform so that window tests need no display. Each sees the helpers
+# shared by every test, in tests/support.
 function(add_qt_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")

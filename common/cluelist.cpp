@@ -64,9 +64,22 @@ QString downHeading()
     return QStringLiteral("По вертикали:");
 }
 
+std::optional<ClueLine> readClueLine(const QString &line)
+{
+    // Leading blanks, the number, blanks, the mark, blanks, the text.
+    static const QRegularExpression shape(QStringLiteral("^(\\s*)(\\d{1,4})(\\s*)([.)]?)(\\s*)(.*?)\\s*$"));
+    const QRegularExpressionMatch match = shape.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString text = match.captured(6);
+    const bool strict = match.capturedLength(1) == 0 && match.capturedLength(3) == 0
+                        && match.captured(4) == QStringLiteral(".") && match.captured(5) == QStringLiteral(" ")
+                        && !text.isEmpty();
+    return ClueLine{match.captured(2).toInt(), text, strict};
+}
+
 std::optional<ClueList> parseClueList(const QString &text)
 {
-    static const QRegularExpression clueLine(QStringLiteral("^\\s*(\\d{1,4})\\s*[.)]?\\s*(.*?)\\s*$"));
     QString unified = text;
     unified.replace(CRLF, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     ClueList list;
@@ -87,9 +100,8 @@ std::optional<ClueList> parseClueList(const QString &text)
         if (line.trimmed().isEmpty())
             continue;
         QList<Clue> &clues = *listOf(list, section);
-        const auto match = clueLine.match(line);
-        if (match.hasMatch())
-            clues.append({match.captured(1).toInt(), match.captured(2)});
+        if (const std::optional<ClueLine> clue = readClueLine(line))
+            clues.append({clue->number, clue->text});
         else if (!clues.isEmpty())
             clues.last().text += CRLF + line.trimmed();
         else

@@ -25,10 +25,22 @@ struct ClueList {
     friend bool operator==(const ClueList &, const ClueList &) = default;
 };
 
+// A line that starts a clue: its number of 1 to 4 digits, then "." or ")" (or
+// nothing), blanks allowed around each, then the clue's text.
+struct ClueLine {
+    int number = 0;
+    QString text;        // without the blanks around it
+    bool strict = false; // exactly "N. text": no blank but the one after the point, the text not empty
+};
+
+// The clue `line` starts (a line without its line end), or nothing when it does
+// not start with a number.
+std::optional<ClueLine> readClueLine(const QString &line);
+
 // The list in `text` (line breaks CR LF, LF or CR), or nothing when the text has
 // neither heading. A heading is recognised in any case, with or without its colon;
-// a clue line starts with its number, then "." or ")" (or a blank). A line that is
-// neither continues the clue above it; blank lines end nothing and are dropped.
+// a clue line is one readClueLine reads. A line that is neither continues the
+// clue above it; blank lines end nothing and are dropped.
 std::optional<ClueList> parseClueList(const QString &text);
 
 // The text of `list`, lines ended by CR LF; "N. " alone for a clue still empty.

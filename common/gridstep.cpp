@@ -4,12 +4,13 @@ namespace crossword {
 
 CellIndex stepTowards(CellIndex from, Arrow arrow, const std::function<bool(CellIndex)> &counts)
 {
-    const bool across = arrow == Arrow::Left || arrow == Arrow::Right;
-    const int delta = (arrow == Arrow::Left || arrow == Arrow::Up) ? -1 : 1;
+    const Step step = stepOf(axisOf(arrow));
+    const int sign = (arrow == Arrow::Left || arrow == Arrow::Up) ? -1 : 1;
     int row = rowOf(from);
     int column = columnOf(from);
     for (;;) {
-        (across ? column : row) += delta;
+        row += sign * step.rows;
+        column += sign * step.columns;
         if (!onGrid(row, column))
             return from;
         const CellIndex cell = cellAt(row, column);

@@ -58,10 +58,10 @@ Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
     for (const SearchPlacement &placement : found.placed) {
         const qsizetype index = listIndex[placement.word];
         const QString &answer = words[index].answer;
-        for (qsizetype i = 0; i < answer.size(); ++i) {
-            const int row = placement.row + (placement.direction == Direction::Down ? static_cast<int>(i) : 0);
-            const int column = placement.column + (placement.direction == Direction::Across ? static_cast<int>(i) : 0);
-            layout.crossword.cells(cellAt(row, column), CellTable::LETTER) = answer[i];
+        const Step step = stepOf(placement.direction);
+        for (int i = 0; i < static_cast<int>(answer.size()); ++i) {
+            layout.crossword.cells(cellAt(placement.row + step.rows * i, placement.column + step.columns * i),
+                                   CellTable::LETTER) = answer[i];
         }
         placed[index] = true;
         starts[index] = {placement.direction, cellAt(placement.row, placement.column)};

@@ -1,9 +1,9 @@
 #include "layoutsearch.h"
 
 #include "grid.h"
+#include "layoutboard.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -11,10 +11,11 @@ namespace crossword {
 
 namespace {
 
-// The board: wide enough that a block the grid's size fits around any first word.
-constexpr int SIDE = 72;
-constexpr int CENTRE = SIDE / 2;
-constexpr int NONE = -1;
+using layout::Board;
+using layout::Box;
+using layout::CENTRE;
+using layout::LetterPositions;
+using layout::Place;
 
 // The search's effort: a twenty-word list takes about two thirds of a second on
 // one core, a forty-word one about as long with fewer rounds.
@@ -34,58 +35,6 @@ constexpr double PAIR_CROSSING_WEIGHT = 1000.0;
 // Between places with as many words in the way, the noise that picks one.
 constexpr double BLOCKER_NOISE = 2.0;
 
-// For each answer, where each letter code stands in it: the places a word
-// crosses a letter are found from the letter, not by comparing every pair.
-using LetterPositions = std::array<std::vector<std::uint8_t>, 33>;
-
-struct Place {
-    int row;
-    int column;
-    Direction direction;
-};
-
-struct Step {
-    int rows;
-    int columns;
-};
-
-constexpr Step stepOf(Direction direction)
-{
-    return direction == Direction::Across ? Step{0, 1} : Step{1, 0};
-}
-
-constexpr int indexOf(Direction direction)
-{
-    return direction == Direction::Across ? 0 : 1;
-}
-
-constexpr Direction otherThan(Direction direction)
-{
-    return direction == Direction::Across ? Direction::Down : Direction::Across;
-}
-
-constexpr int cellAt(int row, int column)
-{
-    return row * SIDE + column;
-}
-
-// The bounding box of the letters, edges included.
-struct Box {
-    int top = SIDE;
-    int left = SIDE;
-    int bottom = -1;
-    int right = -1;
-
-    int height() const { return bottom < top ? 0 : bottom - top + 1; }
-    int width() const { return right < left ? 0 : right - left + 1; }
-    int area() const { return height() * width(); }
-
-    Box with(int row, int column) const
-    {
-        return {std::min(top, row), std::min(left, column), std::max(bottom, row), std::max(right, column)};
-    }
-};
-
 // splitmix64: small, fast, and the same sequence on every platform.
 class Random {
 public:
@@ -103,249 +52,6 @@ public:
 
 private:
     std::uint64_t state_;
-};
-
-class Board {
-public:
-    Board(const std::vector<LetterCodes> &answers, const std::vector<LetterPositions> &positions)
-        : answers_(&answers), positions_(&positions), at_(answers.size())
-    {
-        letters_.fill(0);
-        for (auto &owners : owners_)
-            owners.fill(NONE);
-    }
-
-    int placedCount() const { return static_cast<int>(placed_.size()); }
-    int crossings() const { return crossings_; }
-    const Box &box() const { return box_; }
-    bool isPlaced(int word) const { return at_[word].has_value(); }
-    const std::vector<int> &placedWords() const { return placed_; }
-    const std::optional<Place> &placeOf(int word) const { return at_[word]; }
-
-    // Better layouts score higher: more words, then more crossings, then a smaller block.
-    long long score() const { return placedCount() * 1'000'000LL + crossings_ * 1'000LL - box_.area(); }
-
-    // The crossings `word` would make at `place`, or nothing when it breaks a rule there.
-    std::optional<int> crossingsAt(int word, Place place) const
-    {
-        const LetterCodes &letters = (*answers_)[word];
-        const int length = static_cast<int>(letters.size());
-        const Step step = stepOf(place.direction);
-        const int lastRow = place.row + step.rows * (length - 1);
-        const int lastColumn = place.column + step.columns * (length - 1);
-        if (place.row < 1 || place.column < 1 || lastRow >= SIDE - 1 || lastColumn >= SIDE - 1)
-            return std::nullopt;
-        const Box grown = box_.with(place.row, place.column).with(lastRow, lastColumn);
-        if (grown.height() > GRID_ROWS || grown.width() > GRID_COLUMNS)
-            return std::nullopt;
-        if (letters_[cellAt(place.row - step.rows, place.column - step.columns)] != 0
-            || letters_[cellAt(lastRow + step.rows, lastColumn + step.columns)] != 0)
-            return std::nullopt;
-        const int direction = indexOf(place.direction);
-        int crossings = 0;
-        for (int i = 0; i < length; ++i) {
-            const int row = place.row + step.rows * i;
-            const int column = place.column + step.columns * i;
-            const int cell = cellAt(row, column);
-            if (letters_[cell] != 0) {
-                if (letters_[cell] != letters[i] || owners_[direction][cell] != NONE)
-                    return std::nullopt;
-                ++crossings;
-            } else if (letters_[cellAt(row + step.columns, column + step.rows)] != 0
-                       || letters_[cellAt(row - step.columns, column - step.rows)] != 0) {
-                return std::nullopt;
-            }
-        }
-        return crossings;
-    }
-
-    // The block's area once `word` stands at `place`.
-    int areaWith(int word, Place place) const
-    {
-        const int length = static_cast<int>((*answers_)[word].size());
-        const Step step = stepOf(place.direction);
-        return box_.with(place.row, place.column)
-            .with(place.row + step.rows * (length - 1), place.column + step.columns * (length - 1))
-            .area();
-    }
-
-    // Calls met(place) for each place where a letter of `word` lies on a letter of
-    // the board that no word crosses yet, whatever else stands in its way; a place
-    // comes once per letter it meets.
-    template <typename Met>
-    void forEachLetterMeeting(int word, Met met) const
-    {
-        for (int other : placed_) {
-            const Place &at = *at_[other];
-            const Step along = stepOf(at.direction);
-            const Direction across = otherThan(at.direction);
-            const Step step = stepOf(across);
-            const LetterCodes &otherLetters = (*answers_)[other];
-            for (int k = 0; k < static_cast<int>(otherLetters.size()); ++k) {
-                const int row = at.row + along.rows * k;
-                const int column = at.column + along.columns * k;
-                if (owners_[indexOf(across)][cellAt(row, column)] != NONE)
-                    continue;
-                for (const int i : (*positions_)[word][otherLetters[k]])
-                    met(Place{row - step.rows * i, column - step.columns * i, across});
-            }
-        }
-    }
-
-    // Calls found(place, crossings) for every place where `word` crosses a letter
-    // on the board and breaks no rule; a place may come once per letter it crosses.
-    template <typename Found>
-    void forEachCrossingPlace(int word, Found found) const
-    {
-        forEachLetterMeeting(word, [&](Place place) {
-            if (const std::optional<int> crossings = crossingsAt(word, place))
-                found(place, *crossings);
-        });
-    }
-
-    // Every place where `word` would meet at least two letters it agrees with,
-    // whatever else stands in its way.
-    std::vector<Place> placesMeetingTwoLetters(int word) const
-    {
-        std::vector<std::pair<int, Place>> met; // key, place
-        forEachLetterMeeting(word, [&](Place place) {
-            met.push_back({(indexOf(place.direction) * SIDE + place.row) * SIDE + place.column, place});
-        });
-        std::sort(met.begin(), met.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        std::vector<Place> places;
-        for (std::size_t i = 1; i < met.size(); ++i) {
-            if (met[i].first == met[i - 1].first && (i < 2 || met[i - 2].first != met[i].first))
-                places.push_back(met[i].second);
-        }
-        return places;
-    }
-
-    // The words that keep `word` from `place`: all that touch its cells, except
-    // those it would cross on a letter they share.
-    std::vector<int> blockers(int word, Place place) const
-    {
-        const LetterCodes &letters = (*answers_)[word];
-        const int length = static_cast<int>(letters.size());
-        const Step step = stepOf(place.direction);
-        const int direction = indexOf(place.direction);
-        std::vector<int> found;
-        auto addOwners = [&](int row, int column) {
-            if (row < 0 || column < 0 || row >= SIDE || column >= SIDE)
-                return;
-            for (const auto &owners : owners_) {
-                const int owner = owners[cellAt(row, column)];
-                if (owner != NONE && std::find(found.begin(), found.end(), owner) == found.end())
-                    found.push_back(owner);
-            }
-        };
-        addOwners(place.row - step.rows, place.column - step.columns);
-        addOwners(place.row + step.rows * length, place.column + step.columns * length);
-        for (int i = 0; i < length; ++i) {
-            const int row = place.row + step.rows * i;
-            const int column = place.column + step.columns * i;
-            const int cell = cellAt(row, column);
-            if (letters_[cell] != 0) {
-                if (letters_[cell] != letters[i] || owners_[direction][cell] != NONE)
-                    addOwners(row, column);
-            } else {
-                addOwners(row + step.columns, column + step.rows);
-                addOwners(row - step.columns, column - step.rows);
-            }
-        }
-        return found;
-    }
-
-    void place(int word, Place place)
-    {
-        const LetterCodes &letters = (*answers_)[word];
-        const Step step = stepOf(place.direction);
-        const int direction = indexOf(place.direction);
-        for (int i = 0; i < static_cast<int>(letters.size()); ++i) {
-            const int row = place.row + step.rows * i;
-            const int column = place.column + step.columns * i;
-            const int cell = cellAt(row, column);
-            if (letters_[cell] != 0)
-                ++crossings_;
-            letters_[cell] = letters[i];
-            owners_[direction][cell] = static_cast<std::int8_t>(word);
-            box_ = box_.with(row, column);
-        }
-        at_[word] = place;
-        placed_.push_back(word);
-    }
-
-    void remove(int word)
-    {
-        const Place place = *at_[word];
-        const Step step = stepOf(place.direction);
-        const int direction = indexOf(place.direction);
-        for (int i = 0; i < static_cast<int>((*answers_)[word].size()); ++i) {
-            const int cell = cellAt(place.row + step.rows * i, place.column + step.columns * i);
-            owners_[direction][cell] = NONE;
-            if (owners_[1 - direction][cell] == NONE)
-                letters_[cell] = 0;
-            else
-                --crossings_;
-        }
-        at_[word].reset();
-        placed_.erase(std::find(placed_.begin(), placed_.end(), word));
-        box_ = Box{};
-        for (int other : placed_) {
-            const Place &at = *at_[other];
-            const Step along = stepOf(at.direction);
-            const int length = static_cast<int>((*answers_)[other].size());
-            box_ = box_.with(at.row, at.column).with(at.row + along.rows * (length - 1), at.column + along.columns * (length - 1));
-        }
-    }
-
-    // The words that cross `word`, from its first letter to its last.
-    std::vector<int> crossingWords(int word) const
-    {
-        std::vector<int> crossing;
-        const Place &at = *at_[word];
-        const Step step = stepOf(at.direction);
-        const int other = 1 - indexOf(at.direction);
-        for (int i = 0; i < static_cast<int>((*answers_)[word].size()); ++i) {
-            const int owner = owners_[other][cellAt(at.row + step.rows * i, at.column + step.columns * i)];
-            if (owner != NONE)
-                crossing.push_back(owner);
-        }
-        return crossing;
-    }
-
-    // True when every placed word is reached from the first through crossings.
-    bool connected() const
-    {
-        if (placed_.empty())
-            return true;
-        std::vector<bool> reached(answers_->size(), false);
-        std::vector<int> queue{placed_.front()};
-        reached[placed_.front()] = true;
-        for (std::size_t next = 0; next < queue.size(); ++next) {
-            const int word = queue[next];
-            const Place &at = *at_[word];
-            const Step step = stepOf(at.direction);
-            const int other = 1 - indexOf(at.direction);
-            for (int i = 0; i < static_cast<int>((*answers_)[word].size()); ++i) {
-                const int crossing = owners_[other][cellAt(at.row + step.rows * i, at.column + step.columns * i)];
-                if (crossing != NONE && !reached[crossing]) {
-                    reached[crossing] = true;
-                    queue.push_back(crossing);
-                }
-            }
-        }
-        return static_cast<int>(queue.size()) == placedCount();
-    }
-
-private:
-    const std::vector<LetterCodes> *answers_;
-    const std::vector<LetterPositions> *positions_;
-    std::array<std::uint8_t, SIDE * SIDE> letters_;
-    std::array<std::array<std::int8_t, SIDE * SIDE>, 2> owners_;
-    std::vector<std::optional<Place>> at_;
-    std::vector<int> placed_;
-    Box box_;
-    int crossings_ = 0;
 };
 
 class Search {

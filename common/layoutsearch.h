@@ -1,11 +1,9 @@
 #pragma once
 // The search behind the layout (layout.h), on answers given as letter codes 1..32
-// (the picker's letters in order). It places the words across or down on a board
-// larger than the grid, keeps every rule of a crossword after each step (letters
-// agree where words cross, no two words touch elsewhere, nothing extends a word,
-// one connected group, the block no larger than GRID_COLUMNS x GRID_ROWS), and
-// looks for the layout that places the most words, then has the most crossings,
-// then the smallest block:
+// (the picker's letters in order). It places the words across or down on the
+// board (layoutboard.h), which keeps every rule of a crossword after each step,
+// keeps the words in one connected group, and looks for the layout that places
+// the most words, then has the most crossings, then the smallest block:
 //  - randomised greedy builds, each step taking the word and place that cross the
 //    most letters and grow the block least;
 //  - from the best of a round's builds, a large-neighbourhood search with a cooling
@@ -17,7 +15,8 @@
 //    the best pair of places, so that two words that only gain together are found.
 // The same seed gives the same layout whenever the search ends before the deadline.
 
-#include "wordruns.h"
+#include "gridstep.h"
+#include "layoutboard.h"
 
 #include <chrono>
 #include <cstdint>
@@ -25,7 +24,7 @@
 
 namespace crossword {
 
-using LetterCodes = std::vector<std::uint8_t>;
+using layout::LetterCodes;
 
 struct SearchPlacement {
     int word;   // index in the answers given

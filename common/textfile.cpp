@@ -218,6 +218,57 @@ std::optional<FileError> checkSaveTarget(const QString &path)
     return folderNotWritable(path);
 }
 
+std::optional<FileError> appendToFile(const QString &path, const QByteArray &header, const QByteArray &bytes)
+{
+    if (namesFolderOnly(path))
+        return noName(Operation::Write, path);
+    const int fd = ::open(native(path).constData(),
+                          O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int systemError = errno;
+        // A link (ELOOP), a FIFO without a reader (ENXIO), a folder (EISDIR): named by what stands there.
+        struct stat status {};
+        if (::lstat(native(path).constData(), &status) == 0) {
+            if (auto error = existingTargetFault(path, status))
+                return error;
+        }
+        // Gone again by the time it was looked at: with O_NOFOLLOW, ELOOP in a
+        // folder that can be entered is a link at the file's place; ENXIO is a FIFO
+        // without a reader or a device that is not there.
+        if (systemError == ELOOP && !folderFault(Operation::Write, path))
+            return FileError{Operation::Write, Kind::Symlink, path,
+                             QStringLiteral("на этом месте была символьная ссылка, а через ссылку файл не записывается")};
+        if (systemError == ENXIO)
+            return FileError{Operation::Write, Kind::NotRegular, path,
+                             QStringLiteral("на этом месте был не обычный файл, а именованный канал (FIFO) или устройство")};
+        return pathFault(Operation::Write, path, systemError);
+    }
+    const Descriptor file(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return pathFault(Operation::Write, path, errno);
+    if (!S_ISREG(status.st_mode))
+        return notRegularFile(Operation::Write, path, status.st_mode);
+    if (status.st_uid != ::geteuid())
+        return FileError{Operation::Write, Kind::NoAccess, path,
+                         QStringLiteral("файл принадлежит другому пользователю, а в чужой файл запись не делается")};
+    if (status.st_nlink == 0)
+        return FileError{Operation::Write, Kind::NotFound, path, QStringLiteral("файл удалили, пока его открывали")};
+    if (status.st_nlink != 1)
+        return FileError{Operation::Write, Kind::Symlink, path,
+                         QStringLiteral("у файла есть другое имя (жёсткая ссылка), а такой файл не дописывается")};
+    const QByteArray written = status.st_size == 0 ? header + bytes : bytes;
+    // One write; only a write the system cuts short (a full disk) goes on, so
+    // that its next call reports why.
+    for (qsizetype done = 0; done < written.size();) {
+        const ssize_t count = ::write(fd, written.constData() + done, static_cast<size_t>(written.size() - done));
+        if (count < 0 && errno != EINTR)
+            return shortWrite(path, errno);
+        done += std::max<ssize_t>(count, 0);
+    }
+    return std::nullopt;
+}
+
 std::optional<FileError> saveFileAtomically(const QString &path, const QByteArray &bytes)
 {
     // QSaveFile follows a link to its target and replaces whatever stands there,

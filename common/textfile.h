@@ -22,6 +22,15 @@ Result<QByteArray> loadFile(const QString &path, qint64 maxBytes);
 // not a regular file, a missing or deleted folder, no right to write.
 [[nodiscard]] std::optional<FileError> checkSaveTarget(const QString &path);
 
+// Appends `bytes` in one write to the regular file at `path`, created when
+// missing, with `header` in front when the file is empty, so that processes
+// appending at once lose nothing. The file is opened without following a link or
+// waiting on a FIFO, and judged by what was opened: written only when it is a
+// regular file of this user with no other name. Whatever is swapped in at `path`
+// meanwhile is refused, never written to or waited on.
+[[nodiscard]] std::optional<FileError> appendToFile(const QString &path, const QByteArray &header,
+                                                    const QByteArray &bytes);
+
 // Replaces the file at `path` with `bytes` through QSaveFile, after
 // checkSaveTarget: on any failure the earlier file, if there was one, stays
 // exactly as it was.

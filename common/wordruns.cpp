@@ -4,16 +4,6 @@ namespace crossword {
 
 namespace {
 
-struct Step {
-    int rows;
-    int columns;
-};
-
-constexpr Step stepOf(Direction direction)
-{
-    return direction == Direction::Across ? Step{0, 1} : Step{1, 0};
-}
-
 // Cells off the grid count as empty, so runs stop at its edges.
 bool isLetter(const CellTable &cells, int row, int column)
 {

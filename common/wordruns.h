@@ -9,13 +9,12 @@
 
 #include "celltable.h"
 #include "grid.h"
+#include "gridstep.h"
 
 #include <QList>
 #include <QString>
 
 namespace crossword {
-
-enum class Direction { Across, Down };
 
 struct WordRun {
     Direction direction;

@@ -13,8 +13,6 @@ namespace gridmake {
 
 class TypingFlow {
 public:
-    enum class Axis { Across, Down };
-
     explicit TypingFlow(std::function<bool(crossword::CellIndex)> counts) : counts_(std::move(counts)) {}
 
     // Left and Right make typing go across, Up and Down make it go down.
@@ -24,11 +22,11 @@ public:
     // Where Backspace in an empty box goes: back the way typing goes.
     crossword::CellIndex backFrom(crossword::CellIndex from) const;
 
-    Axis axis() const { return axis_; }
+    crossword::Direction axis() const { return axis_; }
 
 private:
     std::function<bool(crossword::CellIndex)> counts_;
-    Axis axis_ = Axis::Across;
+    crossword::Direction axis_ = crossword::Direction::Across;
 };
 
 } // namespace gridmake

@@ -38,16 +38,20 @@ int add(const Invocation &invocation)
 } // namespace
 
 extern const CommandSpec addCommand{
-    QStringLiteral("add"),
-    QStringLiteral("gridtool add [--replace] ФАЙЛ ИМЯ [ПАПКА]"),
-    QStringLiteral("      опубликовать сохранённый кроссворд: скопировать его в ПАПКА/Crs/ИМЯ и дописать\n"
-                   "      ИМЯ в ПАПКА/list.txt (по умолчанию ПАПКА — текущая; в пустой папке создаёт\n"
-                   "      и то, и другое). list.txt меняется под замком list.txt.lock: add другого\n"
-                   "      учителя он ждёт до 5 секунд. Предупреждает о том же, что находит check,\n"
-                   "      возможные опечатки тоже, и тогда выходит с кодом 1, хотя кроссворд\n"
-                   "      опубликован. Имя, которое уже есть в списке, не принимает;\n"
-                   "      --replace — заменить уже опубликованный кроссворд с этим именем.\n"),
-    {{QStringLiteral("--replace"), {}}},
-    2, 3, false, add};
+    .name = QStringLiteral("add"),
+    .synopsis = QStringLiteral("gridtool add [--replace] ФАЙЛ ИМЯ [ПАПКА]"),
+    .description = QStringLiteral("      опубликовать сохранённый кроссворд: скопировать его в ПАПКА/Crs/ИМЯ и дописать\n"
+                                  "      ИМЯ в ПАПКА/list.txt (по умолчанию ПАПКА — текущая; в пустой папке создаёт\n"
+                                  "      и то, и другое). list.txt меняется под замком list.txt.lock: add другого\n"
+                                  "      учителя он ждёт до 5 секунд. Предупреждает о том же, что находит check,\n"
+                                  "      возможные опечатки тоже, и тогда выходит с кодом 1, хотя кроссворд\n"
+                                  "      опубликован. Имя, которое уже есть в списке, не принимает;\n"
+                                  "      --replace — заменить уже опубликованный кроссворд с этим именем.\n"),
+    .options = {{QStringLiteral("--replace"), {}}},
+    .fewest = 2,
+    .most = 3,
+    .needsGui = false,
+    .run = add,
+};
 
 } // namespace gridtool

@@ -29,16 +29,20 @@ int check(const Invocation &invocation)
 } // namespace
 
 extern const CommandSpec checkCommand{
-    QStringLiteral("check"),
-    QStringLiteral("gridtool check [--spelling] [ПАПКА]"),
-    QStringLiteral("      проверить каталог (по умолчанию текущую папку): list.txt, кроссворды в Crs\n"
-                   "      и то, что помешает ученику: буквы, которых нет на кнопках, номера без букв,\n"
-                   "      буквы вне слов, слова без номера, пустой текст вопросов, возможные опечатки\n"
-                   "      в ответах (по русскому словарю hunspell-ru и списку слов учителя words.txt\n"
-                   "      рядом с list.txt, по одному слову в строке; «е» вместо «ё» и заглавные —\n"
-                   "      не опечатка). Без словаря один раз говорит, что правописание не проверено.\n"
-                   "      --spelling — ещё и слова текста вопросов, которых нет в словаре, как подсказки.\n"),
-    {OptionSpec{QStringLiteral("--spelling"), {}}},
-    0, 1, false, check};
+    .name = QStringLiteral("check"),
+    .synopsis = QStringLiteral("gridtool check [--spelling] [ПАПКА]"),
+    .description = QStringLiteral("      проверить каталог (по умолчанию текущую папку): list.txt, кроссворды в Crs\n"
+                                  "      и то, что помешает ученику: буквы, которых нет на кнопках, номера без букв,\n"
+                                  "      буквы вне слов, слова без номера, пустой текст вопросов, возможные опечатки\n"
+                                  "      в ответах (по русскому словарю hunspell-ru и списку слов учителя words.txt\n"
+                                  "      рядом с list.txt, по одному слову в строке; «е» вместо «ё» и заглавные —\n"
+                                  "      не опечатка). Без словаря один раз говорит, что правописание не проверено.\n"
+                                  "      --spelling — ещё и слова текста вопросов, которых нет в словаре, как подсказки.\n"),
+    .options = {OptionSpec{QStringLiteral("--spelling"), {}}},
+    .fewest = 0,
+    .most = 1,
+    .needsGui = false,
+    .run = check,
+};
 
 } // namespace gridtool

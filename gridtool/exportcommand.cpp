@@ -31,14 +31,18 @@ int exportIpuz(const Invocation &invocation)
 } // namespace
 
 extern const CommandSpec exportCommand{
-    QStringLiteral("export"),
-    QStringLiteral("gridtool export [--title T] ФАЙЛ ВЫХОД.ipuz"),
-    QStringLiteral("      записать кроссворд в формате ipuz для других программ: сетку, ответы, номера,\n"
-                   "      строки «N. вопрос» под заголовками «По горизонтали» и «По вертикали» — как\n"
-                   "      списки вопросов, текст над ними — как вступление (текст иного вида — ещё и\n"
-                   "      целиком во вступление);\n"
-                   "      --title T — заголовок, по умолчанию имя файла.\n"),
-    {{QStringLiteral("--title"), QStringLiteral("T")}},
-    2, 2, false, exportIpuz};
+    .name = QStringLiteral("export"),
+    .synopsis = QStringLiteral("gridtool export [--title T] ФАЙЛ ВЫХОД.ipuz"),
+    .description = QStringLiteral("      записать кроссворд в формате ipuz для других программ: сетку, ответы, номера,\n"
+                                  "      строки «N. вопрос» под заголовками «По горизонтали» и «По вертикали» — как\n"
+                                  "      списки вопросов, текст над ними — как вступление (текст иного вида — ещё и\n"
+                                  "      целиком во вступление);\n"
+                                  "      --title T — заголовок, по умолчанию имя файла.\n"),
+    .options = {{QStringLiteral("--title"), QStringLiteral("T")}},
+    .fewest = 2,
+    .most = 2,
+    .needsGui = false,
+    .run = exportIpuz,
+};
 
 } // namespace gridtool

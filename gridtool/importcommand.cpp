@@ -44,14 +44,17 @@ int importIpuz(const Invocation &invocation)
 } // namespace
 
 extern const CommandSpec importCommand{
-    QStringLiteral("import"),
-    QStringLiteral("gridtool import ФАЙЛ.ipuz ВЫХОД"),
-    QStringLiteral("      взять кроссворд из файла ipuz другой программы (версии 1 и 2, до 20 × 23 клеток,\n"
-                   "      по одной букве в клетке): сетку, номера, вопросы, а заголовок, автора и\n"
-                   "      пояснения — в начало текста вопросов — и записать в ВЫХОД; затем проверить,\n"
-                   "      как gridtool check: с предупреждениями файл записан, а код выхода 1. Файл\n"
-                   "      с ошибкой (сетка больше, несколько букв в клетке, не JSON) не записывается.\n"),
-    {},
-    2, 2, false, importIpuz};
+    .name = QStringLiteral("import"),
+    .synopsis = QStringLiteral("gridtool import ФАЙЛ.ipuz ВЫХОД"),
+    .description = QStringLiteral("      взять кроссворд из файла ipuz другой программы (версии 1 и 2, до 20 × 23 клеток,\n"
+                                  "      по одной букве в клетке): сетку, номера, вопросы, а заголовок, автора и\n"
+                                  "      пояснения — в начало текста вопросов — и записать в ВЫХОД; затем проверить,\n"
+                                  "      как gridtool check: с предупреждениями файл записан, а код выхода 1. Файл\n"
+                                  "      с ошибкой (сетка больше, несколько букв в клетке, не JSON) не записывается.\n"),
+    .fewest = 2,
+    .most = 2,
+    .needsGui = false,
+    .run = importIpuz,
+};
 
 } // namespace gridtool

@@ -28,11 +28,15 @@ int pdf(const Invocation &invocation)
 } // namespace
 
 extern const CommandSpec pdfCommand{
-    QStringLiteral("pdf"),
-    QStringLiteral("gridtool pdf [--answers] ФАЙЛ ВЫХОД.pdf"),
-    QStringLiteral("      лист A4 для печати: пустые клетки с номерами и текст вопросов;\n"
-                   "      --answers — с вписанными буквами, ключ для учителя.\n"),
-    {{QStringLiteral("--answers"), {}}},
-    2, 2, true, pdf};
+    .name = QStringLiteral("pdf"),
+    .synopsis = QStringLiteral("gridtool pdf [--answers] ФАЙЛ ВЫХОД.pdf"),
+    .description = QStringLiteral("      лист A4 для печати: пустые клетки с номерами и текст вопросов;\n"
+                                  "      --answers — с вписанными буквами, ключ для учителя.\n"),
+    .options = {{QStringLiteral("--answers"), {}}},
+    .fewest = 2,
+    .most = 2,
+    .needsGui = true,
+    .run = pdf,
+};
 
 } // namespace gridtool

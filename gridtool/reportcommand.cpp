@@ -77,16 +77,20 @@ int report(const Invocation &invocation)
 } // namespace
 
 extern const CommandSpec reportCommand{
-    QStringLiteral("report"),
-    QStringLiteral("gridtool report [--csv] [--since ДАТА] [--pdf ВЫХОД.pdf] [ПАПКА]"),
-    QStringLiteral("      результаты класса из папки results каталога (по умолчанию текущей папки):\n"
-                   "      строка на ученика, столбец на кроссворд из list.txt; «решён с N-й» или\n"
-                   "      «нет, N п., E ош.» (попыток и ошибок в последней); внизу — сколько решили\n"
-                   "      и медиана попыток; --csv — то же для таблицы; --since — записи с этой даты\n"
-                   "      (2024-05-14 или 14.05.2024); --pdf — лист A4 для печати. Файлы и строки,\n"
-                   "      которые не удалось прочитать, названы и пропущены (код выхода 1).\n"),
-    {{QStringLiteral("--csv"), {}}, {QStringLiteral("--since"), QStringLiteral("ДАТА")},
-     {QStringLiteral("--pdf"), QStringLiteral("ВЫХОД.pdf")}},
-    0, 1, true, report};
+    .name = QStringLiteral("report"),
+    .synopsis = QStringLiteral("gridtool report [--csv] [--since ДАТА] [--pdf ВЫХОД.pdf] [ПАПКА]"),
+    .description = QStringLiteral("      результаты класса из папки results каталога (по умолчанию текущей папки):\n"
+                                  "      строка на ученика, столбец на кроссворд из list.txt; «решён с N-й» или\n"
+                                  "      «нет, N п., E ош.» (попыток и ошибок в последней); внизу — сколько решили\n"
+                                  "      и медиана попыток; --csv — то же для таблицы; --since — записи с этой даты\n"
+                                  "      (2024-05-14 или 14.05.2024); --pdf — лист A4 для печати. Файлы и строки,\n"
+                                  "      которые не удалось прочитать, названы и пропущены (код выхода 1).\n"),
+    .options = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--since"), QStringLiteral("ДАТА")},
+                {QStringLiteral("--pdf"), QStringLiteral("ВЫХОД.pdf")}},
+    .fewest = 0,
+    .most = 1,
+    .needsGui = true,
+    .run = report,
+};
 
 } // namespace gridtool

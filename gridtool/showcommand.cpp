@@ -27,12 +27,16 @@ int show(const Invocation &invocation)
 } // namespace
 
 extern const CommandSpec showCommand{
-    QStringLiteral("show"),
-    QStringLiteral("gridtool show [--json] ФАЙЛ"),
-    QStringLiteral("      показать кроссворд: сетку букв (точка — клетка без буквы, «?» — пробел или\n"
-                   "      непечатаемый знак вместо буквы), клетки с номерами, текст вопросов;\n"
-                   "      --json — один объект JSON: \"cells\" (460 пар [буква, номер]) и \"clues\".\n"),
-    {{QStringLiteral("--json"), {}}},
-    1, 1, false, show};
+    .name = QStringLiteral("show"),
+    .synopsis = QStringLiteral("gridtool show [--json] ФАЙЛ"),
+    .description = QStringLiteral("      показать кроссворд: сетку букв (точка — клетка без буквы, «?» — пробел или\n"
+                                  "      непечатаемый знак вместо буквы), клетки с номерами, текст вопросов;\n"
+                                  "      --json — один объект JSON: \"cells\" (460 пар [буква, номер]) и \"clues\".\n"),
+    .options = {{QStringLiteral("--json"), {}}},
+    .fewest = 1,
+    .most = 1,
+    .needsGui = false,
+    .run = show,
+};
 
 } // namespace gridtool

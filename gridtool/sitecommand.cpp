@@ -74,14 +74,17 @@ int site(const Invocation &invocation)
 } // namespace
 
 extern const CommandSpec siteCommand{
-    QStringLiteral("site"),
-    QStringLiteral("gridtool site [ПАПКА] ВЫХОД"),
-    QStringLiteral("      все кроссворды каталога ПАПКИ (по умолчанию текущей) как страницы gridtool\n"
-                   "      html в папке ВЫХОД, и в ней index.html — список в порядке list.txt со\n"
-                   "      ссылками на страницы. Имена файлов — латиница, цифры и дефисы, так что\n"
-                   "      папку можно выложить на любой веб-сервер. Кроссворд, который не\n"
-                   "      удалось прочитать, назван в предупреждении и пропущен.\n"),
-    {},
-    1, 2, false, site};
+    .name = QStringLiteral("site"),
+    .synopsis = QStringLiteral("gridtool site [ПАПКА] ВЫХОД"),
+    .description = QStringLiteral("      все кроссворды каталога ПАПКИ (по умолчанию текущей) как страницы gridtool\n"
+                                  "      html в папке ВЫХОД, и в ней index.html — список в порядке list.txt со\n"
+                                  "      ссылками на страницы. Имена файлов — латиница, цифры и дефисы, так что\n"
+                                  "      папку можно выложить на любой веб-сервер. Кроссворд, который не\n"
+                                  "      удалось прочитать, назван в предупреждении и пропущен.\n"),
+    .fewest = 1,
+    .most = 2,
+    .needsGui = false,
+    .run = site,
+};
 
 } // namespace gridtool

@@ -6,16 +6,7 @@ using crossword::CELL_COUNT;
 using crossword::CellIndex;
 using crossword::Direction;
 using crossword::cellAt;
-
-namespace {
-
-// The offset of one step along a direction, as (rows, columns).
-std::pair<int, int> stepOf(Direction direction)
-{
-    return direction == Direction::Across ? std::pair{0, 1} : std::pair{1, 0};
-}
-
-} // namespace
+using crossword::stepOf;
 
 void PuzzleCursor::reset(const crossword::CellTable &cells)
 {
@@ -65,7 +56,7 @@ void PuzzleCursor::move(Arrow arrow)
 {
     if (cell_ < 0)
         return;
-    axis_ = arrow == Arrow::Left || arrow == Arrow::Right ? Direction::Across : Direction::Down;
+    axis_ = crossword::axisOf(arrow);
     cell_ = crossword::stepTowards(cell_, arrow, [this](CellIndex i) { return letters_[i]; });
 }
 

@@ -1,5 +1,6 @@
 #include "crosswordcheck.h"
 #include "gridfixture.h"
+#include "utf8text.h"
 
 #include <QTest>
 
@@ -18,11 +19,6 @@ QString tag(const CrosswordProblem &problem)
     };
     const QString name = names.value(problem.kind, QStringLiteral("other"));
     return problem.row() == 0 ? name : QStringLiteral("%1 %2,%3").arg(name).arg(problem.row()).arg(problem.column());
-}
-
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
 }
 
 QStringList rowOfTwenty(const char *first, const char *second)

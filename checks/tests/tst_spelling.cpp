@@ -4,6 +4,7 @@
 
 #include "gridfixture.h"
 #include "testdictionary.h"
+#include "utf8text.h"
 
 #include "catalogue.h"
 #include "crosswordfile.h"
@@ -22,11 +23,6 @@ using crossword::Speller;
 using crossword::Alphabet;
 
 namespace {
-
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QStringList SMALL_DICTIONARY{n("ёж"), n("кошка"), n("медведь"), n("Москва"), n("зверь")};
 

@@ -9,8 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <fcntl.h>
+#include <future>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace classresults;
 
@@ -34,6 +39,92 @@ void put(const QString &path, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+enum class SwappedIn { Link, FifoWithReader, FifoWithoutReader };
+
+// Puts `what` and a regular file in turn at `path`, each by one rename, as a pupil
+// who can write into the folder could, until told to stop. Every FIFO keeps a
+// second name in `kept`, so that whoever waits on one can be let go.
+class Swapper {
+public:
+    Swapper(SwappedIn what, QString path, QString outside, QString kept)
+        : what_(what), path_(std::move(path)), outside_(std::move(outside)), kept_(std::move(kept))
+    {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Swapper()
+    {
+        stop();
+        for (int fd : readers_)
+            ::close(fd);
+    }
+
+    void stop()
+    {
+        stopping_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    // Bytes that reached a FIFO through its reader.
+    QByteArray readFromFifos()
+    {
+        QByteArray read;
+        char buffer[4096];
+        for (int fd : readers_) {
+            for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+                read.append(buffer, got);
+        }
+        return read;
+    }
+
+    // Opens every FIFO made for reading, which lets a writer waiting on one go on.
+    void releaseWriters()
+    {
+        for (int i = 0; i < made_; ++i)
+            readers_.push_back(::open(native(fifoName(i)).constData(), O_RDONLY | O_NONBLOCK));
+    }
+
+private:
+    QString fifoName(int i) const { return QStringLiteral("%1/fifo-%2").arg(kept_).arg(i); }
+
+    void run()
+    {
+        const QByteArray target = native(path_);
+        const QByteArray swap = native(path_ + QStringLiteral(".swap"));
+        while (!stopping_) {
+            if (what_ == SwappedIn::Link) {
+                ::unlink(swap.constData());
+                ::symlink(native(outside_).constData(), swap.constData());
+            } else if (made_ < 2000) {
+                const QByteArray fifo = native(fifoName(made_));
+                ::mkfifo(fifo.constData(), 0644);
+                if (what_ == SwappedIn::FifoWithReader)
+                    readers_.push_back(::open(fifo.constData(), O_RDONLY | O_NONBLOCK));
+                ::link(fifo.constData(), swap.constData());
+                ++made_;
+            }
+            ::rename(swap.constData(), target.constData());
+            const int regular = ::open(swap.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::close(regular);
+            ::rename(swap.constData(), target.constData());
+        }
+    }
+
+    SwappedIn what_;
+    QString path_;
+    QString outside_;
+    QString kept_;
+    std::atomic<bool> stopping_ = false;
+    std::vector<int> readers_;
+    int made_ = 0;
+    std::thread thread_;
+};
 
 } // namespace
 
@@ -122,6 +213,86 @@ private slots:
         QCOMPARE(error->kind, kind);
         QCOMPARE(contents(folder.filePath(QStringLiteral("other"))), QByteArray("mine\n"));
         QCOMPARE(QFileInfo(path).isSymLink(), !fifo);
+    }
+
+    // A pupil swapping a link or a FIFO in between a check of the file and its
+    // open: every append either lands in a regular file of the folder or is
+    // refused at once, and nothing is written elsewhere or waited on.
+    void whatIsSwappedInIsNeverWrittenToOrWaitedOn_data()
+    {
+        QTest::addColumn<SwappedIn>("what");
+        QTest::newRow("a link to a file outside") << SwappedIn::Link;
+        QTest::newRow("a FIFO with a reader") << SwappedIn::FifoWithReader;
+        QTest::newRow("a FIFO without a reader") << SwappedIn::FifoWithoutReader;
+    }
+    void whatIsSwappedInIsNeverWrittenToOrWaitedOn()
+    {
+        QFETCH(SwappedIn, what);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("results")) && QDir(root.path()).mkdir(QStringLiteral("kept")));
+        const QString outside = root.filePath(QStringLiteral("outside"));
+        put(outside, "mine\n");
+        const QString folder = root.filePath(QStringLiteral("results"));
+        Swapper swapper(what, folder + QStringLiteral("/ivanov@pc-1.csv"), outside, root.filePath(QStringLiteral("kept")));
+
+        constexpr int APPENDS = 20000;
+        auto appends = std::async(std::launch::async, [&] {
+            QList<crossword::FileError> refusals;
+            for (int attempt = 1; attempt <= APPENDS; ++attempt) {
+                if (auto error = appendRecord(folder, check(attempt, 1)))
+                    refusals << *error;
+            }
+            return refusals;
+        });
+        // Far beyond what the appends take; only an append waiting on a FIFO comes here.
+        const bool waited = appends.wait_for(std::chrono::seconds(60)) == std::future_status::timeout;
+        swapper.stop();
+        if (waited)
+            swapper.releaseWriters();
+        const QList<crossword::FileError> refusals = appends.get();
+        QVERIFY2(!waited, "an append waited on a FIFO");
+        QCOMPARE(contents(outside), QByteArray("mine\n"));
+        QCOMPARE(swapper.readFromFifos(), QByteArray());
+        // What was swapped in, or the file it replaced, removed after the open.
+        using Kind = crossword::FileError::Kind;
+        const QList<Kind> kinds{what == SwappedIn::Link ? Kind::Symlink : Kind::NotRegular, Kind::NotFound};
+        for (const crossword::FileError &refusal : refusals) {
+            QVERIFY2(kinds.contains(refusal.kind), qPrintable(refusal.message()));
+            QVERIFY(refusal.message().contains(QStringLiteral("ivanov@pc-1.csv")));
+        }
+    }
+
+    // Only this user's own file, under its one name, is appended to: a hard link
+    // to a file elsewhere, or a file another pupil put there for this one's
+    // records to read or change, takes nothing.
+    void onlyAFileOfThisUserWithOneNameIsAppendedTo_data()
+    {
+        QTest::addColumn<bool>("otherUser");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a hard link to a file elsewhere") << false << QStringLiteral("другое имя");
+        QTest::newRow("a file of another user") << true << QStringLiteral("другому пользователю");
+    }
+    void onlyAFileOfThisUserWithOneNameIsAppendedTo()
+    {
+        QFETCH(bool, otherUser);
+        QFETCH(QString, reason);
+        if (otherUser && ::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("results")));
+        const QString other = root.filePath(QStringLiteral("other"));
+        const QString path = root.filePath(QStringLiteral("results/ivanov@pc-1.csv"));
+        put(other, "mine\n");
+        if (otherUser) {
+            QVERIFY(QFile::rename(other, path));
+            QVERIFY(::chown(native(path).constData(), 65534, 65534) == 0);
+        } else {
+            QVERIFY(::link(native(other).constData(), native(path).constData()) == 0);
+        }
+        const auto error = appendRecord(root.filePath(QStringLiteral("results")), check(1, 0));
+        QVERIFY(error);
+        QVERIFY2(error->reason.contains(reason), qPrintable(error->reason));
+        QCOMPARE(contents(path), QByteArray("mine\n"));
     }
 
     void processesAppendingAtOnceLoseNoRecord()

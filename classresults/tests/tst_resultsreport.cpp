@@ -57,6 +57,7 @@ private slots:
         QTest::newRow("solved on the second attempt") << checks({{1, 4}, {2, 0}}) << Outcome{true, 2, 0};
         QTest::newRow("not solved: the errors of the last") << checks({{1, 4}, {2, 1}}) << Outcome{false, 2, 1};
         QTest::newRow("attempts run on when opened again") << checks({{1, 4}, {2, 1}, {1, 0}}) << Outcome{true, 3, 0};
+        QTest::newRow("opened again after a single check") << checks({{1, 4}, {1, 0}}) << Outcome{true, 2, 0};
         QTest::newRow("a check not recorded still counts") << checks({{1, 4}, {3, 0}}) << Outcome{true, 3, 0};
         QTest::newRow("checks after solving are not counted") << checks({{1, 0}, {1, 3}, {2, 0}}) << Outcome{true, 1, 0};
     }

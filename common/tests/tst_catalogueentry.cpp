@@ -2,16 +2,13 @@
 #include "catalogue.h"
 #include "windows1251.h"
 
+#include "utf8text.h"
+
 #include <QTest>
 
 using namespace crossword;
 
 namespace {
-
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 QByteArray utf8(const char *text)
 {

@@ -5,6 +5,7 @@
 using namespace crossword;
 
 Q_DECLARE_METATYPE(crossword::ClueList)
+Q_DECLARE_METATYPE(std::optional<crossword::ClueLine>)
 
 namespace {
 
@@ -19,6 +20,36 @@ class ClueListTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void clueLineRead_data()
+    {
+        using Line = std::optional<ClueLine>;
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<Line>("expected");
+        QTest::newRow("the strict shape") << QString("12. Домашний зверь.") << Line{{12, "Домашний зверь.", true}};
+        QTest::newRow("blanks after the text dropped") << QString("1. Кот.  ") << Line{{1, "Кот.", true}};
+        QTest::newRow("a bracket for the point") << QString("1) Кот.") << Line{{1, "Кот.", false}};
+        QTest::newRow("no mark at all") << QString("1 Кот.") << Line{{1, "Кот.", false}};
+        QTest::newRow("a blank before the number") << QString(" 1. Кот.") << Line{{1, "Кот.", false}};
+        QTest::newRow("a blank before the point") << QString("1 . Кот.") << Line{{1, "Кот.", false}};
+        QTest::newRow("no blank after the point") << QString("1.Кот.") << Line{{1, "Кот.", false}};
+        QTest::newRow("two blanks after the point") << QString("1.  Кот.") << Line{{1, "Кот.", false}};
+        QTest::newRow("a number without its text") << QString("1. ") << Line{{1, "", false}};
+        QTest::newRow("four digits at most") << QString("12345. Кот.") << Line{{1234, "5. Кот.", false}};
+        QTest::newRow("no number") << QString("Кот.") << Line{};
+    }
+    void clueLineRead()
+    {
+        QFETCH(QString, line);
+        QFETCH(std::optional<ClueLine>, expected);
+        const std::optional<ClueLine> read = readClueLine(line);
+        QCOMPARE(read.has_value(), expected.has_value());
+        if (read) {
+            QCOMPARE(read->number, expected->number);
+            QCOMPARE(read->text, expected->text);
+            QCOMPARE(read->strict, expected->strict);
+        }
+    }
+
     void parsed_data()
     {
         QTest::addColumn<QString>("text");

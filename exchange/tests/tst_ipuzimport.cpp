@@ -3,6 +3,7 @@
 #include "ipuzimport.h"
 
 #include "gridfixture.h"
+#include "utf8text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,11 +13,6 @@
 using namespace crossword;
 
 namespace {
-
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A list of one element: braces around a single QJsonArray would copy it instead.
 QJsonArray arrayOf(const QJsonValue &only)

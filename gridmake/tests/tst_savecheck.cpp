@@ -2,6 +2,7 @@
 
 #include "gridfixture.h"
 #include "testdictionary.h"
+#include "utf8text.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +18,6 @@ using gridmake::SaveCheck;
 using gridmake::saveDespiteProblemsQuestion;
 
 namespace {
-
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QString TYPO = n("строка 1, столбец 1: слово 1 по горизонтали «медвед» — возможно, опечатка; в словаре есть: медведь");
 

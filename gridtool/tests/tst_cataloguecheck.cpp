@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "fixture.h"
+#include "utf8text.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,11 +10,6 @@ using Kind = Problem::Kind;
 using Files = QMap<QString, QByteArray>; // path in the folder -> bytes
 
 namespace {
-
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString tag(const Problem &problem)
 {

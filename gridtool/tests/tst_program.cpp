@@ -1,6 +1,7 @@
 // The program as a teacher runs it: arguments in, exit status, stdout, stderr out.
 
 #include "fixture.h"
+#include "utf8text.h"
 
 #include "catalogue.h"
 #include "crosswordfile.h"
@@ -8,10 +9,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <sys/stat.h>
@@ -19,11 +22,6 @@
 namespace {
 
 using CellPairs = QMap<int, QStringList>; // cell index -> [letter, number]
-
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A list of one element: braces around a single QJsonArray would copy it instead.
 QJsonArray arrayOf(const QJsonValue &only)
@@ -178,6 +176,41 @@ private slots:
             qInfo("%lld of %d adds waited too long for the lock", COUNT + 1 - expected.size(), COUNT);
         QVERIFY(expected.size() > 1);
         QVERIFY(!QFileInfo::exists(folder + n("/list.txt.lock")));
+    }
+
+    // add waits up to 5 s for another program's change of the list, as its help says.
+    void addWaitsForTheListsLock_data()
+    {
+        QTest::addColumn<int>("heldMs"); // 0: held until add has finished
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("released after 2 s: added") << 2000 << 0 << QStringList{n("лес"), n("поле")};
+        QTest::newRow("held past the wait: refused") << 0 << 1 << QStringList{n("лес")};
+    }
+    void addWaitsForTheListsLock()
+    {
+        QFETCH(int, heldMs);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, listed);
+        const QString folder = path(n("замок/") + QString::fromUtf8(QTest::currentDataTag()));
+        writeBytes(folder + n("/list.txt"), cp1251(n("лес\r\n")));
+        QLockFile other(folder + n("/list.txt.lock"));
+        QVERIFY(other.tryLock());
+        QProcess add;
+        add.start(QStringLiteral(GRIDTOOL_PROGRAM), {n("add"), path(n("crossword")), n("поле"), folder});
+        if (heldMs > 0) {
+            QThread::msleep(heldMs);
+            other.unlock();
+        }
+        QVERIFY(add.waitForFinished(60000));
+        other.unlock();
+        const QString err = QString::fromUtf8(add.readAllStandardError());
+        QCOMPARE(add.exitCode(), exitCode);
+        if (exitCode != 0)
+            QVERIFY2(err.contains(n("список меняет другая программа")), qPrintable(err));
+        const auto read = crossword::readCatalogue(folder + n("/list.txt"));
+        QVERIFY(read.ok());
+        QCOMPARE(read.value(), listed);
     }
 
     void showJsonReadsAsTheSolver_data()

@@ -1,6 +1,7 @@
 #include "publish.h"
 #include "filesizelimit.h"
 #include "fixture.h"
+#include "utf8text.h"
 
 #include <QDirIterator>
 #include <QLockFile>
@@ -13,11 +14,6 @@ using namespace gridtool;
 using Files = QMap<QString, QByteArray>;
 
 namespace {
-
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Every file under `folder`, by its path inside it.
 Files snapshot(const QString &folder)

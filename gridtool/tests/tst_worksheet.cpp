@@ -1,5 +1,6 @@
 #include "worksheet.h"
 #include "fixture.h"
+#include "utf8text.h"
 
 #include <QImage>
 #include <QProcess>
@@ -12,11 +13,6 @@ using namespace gridtool;
 using crossword::Crossword;
 
 namespace {
-
-QString n(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct Word {
     int page; // from 1
