@@ -54,6 +54,9 @@ PickerFrame::PickerFrame(QWidget *parent) : QFrame(parent)
 void PickerFrame::setAlphabet(crossword::Alphabet alphabet)
 {
     alphabet_ = alphabet;
+    // The buttons tile the frame for the Russian letters; the squares a shorter
+    // alphabet leaves free show the window's background, not the cells beneath.
+    setAutoFillBackground(!isPickerButtonShown(PICKER_LETTER_BUTTONS, alphabet));
     for (int k = 1; k <= PICKER_LETTER_BUTTONS; ++k) {
         button(k)->setText(pickerButtonCaption(k, alphabet));
         button(k)->setAccessibleName(pickerButtonAccessibleName(k, alphabet));
