@@ -13,6 +13,7 @@ extern const CommandSpec reportCommand;
 extern const CommandSpec exportCommand;
 extern const CommandSpec importCommand;
 extern const CommandSpec makeCommand;
+extern const CommandSpec wordsCommand;
 
 const QList<const CommandSpec *> &commands()
 {
@@ -27,6 +28,7 @@ const QList<const CommandSpec *> &commands()
         &exportCommand,
         &importCommand,
         &makeCommand,
+        &wordsCommand,
     };
     return all;
 }

@@ -423,6 +423,11 @@ private slots:
             << QStringList{n("make"), n("литература.txt"), n("литература.crs")} << false << 0
             << n("«литература.txt», строка 1: «Онегин» — нет в словаре — если это имя или термин, добавьте его в words.txt.")
             << QString();
+        QTest::newRow("words add into a catalogue's words.txt")
+            << QStringList{n("words"), n("add"), n("Онегин"), n("Болдино"), n("класс")} << false << 0
+            << n("В «класс/words.txt» добавлено слов: 2 (Онегин, Болдино).") << QString();
+        QTest::newRow("words with no action but add")
+            << QStringList{n("words"), n("remove"), n("Онегин")} << false << 2 << QString() << n("только действие add");
         QTest::newRow("make of a list in UTF-16")
             << QStringList{n("make"), n("utf16.txt"), n("utf16.crs")} << false << 1 << QString()
             << n("не в известной кодировке");
