@@ -7,6 +7,7 @@
 #include "numbering.h"
 #include "panelayout.h"
 #include "savecheck.h"
+#include "teacherwords.h"
 #include "twips.h"
 #include "windowlayout.h"
 
@@ -431,9 +432,20 @@ bool Form1::mayWrite(const QString &path)
 {
     // The dictionary's suggestions take a few hundredths of a second a typo.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const SaveCheck check = problemsBeforeSave(model_.crossword(), speller(), QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    const SaveCheck check = problemsBeforeSave(model_.crossword(), speller(), folder);
     QGuiApplication::restoreOverrideCursor();
-    return check.foundNothing() || dialogs_->askSaveDespiteProblems(this, saveDespiteProblemsQuestion(check));
+    if (check.foundNothing())
+        return true;
+    const EditorDialogs::SaveAnswer answer =
+        dialogs_->askSaveDespiteProblems(this, saveDespiteProblemsQuestion(check), !check.unknownWords.isEmpty());
+    if (answer != EditorDialogs::SaveAnswer::AddWordsAndSave)
+        return answer == EditorDialogs::SaveAnswer::Save;
+    if (const auto added = crossword::appendTeacherWords(folder, check.unknownWords); !added) {
+        dialogs_->showError(this, added.error().message());
+        return false;
+    }
+    return true;
 }
 
 // Opened at the first save, so that the window does not wait for it at start-up.

@@ -345,6 +345,28 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral("класс/кроссворд")));
     }
 
+    // «Добавить в мои слова»: the unknown answers go into words.txt beside the file
+    // saved to, made in UTF-8, and the save goes on; a second save asks nothing.
+    void addingTheUnknownWordsWritesWordsTxtAndSaves()
+    {
+        QVERIFY(QDir::current().mkdir(QStringLiteral("класс")));
+        typeLetters(0, QStringLiteral("онегин"));
+        press(Qt::CTRL | Qt::Key_R);
+        dialogs_->savePath = QStringLiteral("класс/роман");
+        dialogs_->addWords = true;
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        QCOMPARE(dialogs_->problemQuestions.size(), 1);
+        QCOMPARE(dialogs_->wordsOffered, QList<bool>{true});
+        QVERIFY2(dialogs_->problemQuestions[0].contains(QStringLiteral("«Добавить в мои слова» допишет «онегин»")),
+                 qPrintable(dialogs_->problemQuestions[0]));
+        QVERIFY(QFile::exists(QStringLiteral("класс/роман")));
+        QFile words(QStringLiteral("класс/words.txt"));
+        QVERIFY(words.open(QIODevice::ReadOnly));
+        QCOMPARE(words.readAll(), QStringLiteral("онегин\r\n").toUtf8());
+        press(Qt::CTRL | Qt::Key_S);
+        QCOMPARE(dialogs_->problemQuestions.size(), 1);
+    }
+
     // Right button anywhere: every action with its key, after a box's or the
     // pane's own edit actions, whose own undo gives way to the editor's.
     void contextMenuListsEveryActionWithItsKey_data()
