@@ -127,9 +127,10 @@ public:
     void showPickerAtCursor();
 
     // --- checking
-    // "закончить" (Solving only): hides the picker, colours every letter cell Yellow
-    // (entry differs from the answer, exactly) or White, counts the errors, logs the
-    // attempt and shows the failure message (-> Marked) or the praise (-> Solved).
+    // "закончить" (Solving only): hides the picker, colours every letter cell but the
+    // given ones White when isRightEntry («е» for «ё» and lower case for a capital
+    // count as right) and Yellow otherwise, counts the Yellow ones as errors, logs
+    // the attempt and shows the failure message (-> Marked) or the praise (-> Solved).
     void checkAnswers();
     // "назад" (Marked only): clues back in the pane, errorCount 0, every Yellow cell
     // emptied; colours, attempts and the log stay.

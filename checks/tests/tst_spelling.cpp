@@ -24,7 +24,7 @@ using crossword::Alphabet;
 
 namespace {
 
-const QStringList SMALL_DICTIONARY{n("ёж"), n("кошка"), n("медведь"), n("Москва"), n("зверь")};
+const QStringList SMALL_DICTIONARY{n("ёж"), n("кошка"), n("медведь"), n("Москва"), n("зверь"), n("берёза")};
 
 QStringList words(const QList<PossibleTypo> &typos)
 {
@@ -65,6 +65,7 @@ private slots:
         QTest::newRow("a typo") << n("кошко") << true << n("кошка");
         QTest::newRow("a missing letter") << n("медвед") << true << n("медведь");
         QTest::newRow("е for ё") << n("еж") << false << QString();
+        QTest::newRow("е for ё after another е") << n("береза") << false << QString();
         QTest::newRow("capitals checked as lower case") << n("КОШКА") << false << QString();
         QTest::newRow("a typo in capitals, suggested in lower case") << n("КОШКО") << true << n("кошка");
         QTest::newRow("a name, which the grid cannot capitalise") << n("москва") << false << QString();

@@ -1,5 +1,6 @@
 #pragma once
-// Files for the tests of gridtool; the crosswords themselves come from gridfixture.h.
+// Files for the tests of gridtool, and the poppler tools that read its PDF sheets;
+// the crosswords themselves come from gridfixture.h.
 
 #include "gridfixture.h"
 
@@ -11,7 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+
+#include <optional>
 
 inline void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -35,4 +40,16 @@ inline void writeCrosswordFile(const QString &path, const crossword::Crossword &
 inline QByteArray cp1251(const QString &text)
 {
     return crossword::windows1251::encode(text);
+}
+
+// Output of a poppler tool, or nothing when it is not installed.
+inline std::optional<QByteArray> popplerOutput(const char *tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    if (program.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput();
 }

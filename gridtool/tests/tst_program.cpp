@@ -505,6 +505,21 @@ private slots:
     }
     void reportOfAClass() { exitStatusAndStreams(); }
 
+    // The key as a teacher prints it: its title says it is the key, and the
+    // answers' letters stand in the grid.
+    void pdfAnswersWritesTheKey()
+    {
+        const Run run = runProgram(dir_.path(), {n("pdf"), n("--answers"), n("crossword"), n("ключ.pdf")});
+        QCOMPARE(run.exitCode, 0);
+        const auto text = popplerOutput("pdftotext", {path(n("ключ.pdf")), QStringLiteral("-")});
+        if (!text)
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        static const QRegularExpression blanks(n("\\s+"));
+        const QStringList words = QString::fromUtf8(*text).split(blanks, Qt::SkipEmptyParts);
+        QVERIFY2(words.contains(n("ответы")), qPrintable(words.join(QLatin1Char(' '))));
+        QVERIFY2(words.contains(n("с")), qPrintable(words.join(QLatin1Char(' '))));
+    }
+
     void importWritesNothingItRefuses()
     {
         for (const char *name : {"сломанный", "греческий"}) {

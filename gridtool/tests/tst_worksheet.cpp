@@ -3,9 +3,7 @@
 #include "utf8text.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,18 +20,6 @@ struct Word {
 
 constexpr qreal A4_WIDTH = 595, A4_HEIGHT = 842; // points
 constexpr qreal MARGIN = 40;                     // a little inside the sheet's 15 mm
-
-// Output of a poppler tool, or nothing when it is not installed.
-std::optional<QByteArray> popplerOutput(const char *tool, const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-    if (program.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return process.readAllStandardOutput();
-}
 
 QList<Word> wordsOf(const QByteArray &bboxHtml)
 {
