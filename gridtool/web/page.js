@@ -97,9 +97,11 @@
       button.type = "button";
       button.id = "Command3-" + k;
       button.dataset.button = k;
-      button.textContent = R.pickerButtonCaption(k);
-      button.setAttribute("aria-label", R.pickerButtonAccessibleName(k));
+      button.textContent = R.pickerButtonCaption(k, puzzle.letters);
+      button.setAttribute("aria-label", R.pickerButtonAccessibleName(k, puzzle.letters));
       if (k === R.CLOSE_BUTTON) button.className = "close";
+      // Kept in its square, so that the blank and "закрыть" stand where they do.
+      if (!R.isPickerButtonShown(k, puzzle.letters)) button.style.visibility = "hidden";
       button.addEventListener("click", () => pick(k));
       picker.appendChild(button);
     }
@@ -177,7 +179,7 @@
     if (R.mayOpenPicker(puzzle, state, i)) pickerCell = i;
     changed();
     if (pickerCell >= 0) {
-      const at = R.PICKER_ALPHABET.indexOf(state.entries[i]);
+      const at = puzzle.letters.indexOf(state.entries[i]);
       picker.querySelector('[data-button="' + (at >= 0 ? at + 1 : 1) + '"]').focus();
     }
   }
@@ -246,7 +248,7 @@
     } else if (key === "Escape") {
       closePicker();
     } else {
-      const letter = R.typedLetter(key);
+      const letter = R.typedLetter(key, puzzle.letters);
       if (letter === null) return;
       typeInto(letter);
     }
@@ -255,7 +257,7 @@
 
   function onPickerKey(event) {
     if (event.ctrlKey || event.metaKey || event.altKey) return;
-    const k = R.pickerButtonForKey(event.key);
+    const k = R.pickerButtonForKey(event.key, puzzle.letters);
     if (k === null) return;
     event.preventDefault();
     pick(k);

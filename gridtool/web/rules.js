@@ -12,6 +12,8 @@ const GridRules = (() => {
     cellWidth: 430, cellHeight: 460, numberSize: 180, pickerSize: 2250,
     width: 9100, height: 11180,
   };
+  // The picker's letters of a Russian crossword; an English one's page names its
+  // own ("letters"), a to z, on buttons 1 to 26.
   const PICKER_ALPHABET = "абвгдежзийклмнопрстуфхцчшщъыьэюя";
   const PICKER_BUTTON_COUNT = 34;
   const EMPTY_BUTTON = 33;
@@ -33,36 +35,42 @@ const GridRules = (() => {
     return name;
   }
 
-  function pickerButtonAccessibleName(k) {
-    if (k >= 1 && k <= PICKER_ALPHABET.length) return "Буква «" + PICKER_ALPHABET[k - 1] + "»";
+  function pickerButtonAccessibleName(k, letters = PICKER_ALPHABET) {
+    if (k >= 1 && k <= letters.length) return "Буква «" + letters[k - 1] + "»";
     if (k === EMPTY_BUTTON) return "Очистить клетку";
     if (k === CLOSE_BUTTON) return "Закрыть";
     return "";
   }
 
-  // A letter for 1..32, nothing for the blank 33, "закрыть" for 34.
-  function pickerButtonCaption(k) {
-    if (k >= 1 && k <= PICKER_ALPHABET.length) return PICKER_ALPHABET[k - 1];
+  // A letter for 1..32 (1..26 of an English crossword), nothing for the blank 33
+  // and for a button the letters leave hidden, "закрыть" for 34.
+  function pickerButtonCaption(k, letters = PICKER_ALPHABET) {
+    if (k >= 1 && k <= letters.length) return letters[k - 1];
     if (k === CLOSE_BUTTON) return "закрыть";
     return "";
   }
 
   // The letter a typed key enters: a picker letter in either case, «ё» as «е»;
   // null for any other key.
-  function typedLetter(key) {
+  function typedLetter(key, letters = PICKER_ALPHABET) {
     if (typeof key !== "string" || key.length !== 1) return null;
     let letter = key.toLowerCase();
     if (letter === "ё") letter = "е";
-    return PICKER_ALPHABET.includes(letter) ? letter : null;
+    return letters.includes(letter) ? letter : null;
+  }
+
+  // Whether the picker shows button k for these letters: theirs, the blank, "закрыть".
+  function isPickerButtonShown(k, letters = PICKER_ALPHABET) {
+    return (k >= 1 && k <= letters.length) || k === EMPTY_BUTTON || k === CLOSE_BUTTON;
   }
 
   // The picker's button a key stands for while it is open: a letter's own,
   // Delete or Backspace the blank, Escape "закрыть"; null otherwise.
-  function pickerButtonForKey(key) {
+  function pickerButtonForKey(key, letters = PICKER_ALPHABET) {
     if (key === "Delete" || key === "Backspace") return EMPTY_BUTTON;
     if (key === "Escape") return CLOSE_BUTTON;
-    const letter = typedLetter(key);
-    return letter === null ? null : PICKER_ALPHABET.indexOf(letter) + 1;
+    const letter = typedLetter(key, letters);
+    return letter === null ? null : letters.indexOf(letter) + 1;
   }
 
   // --- the texts of a check
@@ -115,8 +123,8 @@ const GridRules = (() => {
     return fnv1a(salt + ":" + i) % 33;
   }
 
-  function entryCode(salt, i, entry) {
-    const at = entry === "" ? 32 : PICKER_ALPHABET.indexOf(entry);
+  function entryCode(salt, i, entry, letters = PICKER_ALPHABET) {
+    const at = entry === "" ? 32 : letters.indexOf(entry);
     return at < 0 ? -1 : (at + cellShift(salt, i)) % 33;
   }
 
@@ -235,7 +243,7 @@ const GridRules = (() => {
     const cells = new Map();
     for (const [i, number, code, fixed] of data.cells)
       cells.set(i, { number, code, fixed: code === null ? fixed : null });
-    return { id: data.id, clues: data.clues, cells };
+    return { id: data.id, clues: data.clues, letters: data.letters || PICKER_ALPHABET, cells };
   }
 
   function newState(puzzle) {
@@ -259,7 +267,7 @@ const GridRules = (() => {
   const isFillable = (puzzle, i) => puzzle.cells.has(i) && puzzle.cells.get(i).fixed === null;
 
   function isRight(puzzle, i, entry) {
-    return entryCode(puzzle.id, i, entry) === puzzle.cells.get(i).code;
+    return entryCode(puzzle.id, i, entry, puzzle.letters) === puzzle.cells.get(i).code;
   }
 
   // What a click on a cell, Space or Enter does before the picker opens: true
@@ -283,7 +291,8 @@ const GridRules = (() => {
 
   // The picker's button k at cell i: a letter, the blank, or "закрыть".
   function pickLetter(puzzle, state, i, k) {
-    if (k >= 1 && k < CLOSE_BUTTON) enter(puzzle, state, i, pickerButtonCaption(k));
+    if (k !== CLOSE_BUTTON && isPickerButtonShown(k, puzzle.letters))
+      enter(puzzle, state, i, pickerButtonCaption(k, puzzle.letters));
   }
 
   // Where the cursor goes after a letter typed at i: the next cell of the word,
@@ -336,7 +345,7 @@ const GridRules = (() => {
     const ok = ["solving", "marked", "solved"].includes(saved.phase)
       && Array.isArray(saved.entries) && saved.entries.length === CELL_COUNT
       && [...puzzle.cells.keys()].every((i) => !isFillable(puzzle, i)
-        || saved.entries[i] === "" || typedLetter(saved.entries[i]) === saved.entries[i])
+        || saved.entries[i] === "" || typedLetter(saved.entries[i], puzzle.letters) === saved.entries[i])
       && Array.isArray(saved.yellow) && saved.yellow.length === CELL_COUNT
       && Number.isInteger(saved.attempts) && Number.isInteger(saved.errors)
       && Array.isArray(saved.log) && saved.log.every((line) => typeof line === "string")
@@ -354,7 +363,7 @@ const GridRules = (() => {
     CELL_COUNT, COLUMNS, ROWS, GEOMETRY, PICKER_ALPHABET, PICKER_BUTTON_COUNT, EMPTY_BUTTON, CLOSE_BUTTON,
     CLUES_FONT_SIZE, RESULT_FONT_SIZE, GIVEN_CELLS_NOTE,
     rowOf, columnOf, cellPlace, cellAccessibleName, pickerButtonAccessibleName, pickerButtonCaption,
-    typedLetter, pickerButtonForKey, signedNumberText, logLine, editingHint, failureMessage, praiseMessage,
+    typedLetter, isPickerButtonShown, pickerButtonForKey, signedNumberText, logLine, editingHint, failureMessage, praiseMessage,
     nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, usedHeight, firstLetterCell, wordAt, typingAxis,
     stepInWord, wordStarts, nextWordStart, pickerPlace, pickerSize,
     makePuzzle, newState, isLetterCell, isFillable, isRight, mayOpenPicker, enter, pickLetter, stepPastGiven,

@@ -105,6 +105,12 @@ class Pages:
         self.fixture = os.path.join(self.dir, "fixture.html")
         made = run("html", "--title", FIXTURE_TITLE, fixture, self.fixture)
         assert made.returncode == 0 and made.stderr == "", made.stderr
+        english = os.path.join(self.dir, "english")
+        write_crossword(english, {0: "c", 1: "a", 2: "t", 20: "a", 40: "r"}, {0: "1"},
+                        "Across:\r\n1. A pet.\r\nDown:\r\n1. It drives.")
+        self.english = os.path.join(self.dir, "english.html")
+        made = run("html", english, self.english)
+        assert made.returncode == 0 and made.stderr == "", made.stderr
         self.gridplay = json.loads(subprocess.run([GRIDPLAYTEXTS], capture_output=True, check=True).stdout)
         with open(os.path.join(EXAMPLES, "list.txt"), "rb") as file:
             raw = file.read()
@@ -493,6 +499,33 @@ class SolvingTest(PageTest):
         self.button("закончить").click()
         self.assertEqual(self.message(), PAGES.gridplay["praise"])
         self.assertEqual(self.log(), [self.js("return GridRules.logLine(1, 0)")])
+
+    # An English crossword: nothing given, a to z in the picker's frame with the
+    # blank and "закрыть" where they stand, either case typed.
+    def test_solve_an_english_crossword(self):
+        self.open(PAGES.english)
+        self.assertEqual([self.entry(i) for i in (0, 1, 2, 20, 40)], [""] * 5)
+        self.cell(0).click()
+        buttons = self.picker().find_elements(By.TAG_NAME, "button")
+        shown = [b.text for b in buttons if b.is_displayed()]
+        self.assertEqual(shown, list("abcdefghijklmnopqrstuvwxyz") + ["", "закрыть"])
+        frame = self.picker().rect
+        blank = buttons[32].rect
+        self.assertAlmostEqual((blank["x"] - frame["x"]) / frame["width"], 2 / 6, delta=0.02)
+        self.assertAlmostEqual((blank["y"] - frame["y"]) / frame["height"], 5 / 6, delta=0.02)
+        self.picker().find_element(By.XPATH, './button[text()="c"]').click()
+        self.keys(Keys.ARROW_RIGHT, "At")
+        self.assertEqual([self.entry(i) for i in (0, 1, 2)], ["c", "a", "t"])
+        self.button("закончить").click()
+        self.assertIn("Допущено ошибок -  2", self.message())
+        self.button("назад").click()
+        self.pick(20, "a")
+        self.cell(40).click()
+        self.keys("R")
+        self.assertEqual(self.entry(40), "r")
+        self.assertFalse(self.picker().is_displayed())
+        self.button("закончить").click()
+        self.assertEqual(self.message(), PAGES.gridplay["praise"])
 
     def test_keys_while_the_result_is_shown(self):
         self.open(PAGES.fixture)
