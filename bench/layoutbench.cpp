@@ -1,14 +1,17 @@
 // The layout of each benchmark word list (examples/words, bench/lists): words
 // placed of the list, crossings, the block's width and height, and the time, with
-// the settings `gridtool make` uses (seed 1, a budget of one second); then the
-// fewest, mean and most crossings over seeds 1 to 10 (layOutSeeds/..., the time
-// being that of the ten layouts).
+// the settings `gridtool make` uses (seed 1, the default work, every core); then
+// the fewest, median and most crossings over seeds 1 to 10 (layOutSeeds/..., the
+// time being that of the ten layouts); then the best known (layOutBestKnown/...:
+// the same search with BEST_KNOWN_EFFORT times the work, seeds 1 to 3, or a seed
+// of the ten when one did better) and the median's share of it.
 // bench/layout-anchor.sh runs the anchor generator on the same lists.
 
 #include "layout.h"
 #include "wordlist.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <benchmark/benchmark.h>
 
@@ -51,30 +54,61 @@ void layOutList(benchmark::State &state, const QList<ListedWord> &words)
     state.counters["crossings"] = layout.crossings;
     state.counters["width"] = box.width;
     state.counters["height"] = box.height;
+    state.counters["cut"] = layout.cut ? 1 : 0;
 }
 
 // The crossings over seeds 1 to SEEDS: a figure that one lucky seed does not make.
 constexpr std::uint32_t SEEDS = 10;
+constexpr std::uint32_t BEST_KNOWN_SEEDS = 3;
+constexpr int BEST_KNOWN_EFFORT = 20;
 
-void layOutSeeds(benchmark::State &state, const QList<ListedWord> &words)
-{
-    int fewest = 0;
+struct SeedFigures {
+    double median = 0;
     int most = 0;
-    int total = 0;
+};
+QHash<QString, SeedFigures> seedFigures; // by list, from layOutSeeds for layOutBestKnown
+
+void layOutSeeds(benchmark::State &state, const QString &name, const QList<ListedWord> &words)
+{
+    std::vector<int> crossings;
     int placedEverywhere = 1;
+    int cutAnywhere = 0;
     for (auto _ : state) {
+        crossings.clear();
         for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
             const Layout layout = layOut(words, {seed});
-            fewest = seed == 1 ? layout.crossings : std::min(fewest, layout.crossings);
-            most = std::max(most, layout.crossings);
-            total += layout.crossings;
+            crossings.push_back(layout.crossings);
             placedEverywhere &= layout.leftOut.isEmpty() ? 1 : 0;
+            cutAnywhere |= layout.cut ? 1 : 0;
         }
     }
-    state.counters["crossings_min"] = fewest;
-    state.counters["crossings_mean"] = static_cast<double>(total) / SEEDS;
-    state.counters["crossings_max"] = most;
+    std::sort(crossings.begin(), crossings.end());
+    const double median = (crossings[SEEDS / 2 - 1] + crossings[SEEDS / 2]) / 2.0;
+    seedFigures[name] = {median, crossings.back()};
+    state.counters["crossings_min"] = crossings.front();
+    state.counters["crossings_median"] = median;
+    state.counters["crossings_max"] = crossings.back();
     state.counters["all_placed"] = placedEverywhere;
+    state.counters["cut"] = cutAnywhere;
+}
+
+void layOutBestKnown(benchmark::State &state, const QString &name, const QList<ListedWord> &words)
+{
+    int most = 0;
+    for (auto _ : state) {
+        for (std::uint32_t seed = 1; seed <= BEST_KNOWN_SEEDS; ++seed) {
+            LayoutSettings settings;
+            settings.seed = seed;
+            settings.budget = std::chrono::minutes(10);
+            settings.effort = BEST_KNOWN_EFFORT;
+            most = std::max(most, layOut(words, settings).crossings);
+        }
+    }
+    const SeedFigures seeds = seedFigures.value(name);
+    const int best = std::max(most, seeds.most);
+    state.counters["crossings_20x"] = most;
+    state.counters["best_known"] = best;
+    state.counters["median_of_best"] = best > 0 ? seeds.median / best : 0;
 }
 
 } // namespace
@@ -89,10 +123,21 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s: not a sound word list\n", qPrintable(dir.filePath(name)));
                 return 1;
             }
-            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("layOut/") + name), layOutList, read.value().words)
+            const QList<ListedWord> &words = read.value().words;
+            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("layOut/") + name), layOutList, words)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);
-            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("layOutSeeds/") + name), layOutSeeds, read.value().words)
+            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("layOutSeeds/") + name), layOutSeeds, name, words)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
+    }
+    // After every list's seeds, so that the quick figures come first.
+    for (const char *folder : {LAYOUT_SAMPLE_LISTS, LAYOUT_BENCH_LISTS}) {
+        const QDir dir(QString::fromUtf8(folder));
+        for (const QString &name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("layOutBestKnown/") + name), layOutBestKnown, name,
+                                         readWordList(dir.filePath(name)).value().words)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
         }

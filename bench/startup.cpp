@@ -57,7 +57,8 @@ public:
     void showError(QWidget *, const QString &text) override
     {
         std::fprintf(stderr, "startupbench: %s\n", qUtf8Printable(text));
-    }
+    }    // Progress left by an earlier run must not change what is shown: start afresh.
+    bool askToContinue(QWidget *) override { return false; }
 };
 
 std::unique_ptr<QWidget> emptyWindow()

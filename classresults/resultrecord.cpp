@@ -13,13 +13,14 @@ namespace {
 
 const QString YES = QStringLiteral("да");
 const QString NO = QStringLiteral("нет");
-constexpr int FIELD_COUNT = 7;
+// The columns of the first programs; each later one added columns at the end.
+constexpr int FIRST_FIELD_COUNT = 7;
 
 const QStringList &headerFields()
 {
     static const QStringList fields{QStringLiteral("время"),  QStringLiteral("кроссворд"), QStringLiteral("попытка"),
             QStringLiteral("ошибок"), QStringLiteral("решён"),      QStringLiteral("ученик"),
-            QStringLiteral("компьютер")};
+            QStringLiteral("компьютер"), QStringLiteral("секунд")};
     return fields;
 }
 
@@ -63,7 +64,7 @@ std::optional<Number> countOf(const QString &text, Number least)
 
 std::optional<ResultRecord> recordOf(const std::optional<QStringList> &fields)
 {
-    if (!fields || fields->size() != FIELD_COUNT)
+    if (!fields || fields->size() < FIRST_FIELD_COUNT || fields->size() > headerFields().size())
         return std::nullopt;
     const QStringList &f = *fields;
     const auto time = timeOf(f[0]);
@@ -75,18 +76,31 @@ std::optional<ResultRecord> recordOf(const std::optional<QStringList> &fields)
     const bool solved = f[4] == YES;
     if (solved != (*errors == 0))
         return std::nullopt;
-    return ResultRecord{*time, f[1], *attempt, *errors, solved, f[5], f[6]};
+    ResultRecord record{*time, f[1], *attempt, *errors, solved, f[5], f[6]};
+    // Written empty when the time was not known.
+    if (f.size() > 7 && !f[7].isEmpty()) {
+        record.seconds = countOf<std::int64_t>(f[7], 0);
+        if (!record.seconds)
+            return std::nullopt;
+    }
+    return record;
+}
+
+// This program's header, or an older one's without the last columns.
+bool isHeader(const std::optional<QStringList> &fields)
+{
+    return fields && fields->size() >= FIRST_FIELD_COUNT && headerFields().mid(0, fields->size()) == *fields;
 }
 
 } // namespace
 
 ResultRecord recordNow(const QString &crossword, std::int64_t attempt, int errors, const QString &pupil,
-                       const QString &computer)
+                       const QString &computer, std::optional<std::int64_t> seconds)
 {
     const QDateTime now = QDateTime::currentDateTime();
     QDateTime time = now.toOffsetFromUtc(now.offsetFromUtc());
     time.setTime(QTime(time.time().hour(), time.time().minute(), time.time().second()));
-    return {time, crossword, attempt, errors, errors == 0, pupil, computer};
+    return {time, crossword, attempt, errors, errors == 0, pupil, computer, seconds};
 }
 
 QByteArray recordHeader()
@@ -99,14 +113,14 @@ QByteArray recordLine(const ResultRecord &record)
     const QDateTime time = record.time.toOffsetFromUtc(record.time.offsetFromUtc());
     return csvRow({time.toString(Qt::ISODate), oneLine(record.crossword), QString::number(record.attempt),
                    QString::number(record.errors), record.solved ? YES : NO, oneLine(record.pupil),
-                   oneLine(record.computer)})
+                   oneLine(record.computer), record.seconds ? QString::number(*record.seconds) : QString()})
         .toUtf8();
 }
 
 ResultLine parseResultLine(const QByteArray &line)
 {
     const std::optional<QStringList> fields = splitCsvRow(withoutByteOrderMark(line));
-    if (fields == headerFields())
+    if (isHeader(fields))
         return {true, std::nullopt};
     return {false, recordOf(fields)};
 }

@@ -21,12 +21,15 @@ struct ResultRecord {
     bool solved = false;       // the check found no error
     QString pupil;
     QString computer;
+    // Since the crossword was opened (or its progress resumed) up to this check;
+    // nothing in the records of older programs, which had no such column.
+    std::optional<std::int64_t> seconds = std::nullopt;
     friend bool operator==(const ResultRecord &, const ResultRecord &) = default;
 };
 
 // The record of a check made now on this computer's clock.
 ResultRecord recordNow(const QString &crossword, std::int64_t attempt, int errors, const QString &pupil,
-                       const QString &computer);
+                       const QString &computer, std::optional<std::int64_t> seconds = std::nullopt);
 
 // The header line, with its line end.
 QByteArray recordHeader();
@@ -42,10 +45,12 @@ struct ResultLine {
     std::optional<ResultRecord> record;
 };
 
-// A line without its line end (a byte-order mark in front is allowed).
+// A line without its line end (a byte-order mark in front is allowed), of this
+// program or of an older one without the last columns.
 ResultLine parseResultLine(const QByteArray &line);
 
-// The header line, without its line end (a byte-order mark in front is allowed).
+// The header line, this program's or an older one's, without its line end (a
+// byte-order mark in front is allowed).
 bool isHeaderLine(const QByteArray &line);
 
 // A record line without its line end; nothing when it is not one (a field missing,

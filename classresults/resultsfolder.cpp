@@ -60,7 +60,10 @@ FolderRecords readResultsFolder(const QString &folder)
 {
     FolderRecords read;
     const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+    // A FIFO, a folder or a link leading nowhere under a results file's name is
+    // named by the reader's refusal rather than passed over in silence.
+    const QStringList names = dir.entryList({QStringLiteral("*.csv")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                            QDir::Name);
     for (const QString &name : names) {
         const QString path = dir.filePath(name);
         const auto bytes = crossword::loadFile(path, RESULTS_FILE_MAX_BYTES);

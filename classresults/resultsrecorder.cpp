@@ -11,9 +11,9 @@ ResultsRecorder::ResultsRecorder(QString folder, QString crossword, QString pupi
 {
 }
 
-ResultsRecorder::Recorded ResultsRecorder::record(std::int64_t attempt, int errors)
+ResultsRecorder::Recorded ResultsRecorder::record(std::int64_t attempt, int errors, std::int64_t seconds)
 {
-    Recorded recorded{appendRecord(folder_, recordNow(crossword_, attempt, errors, pupil_, computer_))};
+    Recorded recorded{appendRecord(folder_, recordNow(crossword_, attempt, errors, pupil_, computer_, seconds))};
     recorded.tell = recorded.error && !failing_;
     failing_ = recorded.error.has_value();
     return recorded;

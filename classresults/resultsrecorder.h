@@ -21,8 +21,9 @@ public:
         bool tell = false; // a failure the pupil has not been told of since the last success
     };
 
-    // A check just made: its attempt and errors.
-    Recorded record(std::int64_t attempt, int errors);
+    // A check just made: its attempt and errors, and the seconds since the
+    // crossword was opened or resumed.
+    Recorded record(std::int64_t attempt, int errors, std::int64_t seconds);
 
 private:
     QString folder_;

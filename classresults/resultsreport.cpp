@@ -1,11 +1,13 @@
 #include "resultsreport.h"
 
+#include "controlcodes.h"
 #include "csv.h"
 
 #include <QMap>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace classresults {
 
@@ -29,10 +31,19 @@ QString numberText(double value)
     return QString::number(value, 'f', value == std::floor(value) ? 0 : 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString durationText(std::int64_t seconds)
+{
+    if (seconds < 60)
+        return QStringLiteral("%1 с").arg(seconds);
+    return QStringLiteral("%1 мин").arg((seconds + 30) / 60);
+}
+
 QString outcomeText(const std::optional<Outcome> &outcome)
 {
     if (!outcome)
         return {};
+    if (outcome->solved && outcome->seconds)
+        return QStringLiteral("решён с %1-й за %2").arg(outcome->attempts).arg(durationText(*outcome->seconds));
     if (outcome->solved)
         return QStringLiteral("решён с %1-й").arg(outcome->attempts);
     return QStringLiteral("нет, %1 п., %2 ош.").arg(outcome->attempts).arg(outcome->lastErrors);
@@ -74,21 +85,49 @@ QList<std::optional<Outcome>> outcomesOf(const QStringList &columns, const Check
     return outcomes;
 }
 
+// The seconds of a check count from the opening of its window: a check whose
+// window opened after the check before it begins another opening, and the time of
+// each opening is that of its last check.
+std::optional<std::int64_t> timeSpent(const QList<ResultRecord> &checks)
+{
+    std::int64_t total = 0;
+    std::int64_t opening = 0; // seconds of the current opening so far
+    const ResultRecord *previous = nullptr;
+    for (const ResultRecord &check : checks) {
+        if (!check.seconds)
+            return std::nullopt;
+        if (previous && check.time.addSecs(-*check.seconds) > previous->time)
+            total += std::exchange(opening, 0);
+        opening = *check.seconds;
+        previous = &check;
+    }
+    return total + opening;
+}
+
 } // namespace
+
+QString pupilKey(const QString &name)
+{
+    return name.trimmed().toCaseFolded();
+}
 
 Outcome outcomeOf(const QList<ResultRecord> &checks)
 {
     Outcome outcome;
     std::int64_t earlier = 0; // attempts of the times the crossword was opened before
     std::int64_t last = 0;
+    qsizetype counted = 0;
     for (const ResultRecord &check : checks) {
         if (check.attempt <= last)
             earlier += last;
         last = check.attempt;
-        outcome = {check.solved, earlier + check.attempt, check.errors};
+        outcome = {check.solved, earlier + check.attempt, check.errors, std::nullopt};
+        ++counted;
         if (check.solved)
             break;
     }
+    if (outcome.solved)
+        outcome.seconds = timeSpent(checks.mid(0, counted));
     return outcome;
 }
 
@@ -101,9 +140,14 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
 
     ResultsReport report;
     report.crosswords = columnsOf(catalogue, records);
-    QMap<QString, QMap<QString, Checks>> byPupil; // pupil -> computer -> checks
-    for (const ResultRecord &record : records)
-        byPupil[record.pupil][record.computer] << record;
+    QMap<QString, QMap<QString, Checks>> byPupil; // pupilKey -> computer -> checks
+    QMap<QString, QString> firstWritten;           // pupilKey -> the name as first written
+    for (const ResultRecord &record : records) {
+        const QString key = pupilKey(record.pupil);
+        byPupil[key][record.computer] << record;
+        if (!firstWritten.contains(key))
+            firstWritten.insert(key, record.pupil.trimmed());
+    }
 
     QList<QList<std::int64_t>> solvedOn(report.crosswords.size());
     report.summaries.resize(report.crosswords.size());
@@ -124,11 +168,11 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
             }
         }
         if (pupil->size() == 1) {
-            report.rows << ReportRow{pupil.key(), {}, overall};
+            report.rows << ReportRow{firstWritten.value(pupil.key()), {}, overall};
             continue;
         }
         for (auto computer = pupil->cbegin(); computer != pupil->cend(); ++computer)
-            report.rows << ReportRow{pupil.key(), computer.key(), outcomesOf(report.crosswords, *computer)};
+            report.rows << ReportRow{firstWritten.value(pupil.key()), computer.key(), outcomesOf(report.crosswords, *computer)};
     }
     for (qsizetype c = 0; c < solvedOn.size(); ++c)
         report.summaries[c].medianAttempts = median(solvedOn[c]);
@@ -138,9 +182,15 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
 QList<QStringList> reportCells(const ResultsReport &report)
 {
     QList<QStringList> cells;
-    cells << (QStringList{QStringLiteral("ученик")} + report.crosswords);
+    QStringList header{QStringLiteral("ученик")};
+    for (const QString &crossword : report.crosswords)
+        header << crossword::withControlsAsCodes(crossword);
+    cells << header;
     for (const ReportRow &row : report.rows) {
-        QStringList line{row.computer.isEmpty() ? row.pupil : QStringLiteral("%1 (%2)").arg(row.pupil, row.computer)};
+        const QString pupil = crossword::withControlsAsCodes(row.pupil);
+        QStringList line{row.computer.isEmpty()
+                             ? pupil
+                             : QStringLiteral("%1 (%2)").arg(pupil, crossword::withControlsAsCodes(row.computer))};
         for (const auto &outcome : row.outcomes)
             line << outcomeText(outcome);
         cells << line;
@@ -172,8 +222,8 @@ QString reportText(const ResultsReport &report)
             row.chop(1);
         text += row + QLatin1Char('\n');
     }
-    text += QStringLiteral("«решён с N-й» — решён с N-й попытки; «нет, N п., E ош.» — не решён: N попыток,\n"
-                           "в последней E ошибок; «решили» — учеников из тех, кто брался.\n");
+    text += QStringLiteral("«решён с N-й за T» — решён с N-й попытки за время T; «нет, N п., E ош.» — не решён:\n"
+                           "N попыток, в последней E ошибок; «решили» — учеников из тех, кто брался.\n");
     return text;
 }
 

@@ -22,14 +22,20 @@ struct Outcome {
     bool solved = false;
     std::int64_t attempts = 0; // solved: the attempt that solved it; otherwise the attempts made
     int lastErrors = 0;        // not solved: the errors of the last attempt
+    // Solved: the time it took, summed over the times it was opened; nothing when
+    // an older program wrote a check without its seconds.
+    std::optional<std::int64_t> seconds = std::nullopt;
     friend bool operator==(const Outcome &, const Outcome &) = default;
 };
 
 // `checks` in time order, not empty. Checks after the first solving one are not counted.
 Outcome outcomeOf(const QList<ResultRecord> &checks);
 
+// Names told apart only by letter case or blanks around them are one pupil's.
+QString pupilKey(const QString &name);
+
 struct ReportRow {
-    QString pupil;
+    QString pupil;     // as first written
     QString computer; // empty unless the pupil used several computers
     QList<std::optional<Outcome>> outcomes; // by column; nothing where not tried
 };
@@ -50,7 +56,9 @@ struct ResultsReport {
 ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> records,
                           std::optional<QDate> since = std::nullopt);
 
-// The table as texts: the header, one row per pupil, then the summary rows.
+// The table as texts: the header, one row per pupil, then the summary rows. A
+// control character in a name shows as its code ("U+001B"), so that no name acts
+// on the terminal or the sheet it is shown in.
 QList<QStringList> reportCells(const ResultsReport &report);
 
 // The table in aligned columns, with a line that explains the cells.

@@ -1,5 +1,7 @@
 #include "cluelist.h"
 
+#include "textreplace.h"
+
 #include <QRegularExpression>
 
 namespace crossword {
@@ -16,17 +18,19 @@ QString orphansHeading()
 enum class Section { Preamble, Across, Down, Orphans };
 
 // The section a heading line opens, or Preamble when the line is no heading.
-Section headingOf(const QString &line)
+// Compared without a copy of the line: a clue text may hold millions of lines.
+Section headingOf(QStringView line)
 {
-    QString bare = line.trimmed().toLower();
-    if (bare.endsWith(QLatin1Char(':')))
+    static const QString orphans = orphansHeading().chopped(1); // without its colon
+    QStringView bare = line.trimmed();
+    if (bare.endsWith(u':'))
         bare.chop(1);
     bare = bare.trimmed();
-    if (bare == QStringLiteral("по горизонтали"))
+    if (bare.compare(u"по горизонтали", Qt::CaseInsensitive) == 0)
         return Section::Across;
-    if (bare == QStringLiteral("по вертикали"))
+    if (bare.compare(u"по вертикали", Qt::CaseInsensitive) == 0)
         return Section::Down;
-    if (bare + QLatin1Char(':') == orphansHeading().toLower())
+    if (bare.compare(orphans, Qt::CaseInsensitive) == 0)
         return Section::Orphans;
     return Section::Preamble;
 }
@@ -80,8 +84,7 @@ std::optional<ClueLine> readClueLine(const QString &line)
 
 std::optional<ClueList> parseClueList(const QString &text)
 {
-    QString unified = text;
-    unified.replace(CRLF, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString unified = replacedInOnePass(text, {{u"\r\n", u"\n"}, {u"\r", u"\n"}});
     ClueList list;
     Section section = Section::Preamble;
     bool anyHeading = false;

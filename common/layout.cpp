@@ -43,15 +43,21 @@ Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
     Layout layout;
     std::vector<LetterCodes> answers;
     QList<qsizetype> listIndex; // of each answer searched
+    QList<std::optional<LeftOutReason>> reasons(words.size()); // of each word left out
     const Alphabet alphabet = alphabetOfWords(words);
     for (qsizetype i = 0; i < words.size(); ++i) {
-        if (std::optional<LetterCodes> codes = codesOf(words[i].answer, alphabet)) {
+        std::optional<LetterCodes> codes = codesOf(words[i].answer, alphabet);
+        if (!codes) {
+            reasons[i] = LeftOutReason::Unfit;
+        } else if (answers.size() == MOST_WORDS_TRIED) {
+            reasons[i] = LeftOutReason::NotTried;
+        } else {
             answers.push_back(std::move(*codes));
             listIndex.append(i);
         }
     }
-    const SearchResult found =
-        searchLayout(answers, settings.seed, std::chrono::steady_clock::now() + settings.budget);
+    const SearchResult found = searchLayout(answers, {settings.seed, std::chrono::steady_clock::now() + settings.budget,
+                                                      settings.effort, settings.threads});
 
     QList<bool> placed(words.size(), false);
     QList<std::pair<Direction, CellIndex>> starts(words.size());
@@ -81,11 +87,14 @@ Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
     std::stable_partition(layout.placed.begin(), layout.placed.end(),
                           [](const PlacedWord &word) { return word.direction == Direction::Across; });
     layout.crossword.clueText = formatClueList(clues);
+    for (const auto &[word, reason] : found.leftOut)
+        reasons[listIndex[word]] = reason;
     for (qsizetype index = 0; index < words.size(); ++index) {
-        if (!placed[index])
-            layout.leftOut.append(words[index]);
+        if (reasons[index])
+            layout.leftOut.append({words[index], *reasons[index]});
     }
     layout.crossings = found.crossings;
+    layout.cut = found.cut;
     return layout;
 }
 

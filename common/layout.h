@@ -6,10 +6,11 @@
 // under "По горизонтали:" and "По вертикали:" by number (cluelist.h).
 //
 // The search (layoutsearch.h) places as many words as it can, then looks for more
-// crossings and a smaller block; the same seed gives the same layout whenever the
-// search ends within its time.
+// crossings and a smaller block; its work is counted, so the same seed gives the
+// same layout on any machine unless the budget cuts the search short.
 
 #include "crossword.h"
+#include "leftoutreason.h"
 #include "wordlist.h"
 #include "wordruns.h"
 
@@ -22,7 +23,9 @@ namespace crossword {
 
 struct LayoutSettings {
     std::uint32_t seed = 1;
-    std::chrono::milliseconds budget{1000}; // the longest the search may take
+    std::chrono::milliseconds budget{30'000}; // the longest the search may take
+    int effort = 1;  // times the search's work (benchmarks: the best known)
+    int threads = 0; // at most, or 0 for one per core: the layout is the same
 };
 
 struct PlacedWord {
@@ -32,16 +35,23 @@ struct PlacedWord {
     int number;
 };
 
+struct LeftOutWord {
+    ListedWord word;
+    LeftOutReason reason;
+};
+
 struct Layout {
     Crossword crossword;
-    QList<PlacedWord> placed;   // across by number, then down by number
-    QList<ListedWord> leftOut;  // in list order: no place was found for them
-    int crossings = 0;          // cells shared by a word across and a word down
+    QList<PlacedWord> placed;    // across by number, then down by number
+    QList<LeftOutWord> leftOut;  // in list order: no place was found for them
+    int crossings = 0;           // cells shared by a word across and a word down
+    bool cut = false;            // the budget ended the search before its work was done
 };
 
 // Answers must be of picker letters (as parseWordList gives them), all of the
 // first answer's alphabet; one of another, of fewer than two letters or longer
-// than the grid is left out.
+// than the grid is left out, and so is every one after the first MOST_WORDS_TRIED
+// that could be laid out.
 Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings = {});
 
 } // namespace crossword

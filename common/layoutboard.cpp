@@ -10,66 +10,6 @@ Board::Board(const std::vector<LetterCodes> &answers, const std::vector<LetterPo
         owners.fill(NONE);
 }
 
-bool Board::onBoard(int word, Place place) const
-{
-    const Step step = stepOf(place.direction);
-    const int last = lengthOf(word) - 1;
-    return place.row >= 1 && place.column >= 1 && place.row + step.rows * last < SIDE - 1
-        && place.column + step.columns * last < SIDE - 1;
-}
-
-// The placement rule, walked once for both questions it answers (crossingsAt,
-// blockers): calls kept(row, column) for each letter on the board that keeps
-// `word` from `place` (one just before or after it, one of its cells holding
-// another letter or a word the same way, one beside a cell it would fill) and
-// goes on while kept returns true. Returns the crossings it would make.
-template <typename Kept>
-int Board::walk(int word, Place place, Kept kept) const
-{
-    const LetterCodes &letters = (*answers_)[word];
-    const int length = lengthOf(word);
-    const Step step = stepOf(place.direction);
-    const int direction = indexOf(place.direction);
-    auto keptBy = [&](int row, int column) { return letters_[boardCellAt(row, column)] != 0 && !kept(row, column); };
-    if (keptBy(place.row - step.rows, place.column - step.columns)
-        || keptBy(place.row + step.rows * length, place.column + step.columns * length))
-        return 0;
-    int crossings = 0;
-    for (int i = 0; i < length; ++i) {
-        const int row = place.row + step.rows * i;
-        const int column = place.column + step.columns * i;
-        const int cell = boardCellAt(row, column);
-        if (letters_[cell] != 0) {
-            if (letters_[cell] == letters[i] && owners_[direction][cell] == NONE)
-                ++crossings;
-            else if (!kept(row, column))
-                return crossings;
-        } else if (keptBy(row + step.columns, column + step.rows) || keptBy(row - step.columns, column - step.rows)) {
-            return crossings;
-        }
-    }
-    return crossings;
-}
-
-std::optional<int> Board::crossingsAt(int word, Place place) const
-{
-    if (!onBoard(word, place))
-        return std::nullopt;
-    const Step step = stepOf(place.direction);
-    const int last = lengthOf(word) - 1;
-    const Box grown = box_.with(place.row, place.column).with(place.row + step.rows * last, place.column + step.columns * last);
-    if (grown.height() > GRID_ROWS || grown.width() > GRID_COLUMNS)
-        return std::nullopt;
-    bool keptOut = false;
-    const int crossings = walk(word, place, [&](int, int) {
-        keptOut = true;
-        return false;
-    });
-    if (keptOut)
-        return std::nullopt;
-    return crossings;
-}
-
 int Board::areaWith(int word, Place place) const
 {
     const Step step = stepOf(place.direction);
@@ -118,7 +58,7 @@ void Board::place(int word, Place place)
         if (letters_[cell] != 0)
             ++crossings_;
         letters_[cell] = letters[i];
-        owners_[direction][cell] = static_cast<std::int8_t>(word);
+        owners_[direction][cell] = static_cast<std::int16_t>(word);
         box_ = box_.with(row, column);
     }
     at_[word] = place;
@@ -179,6 +119,27 @@ bool Board::connected() const
         }
     }
     return static_cast<int>(queue.size()) == placedCount();
+}
+
+LeftOutReason Board::reasonLeftOut(int word) const
+{
+    const bool sharesALetter = std::any_of(placed_.begin(), placed_.end(), [&](int other) {
+        const LetterCodes &letters = (*answers_)[other];
+        return std::any_of(letters.begin(), letters.end(),
+                           [&](std::uint8_t letter) { return !(*positions_)[word][letter].empty(); });
+    });
+    if (!sharesALetter)
+        return LeftOutReason::NoSharedLetter;
+    bool onlyTheGridInTheWay = false;
+    forEachLetterMeeting(word, [&](Place place) {
+        bool keptOut = false;
+        walk(word, place, [&](int, int) {
+            keptOut = true;
+            return false;
+        });
+        onlyTheGridInTheWay = onlyTheGridInTheWay || !keptOut;
+    });
+    return onlyTheGridInTheWay ? LeftOutReason::NoRoom : LeftOutReason::OnlyTouching;
 }
 
 } // namespace crossword::layout

@@ -8,6 +8,7 @@
 
 #include "grid.h"
 #include "gridstep.h"
+#include "leftoutreason.h"
 
 #include <algorithm>
 #include <array>
@@ -123,6 +124,11 @@ public:
     // True when every placed word is reached from the first through crossings.
     bool connected() const;
 
+    // Why `word`, not placed, has no place on the board as it stands: no letter
+    // in common with a placed word, or every place where it crosses one touches
+    // another word, or else the block would outgrow the grid.
+    LeftOutReason reasonLeftOut(int word) const;
+
 private:
     static constexpr int NONE = -1;
 
@@ -139,11 +145,73 @@ private:
     const std::vector<LetterCodes> *answers_;
     const std::vector<LetterPositions> *positions_;
     std::array<std::uint8_t, SIDE * SIDE> letters_;
-    std::array<std::array<std::int8_t, SIDE * SIDE>, 2> owners_;
+    std::array<std::array<std::int16_t, SIDE * SIDE>, 2> owners_;
     std::vector<std::optional<Place>> at_;
     std::vector<int> placed_;
     Box box_;
     int crossings_ = 0;
 };
+
+// Inline: the search asks these for every place it weighs.
+
+inline bool Board::onBoard(int word, Place place) const
+{
+    const Step step = stepOf(place.direction);
+    const int last = lengthOf(word) - 1;
+    return place.row >= 1 && place.column >= 1 && place.row + step.rows * last < SIDE - 1
+        && place.column + step.columns * last < SIDE - 1;
+}
+
+// The placement rule, walked once for both questions it answers (crossingsAt,
+// blockers): calls kept(row, column) for each letter on the board that keeps
+// `word` from `place` (one just before or after it, one of its cells holding
+// another letter or a word the same way, one beside a cell it would fill) and
+// goes on while kept returns true. Returns the crossings it would make.
+template <typename Kept>
+int Board::walk(int word, Place place, Kept kept) const
+{
+    const LetterCodes &letters = (*answers_)[word];
+    const int length = lengthOf(word);
+    const Step step = stepOf(place.direction);
+    const int direction = indexOf(place.direction);
+    auto keptBy = [&](int row, int column) { return letters_[boardCellAt(row, column)] != 0 && !kept(row, column); };
+    if (keptBy(place.row - step.rows, place.column - step.columns)
+        || keptBy(place.row + step.rows * length, place.column + step.columns * length))
+        return 0;
+    int crossings = 0;
+    for (int i = 0; i < length; ++i) {
+        const int row = place.row + step.rows * i;
+        const int column = place.column + step.columns * i;
+        const int cell = boardCellAt(row, column);
+        if (letters_[cell] != 0) {
+            if (letters_[cell] == letters[i] && owners_[direction][cell] == NONE)
+                ++crossings;
+            else if (!kept(row, column))
+                return crossings;
+        } else if (keptBy(row + step.columns, column + step.rows) || keptBy(row - step.columns, column - step.rows)) {
+            return crossings;
+        }
+    }
+    return crossings;
+}
+
+inline std::optional<int> Board::crossingsAt(int word, Place place) const
+{
+    if (!onBoard(word, place))
+        return std::nullopt;
+    const Step step = stepOf(place.direction);
+    const int last = lengthOf(word) - 1;
+    const Box grown = box_.with(place.row, place.column).with(place.row + step.rows * last, place.column + step.columns * last);
+    if (grown.height() > GRID_ROWS || grown.width() > GRID_COLUMNS)
+        return std::nullopt;
+    bool keptOut = false;
+    const int crossings = walk(word, place, [&](int, int) {
+        keptOut = true;
+        return false;
+    });
+    if (keptOut)
+        return std::nullopt;
+    return crossings;
+}
 
 } // namespace crossword::layout

@@ -3,9 +3,14 @@
 #include "grid.h"
 #include "layoutboard.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace crossword {
 
@@ -17,13 +22,16 @@ using layout::CENTRE;
 using layout::LetterPositions;
 using layout::Place;
 
-// The search's effort: a twenty-word list takes about two thirds of a second on
-// one core, a forty-word one about as long with fewer rounds.
-constexpr int ROUND_WORDS = 280; // rounds times words
+// The search's work, counted in rounds and steps, never in time, so that a seed
+// gives one layout on any machine: a list of twenty words takes about as long as
+// one of forty with fewer rounds; past forty words a step weighs more words, and
+// a round takes fewer steps.
+constexpr int ROUND_WORDS = 400; // rounds times words
 constexpr int FEWEST_ROUNDS = 6;
-constexpr int MOST_ROUNDS = 14;
+constexpr int MOST_ROUNDS = 20;
 constexpr int BUILDS_PER_ROUND = 12;
 constexpr int STEPS_PER_ROUND = 3000;
+constexpr int STEPS_FULL_UP_TO = 40; // words
 constexpr int MOST_TAKEN_OUT = 8;
 constexpr double START_TEMPERATURE = 400.0; // in score units: a crossing is 1000
 
@@ -54,43 +62,50 @@ private:
     std::uint64_t state_;
 };
 
-class Search {
+// What the rounds share: the answers, where their letters stand, and when to stop.
+struct Shared {
+    const std::vector<LetterCodes> &answers;
+    std::vector<LetterPositions> positions;
+    std::chrono::steady_clock::time_point deadline;
+    std::atomic<bool> cut{false}; // the deadline came before the work was done
+};
+
+// One round of the search, on its own random sequence: a few greedy builds, the
+// best of them improved step by step with a cooling temperature. Rounds share
+// nothing they write, so that any number of them can run at once.
+class Round {
 public:
-    Search(const std::vector<LetterCodes> &answers, std::uint32_t seed, std::chrono::steady_clock::time_point deadline)
-        : answers_(answers), positions_(answers.size()), random_(seed), deadline_(deadline)
+    Round(Shared &shared, std::uint64_t seed, int steps)
+        : shared_(shared), answers_(shared.answers), positions_(shared.positions), random_(seed), steps_(steps)
     {
-        for (std::size_t word = 0; word < answers.size(); ++word) {
-            for (std::size_t i = 0; i < answers[word].size(); ++i)
-                positions_[word][answers[word][i]].push_back(static_cast<std::uint8_t>(i));
-        }
     }
 
     Board run()
     {
-        const int rounds = std::clamp(ROUND_WORDS / static_cast<int>(answers_.size()), FEWEST_ROUNDS, MOST_ROUNDS);
-        Board best = build();
-        for (int round = 0; round < rounds && !timeIsUp(); ++round) {
-            Board current = build();
-            for (int b = 1; b < BUILDS_PER_ROUND && !timeIsUp(); ++b) {
-                Board next = build();
-                if (next.score() > current.score())
-                    current = std::move(next);
-            }
-            Board roundBest = current;
-            for (int s = 0; s < STEPS_PER_ROUND && !timeIsUp(); ++s) {
-                const double temperature = START_TEMPERATURE * (1.0 - static_cast<double>(s) / STEPS_PER_ROUND);
-                improve(current, temperature);
-                if (current.score() > roundBest.score())
-                    roundBest = current;
-            }
-            if (roundBest.score() > best.score())
-                best = std::move(roundBest);
+        Board current = build();
+        for (int b = 1; b < BUILDS_PER_ROUND && !timeIsUp(); ++b) {
+            Board next = build();
+            if (next.score() > current.score())
+                current = std::move(next);
+        }
+        Board best = current;
+        for (int s = 0; s < steps_ && !timeIsUp(); ++s) {
+            const double temperature = START_TEMPERATURE * (1.0 - static_cast<double>(s) / steps_);
+            improve(current, temperature);
+            if (current.score() > best.score())
+                best = current;
         }
         return best;
     }
 
 private:
-    bool timeIsUp() const { return std::chrono::steady_clock::now() >= deadline_; }
+    bool timeIsUp() const
+    {
+        if (std::chrono::steady_clock::now() < shared_.deadline)
+            return false;
+        shared_.cut = true;
+        return true;
+    }
 
     // The first word, one of the longest, across or down in the board's middle.
     Board build()
@@ -266,20 +281,81 @@ private:
         return taken;
     }
 
+    Shared &shared_;
     const std::vector<LetterCodes> &answers_;
-    std::vector<LetterPositions> positions_;
+    const std::vector<LetterPositions> &positions_;
     Random random_;
-    std::chrono::steady_clock::time_point deadline_;
+    int steps_;
 };
+
+// The same seed and round give the same sequence, whichever thread runs the round.
+std::uint64_t roundSeed(std::uint32_t seed, int round)
+{
+    return (static_cast<std::uint64_t>(seed) << 32) | static_cast<std::uint32_t>(round);
+}
+
+struct Best {
+    std::optional<Board> board;
+    int round = 0;
+
+    // Ties go to the earlier round, so that the best is the same in any order.
+    void offer(Board candidate, int from)
+    {
+        if (!board || candidate.score() > board->score() || (candidate.score() == board->score() && from < round)) {
+            board = std::move(candidate);
+            round = from;
+        }
+    }
+};
+
+// Runs rounds 0 to rounds - 1 on `threads` threads (the calling one among them),
+// each taking the next round not yet taken, and keeps the best.
+Board runRounds(Shared &shared, std::uint32_t seed, int rounds, int steps, int threads)
+{
+    std::atomic<int> next{0};
+    std::vector<Best> bests(static_cast<std::size_t>(std::max(1, threads)));
+    auto work = [&](Best &best) {
+        for (int round = next++; round < rounds; round = next++) {
+            if (round > 0 && shared.cut)
+                break;
+            best.offer(Round(shared, roundSeed(seed, round), steps).run(), round);
+        }
+    };
+    std::vector<std::thread> workers;
+    try {
+        for (std::size_t t = 1; t < bests.size(); ++t)
+            workers.emplace_back(work, std::ref(bests[t]));
+    } catch (const std::system_error &) {
+        // No more threads to be had: the rounds are the same on fewer.
+    }
+    work(bests[0]);
+    for (std::thread &worker : workers)
+        worker.join();
+    Best best;
+    for (Best &each : bests) {
+        if (each.board)
+            best.offer(std::move(*each.board), each.round);
+    }
+    return std::move(*best.board);
+}
 
 } // namespace
 
-SearchResult searchLayout(const std::vector<LetterCodes> &answers, std::uint32_t seed,
-                          std::chrono::steady_clock::time_point deadline)
+SearchResult searchLayout(const std::vector<LetterCodes> &answers, const SearchSettings &settings)
 {
     if (answers.empty())
         return {};
-    const Board board = Search(answers, seed, deadline).run();
+    Shared shared{answers, std::vector<LetterPositions>(answers.size()), settings.deadline}; // the board points into it
+    for (std::size_t word = 0; word < answers.size(); ++word) {
+        for (std::size_t i = 0; i < answers[word].size(); ++i)
+            shared.positions[word][answers[word][i]].push_back(static_cast<std::uint8_t>(i));
+    }
+    const int words = static_cast<int>(answers.size());
+    const int rounds = std::clamp(ROUND_WORDS / words, FEWEST_ROUNDS, MOST_ROUNDS) * settings.effort;
+    const int steps = STEPS_PER_ROUND * std::min(words, STEPS_FULL_UP_TO) / words;
+    // The cores this process may use, as Qt counts them (its CPU affinity on Linux).
+    const int threads = std::min(rounds, settings.threads > 0 ? settings.threads : QThread::idealThreadCount());
+    const Board board = runRounds(shared, settings.seed, rounds, steps, threads);
     const Box &box = board.box();
     const int top = box.top - (GRID_ROWS - box.height()) / 2;
     const int left = box.left - (GRID_COLUMNS - box.width()) / 2;
@@ -288,7 +364,12 @@ SearchResult searchLayout(const std::vector<LetterCodes> &answers, std::uint32_t
         const Place &place = *board.placeOf(word);
         result.placed.push_back({word, place.row - top, place.column - left, place.direction});
     }
+    for (int word = 0; word < static_cast<int>(answers.size()); ++word) {
+        if (!board.isPlaced(word))
+            result.leftOut.push_back({word, board.reasonLeftOut(word)});
+    }
     result.crossings = board.crossings();
+    result.cut = shared.cut;
     return result;
 }
 

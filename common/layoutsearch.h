@@ -13,13 +13,19 @@
 //    greedily, and a change that made the layout worse is kept only now and then,
 //    less often as the round goes on; or two words are taken out and put back at
 //    the best pair of places, so that two words that only gain together are found.
-// The same seed gives the same layout whenever the search ends before the deadline.
+// The rounds are independent, each on a sequence of its own seed, and run on as
+// many threads as there are cores; the best is kept, ties going to the earlier
+// round. So the same seed gives the same layout on any machine, at any load and
+// on any number of threads, unless the deadline cuts the work short (and then
+// the result says so).
 
 #include "gridstep.h"
 #include "layoutboard.h"
+#include "leftoutreason.h"
 
 #include <chrono>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace crossword {
@@ -35,10 +41,18 @@ struct SearchPlacement {
 
 struct SearchResult {
     std::vector<SearchPlacement> placed; // the block centred in the grid
+    std::vector<std::pair<int, LeftOutReason>> leftOut; // the other words by index, with why
     int crossings = 0;
+    bool cut = false; // the deadline ended the search before its work was done
 };
 
-SearchResult searchLayout(const std::vector<LetterCodes> &answers, std::uint32_t seed,
-                          std::chrono::steady_clock::time_point deadline);
+struct SearchSettings {
+    std::uint32_t seed = 1;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    int effort = 1;  // times the rounds of the search's work
+    int threads = 0; // at most, or 0 for one per core
+};
+
+SearchResult searchLayout(const std::vector<LetterCodes> &answers, const SearchSettings &settings);
 
 } // namespace crossword

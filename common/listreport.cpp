@@ -6,12 +6,6 @@ namespace crossword {
 
 namespace {
 
-// Why the layout left `word` out.
-QString leftOutReason(const ListedWord &)
-{
-    return QStringLiteral("не поместилось в сетку");
-}
-
 template<typename Item>
 void sortByLine(QList<Item> &items)
 {
@@ -29,9 +23,11 @@ QList<ListLineNote> listLineNotes(const WordList &list, const Layout &layout)
         if (const QString note = word.foldingNote(); !note.isEmpty())
             notes.append({word.line, note, false});
     }
-    for (const ListedWord &word : layout.leftOut)
-        notes.append({word.line,
-                      QStringLiteral("строка %1: «%2» не вошло в кроссворд: %3").arg(word.line).arg(word.answer, leftOutReason(word)),
+    for (const LeftOutWord &left : layout.leftOut)
+        notes.append({left.word.line,
+                      QStringLiteral("строка %1: «%2» не вошло в кроссворд: %3")
+                          .arg(left.word.line)
+                          .arg(left.word.answer, reasonText(left.reason)),
                       true});
     sortByLine(notes);
     return notes;
@@ -51,8 +47,8 @@ QStringList linesNotInCrossword(const WordList &list, const Layout &layout)
     QList<Line> lines;
     for (const RefusedLine &refused : list.refused)
         lines.append({refused.line, refused.text});
-    for (const ListedWord &word : layout.leftOut)
-        lines.append({word.line, word.text});
+    for (const LeftOutWord &left : layout.leftOut)
+        lines.append({left.word.line, left.word.text});
     sortByLine(lines);
     QStringList texts;
     for (const Line &line : lines)

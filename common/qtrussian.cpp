@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QtCore/private/qlocale_p.h>
 
 #include <cstring>
 
@@ -29,10 +30,21 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Qt's file dialog writes sizes and dates in QLocale::system(), which Qt reads from
+// the environment: English under C.UTF-8. Made while the programs start, this
+// answers every question with Russian's own data.
+class RussianSystemLocale : public QSystemLocale {
+public:
+    QVariant query(QueryType, QVariant) const override { return {}; }
+    QLocale fallbackLocale() const override { return QLocale(QLocale::Russian, QLocale::Russia); }
+};
+
 } // namespace
 
 bool installQtRussian(QCoreApplication &application)
 {
+    static const RussianSystemLocale russian;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     auto *qtWords = new QTranslator(&application);
     if (!qtWords->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

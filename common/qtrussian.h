@@ -6,9 +6,10 @@ class QCoreApplication;
 
 namespace crossword {
 
-// Installs Qt's Russian translation into the application; false when Qt's
-// translations are not installed (Debian: qt6-translations-l10n), and Qt then
-// keeps its English words.
+// Makes Russian the locale of Qt's own texts (numbers, sizes, dates, as the file
+// dialog shows them) whatever the environment says, and installs Qt's Russian
+// translation into the application; false when Qt's translations are not
+// installed (Debian: qt6-translations-l10n), and Qt then keeps its English words.
 bool installQtRussian(QCoreApplication &application);
 
 } // namespace crossword

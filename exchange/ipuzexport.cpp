@@ -59,20 +59,23 @@ QJsonObject ipuzObject(const Crossword &crossword, const QString &title)
 {
     QJsonArray puzzle;
     QJsonArray solution;
+    bool letterIsBlockMarker = false;
     for (int row = 0; row < GRID_ROWS; ++row) {
         QJsonArray puzzleRow;
         QJsonArray solutionRow;
         for (int column = 0; column < GRID_COLUMNS; ++column) {
             const Cell &cell = crossword.cells.cell(cellAt(row, column));
             const bool hasLetter = !cell.letter.isEmpty();
+            letterIsBlockMarker = letterIsBlockMarker || cell.letter == QLatin1String(IPUZ_DEFAULT_BLOCK);
             puzzleRow.append(hasLetter ? puzzleCell(cell.number) : QJsonValue());
             solutionRow.append(hasLetter ? QJsonValue(cell.letter) : QJsonValue());
         }
         puzzle.append(puzzleRow);
         solution.append(solutionRow);
     }
+    // The text is written once: as lists that give it back, or else whole as the intro.
     const std::optional<ClueList> faithful = faithfulClueList(crossword.clueText);
-    const ClueList lists = faithful ? *faithful : parseClueList(crossword.clueText).value_or(ClueList{});
+    const ClueList lists = faithful.value_or(ClueList{});
     const QString intro = withoutTrailingLineEnds(faithful ? faithful->preamble : crossword.clueText);
     QJsonObject object{
         {QStringLiteral("version"), QLatin1String(IPUZ_VERSION_2)},
@@ -88,12 +91,16 @@ QJsonObject ipuzObject(const Crossword &crossword, const QString &title)
     };
     if (!intro.isEmpty())
         object.insert(QStringLiteral("intro"), toIpuzMarkup(intro));
+    // A letter "#" would read back as a block: the marker is then one no letter of
+    // a single character can be.
+    if (letterIsBlockMarker)
+        object.insert(QStringLiteral("block"), QStringLiteral("##"));
     return object;
 }
 
 QByteArray ipuzBytes(const Crossword &crossword, const QString &title)
 {
-    return QJsonDocument(ipuzObject(crossword, title)).toJson(QJsonDocument::Indented);
+    return QJsonDocument(ipuzObject(crossword, title)).toJson(QJsonDocument::Compact);
 }
 
 std::optional<FileError> writeIpuz(const QString &path, const Crossword &crossword, const QString &title)

@@ -16,6 +16,8 @@ namespace crossword {
 
 inline constexpr char IPUZ_VERSION_2[] = "http://ipuz.org/v2";
 inline constexpr char IPUZ_CROSSWORD_KIND[] = "http://ipuz.org/crossword#1";
+// What stands for a block in a file that names no "block" of its own.
+inline constexpr char IPUZ_DEFAULT_BLOCK[] = "#";
 
 // The clue list that gives `clueText` back exactly (blank lines at its end
 // apart), or nothing when no list does: no heading, another shape, or clues kept
@@ -24,12 +26,14 @@ std::optional<ClueList> faithfulClueList(const QString &clueText);
 
 // The ipuz object: a cell without a letter is null in "puzzle" and "solution"; a
 // letter cell is its number in "puzzle" (an integer when it is one, else the
-// string; 0 without one) and its letter in "solution". The clue lists go into
+// string; 0 without one) and its letter in "solution"; when a letter is "#", the
+// file names "##" its block, so that the letter comes back. The clue lists go into
 // "clues" and what stands above them into "intro"; a clue text that no list
-// gives back goes whole into "intro", and whatever lists it has into "clues".
+// gives back goes whole into "intro", the lists of "clues" left empty, so that
+// the text is written once.
 QJsonObject ipuzObject(const Crossword &crossword, const QString &title);
 
-// The object as UTF-8 JSON.
+// The object as compact UTF-8 JSON.
 QByteArray ipuzBytes(const Crossword &crossword, const QString &title);
 
 // Replaces the file at `path` atomically; on an error nothing is written.

@@ -3,6 +3,7 @@
 #include "cellplace.h"
 #include "cluelist.h"
 #include "crosswordfile.h"
+#include "ipuzexport.h"
 #include "ipuzmarkup.h"
 #include "textfile.h"
 #include "wordruns.h"
@@ -198,7 +199,7 @@ QList<QJsonArray> gridRows(const QJsonObject &root, const char *name, Size size)
 
 // The markers a file may choose: "block" for a block, "empty" for a cell to fill.
 struct Markers {
-    QJsonValue block = QStringLiteral("#");
+    QJsonValue block = QLatin1String(IPUZ_DEFAULT_BLOCK);
     QJsonValue empty = 0;
 
     bool isEmpty(const QJsonValue &value) const

@@ -1,5 +1,7 @@
 #include "ipuzmarkup.h"
 
+#include "textreplace.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -47,10 +49,12 @@ QString decodedReferences(const QString &text)
 
 QString toIpuzMarkup(QStringView text)
 {
-    QString markup = text.toString().toHtmlEscaped();
-    markup.replace(QStringLiteral("\r\n"), QStringLiteral("<br/>"));
-    markup.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
-    return markup;
+    return replacedInOnePass(text, {{u"\r\n", u"<br/>"},
+                                    {u"\n", u"<br/>"},
+                                    {u"<", u"&lt;"},
+                                    {u">", u"&gt;"},
+                                    {u"&", u"&amp;"},
+                                    {u"\"", u"&quot;"}});
 }
 
 QString fromIpuzMarkup(QStringView markup)
@@ -61,9 +65,7 @@ QString fromIpuzMarkup(QStringView markup)
     QString text = markup.toString();
     text.replace(lineBreak, QStringLiteral("\n"));
     text.remove(tag);
-    text = decodedReferences(text);
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
+    return replacedInOnePass(decodedReferences(text), {{u"\n", u"\r\n"}});
 }
 
 } // namespace crossword

@@ -2,7 +2,7 @@
 // ipuz fault (or a named file fault) with a message, and a crossword that was
 // taken fits the crossword file (one letter, numbers of two characters at most)
 // and comes back with the same letters when written as ipuz and taken again
-// (but for "#", which ipuz keeps for a block).
+// ("#", ipuz's block, too).
 
 #include "crosswordfile.h"
 #include "fuzzcheck.h"
@@ -45,10 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkFitsTheFile(read.value());
     const Result<Crossword> again = parseIpuz(ipuzBytes(read.value(), name), path, name);
     require(again.ok(), "an exported crossword is taken back");
-    for (int i = 0; i < CELL_COUNT; ++i) {
-        const QString &letter = read.value().cells(i, CellTable::LETTER);
-        if (letter != QLatin1String("#"))
-            require(again.value().cells(i, CellTable::LETTER) == letter, "letters come back as exported");
-    }
+    for (int i = 0; i < CELL_COUNT; ++i)
+        require(again.value().cells(i, CellTable::LETTER) == read.value().cells(i, CellTable::LETTER),
+                "letters come back as exported");
     return 0;
 }

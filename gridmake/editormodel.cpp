@@ -2,6 +2,7 @@
 
 #include "crosswordfile.h"
 #include "ipuzimport.h"
+#include "textreplace.h"
 
 #include <QFileInfo>
 
@@ -18,13 +19,14 @@ bool hiddenByPreview(const QString &letter)
 
 QString withCrLf(const QString &paneText)
 {
-    QString text = paneText;
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
+    // A CR before any line end is part of it, as when each is made an LF first.
+    return crossword::replacedInOnePass(paneText, {{u"\r\n", u"\r\n"},
+                                                   {u"\r\u2029", u"\r\n"},
+                                                   {u"\r\u2028", u"\r\n"},
+                                                   {u"\r", u"\r\n"},
+                                                   {u"\n", u"\r\n"},
+                                                   {u"\u2029", u"\r\n"},
+                                                   {u"\u2028", u"\r\n"}});
 }
 
 void EditorModel::change(const crossword::Crossword &content, const QString &run)

@@ -8,6 +8,7 @@
 #include "panelayout.h"
 #include "savecheck.h"
 #include "teacherwords.h"
+#include "textreplace.h"
 #include "twips.h"
 #include "windowlayout.h"
 
@@ -523,7 +524,7 @@ void Form1::showPane()
         return;
     const int cursor = Text3->textCursor().position();
     showingModel_ = true;
-    Text3->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    Text3->setPlainText(crossword::replacedInOnePass(text, {{u"\r\n", u"\n"}}));
     showingModel_ = false;
     QTextCursor moved = Text3->textCursor();
     moved.setPosition(qMin(cursor, Text3->document()->characterCount() - 1));

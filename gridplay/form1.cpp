@@ -3,20 +3,24 @@
 #include "appearance.h"
 #include "chosencrossword.h"
 #include "crosswordfile.h"
+#include "enterkey.h"
 #include "form2.h"
 #include "panetext.h"
 #include "pickerframe.h"
 #include "puzzleaccessibility.h"
 #include "puzzlegrid.h"
+#include "puzzlekeys.h"
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
 #include "twips.h"
 #include "windowlayout.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -110,12 +114,17 @@ Form1::Form1(QWidget *parent)
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
+    // The pupil may read and select the log, never change it.
+    Combo1->lineEdit()->setReadOnly(true);
     Combo1->setAccessibleName(QStringLiteral("Попытки и ошибки"));
 
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setGeometry(twipsToPixelRect(crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP,
                                         crossword::CLUE_PANE_WIDTH, 10215));
     Text3->setReadOnly(true);
+    // A caret where the keys go, so that the pane shows when it has the focus
+    // (Ctrl+Tab) and its text can be read and copied from the keyboard.
+    Text3->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -142,7 +151,21 @@ Form1::Form1(QWidget *parent)
     connect(Command2, &QPushButton::clicked, &puzzle_, &Puzzle::checkAnswers);
     connect(Command1, &QPushButton::clicked, &puzzle_, &Puzzle::resumeEditing);
     connect(Frame1, &PickerFrame::buttonClicked, &puzzle_, &Puzzle::pickLetter);
+    addActions();
+    pressButtonsOnEnter(this);
     centreOnScreen(this);
+    opened_.start();
+}
+
+// The window's own commands: keys, and the context menu of the window and its cells.
+void Form1::addActions()
+{
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *another = new QAction(QStringLiteral("Другой кроссворд…"), this);
+    another->setObjectName(QStringLiteral("anotherCrossword"));
+    another->setShortcut(QKeySequence::Open);
+    connect(another, &QAction::triggered, this, &Form1::anotherCrosswordAsked);
+    addAction(another);
 }
 
 std::optional<crossword::FileError> Form1::load()
@@ -151,6 +174,7 @@ std::optional<crossword::FileError> Form1::load()
     if (!read)
         return read.error();
     puzzle_.load(read.value());
+    setWindowTitle(QStringLiteral("кроссворд — %1").arg(chosenCrossword));
     Frame1->setAlphabet(puzzle_.alphabet());
     buildGrid();
     showCursor();
@@ -181,9 +205,11 @@ void Form1::revealCell(CellIndex i)
     grid_->setAccessibleName(Label2(i), numberAccessibleName(i, puzzle_.cellTable()(i, crossword::CellTable::NUMBER)));
 }
 
-// A click on Label1(i) or Label2(i).
+// A click on Label1(i) or Label2(i). The picker opens under the mouse, so the
+// second click of a double-click must not press the button it lands on.
 void Form1::clickCell(BoxAt at)
 {
+    Frame1->ignorePressesNear(releasedAt_, releasedTime_);
     puzzle_.showPicker(at.cell);
 }
 
@@ -202,49 +228,11 @@ void Form1::connectPuzzle()
 bool Form1::gridKey(const QKeyEvent &event)
 {
     const int key = event.key();
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        const bool back = key == Qt::Key_Backtab || modifiers & Qt::ShiftModifier;
-        if (modifiers & Qt::ControlModifier)
-            focusNextPrevChild(!back);
-        else if (back)
-            puzzle_.cursorToPreviousWord();
-        else
-            puzzle_.cursorToNextWord();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && event.modifiers() & Qt::ControlModifier) {
+        focusNextPrevChild(!(key == Qt::Key_Backtab || event.modifiers() & Qt::ShiftModifier));
         return true;
     }
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    switch (key) {
-    case Qt::Key_Left:
-        puzzle_.moveCursor(Arrow::Left);
-        return true;
-    case Qt::Key_Right:
-        puzzle_.moveCursor(Arrow::Right);
-        return true;
-    case Qt::Key_Up:
-        puzzle_.moveCursor(Arrow::Up);
-        return true;
-    case Qt::Key_Down:
-        puzzle_.moveCursor(Arrow::Down);
-        return true;
-    case Qt::Key_Backspace:
-        puzzle_.eraseBackward();
-        return true;
-    case Qt::Key_Delete:
-        puzzle_.eraseAtCursor();
-        return true;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        puzzle_.showPickerAtCursor();
-        return true;
-    case Qt::Key_Escape:
-        puzzle_.hidePicker();
-        return true;
-    default:
-        return puzzle_.typeLetter(event.text());
-    }
+    return pressGridKey(puzzle_, key, event.modifiers(), event.text());
 }
 
 void Form1::showCell(int i)
@@ -328,11 +316,55 @@ void Form1::recordResults(const classresults::ResultsRecorder &recorder)
 // the puzzle goes on.
 void Form1::recordCheck(std::int64_t attempt, std::int16_t errors)
 {
-    const auto recorded = recorder_->record(attempt, errors);
+    const auto recorded = recorder_->record(attempt, errors, opened_.elapsed() / 1000);
     if (!recorded.tell)
         return;
     addLogLine(resultNotRecordedLine());
     Combo1->setItemData(Combo1->count() - 1, recorded.error->message(), Qt::ToolTipRole);
+}
+
+void Form1::keepProgress(const ProgressFile &file, const std::function<bool()> &continueSaved)
+{
+    if (const std::optional<PuzzleProgress> saved = file.load()) {
+        if (continueSaved())
+            puzzle_.resume(*saved);
+        else
+            tellNotSaved(progressFailing_, file.remove(), progressNotSavedLine());
+    }
+    progressFile_ = file;
+    connect(&puzzle_, &Puzzle::progressChanged, this, &Form1::saveProgress);
+    opened_.start();
+}
+
+// Solved, the crossword opens empty next time.
+void Form1::saveProgress()
+{
+    const bool solved = puzzle_.state() == PuzzleState::Solved;
+    tellNotSaved(progressFailing_, solved ? progressFile_->remove() : progressFile_->save(puzzle_.progress()),
+                 progressNotSavedLine());
+}
+
+// A failure is one more line of the log, with the reason as its tooltip, once
+// until the next success; the puzzle goes on.
+void Form1::tellNotSaved(bool &failing, const std::optional<crossword::FileError> &error, const QString &line)
+{
+    const bool tell = error && !failing;
+    failing = error.has_value();
+    if (!tell)
+        return;
+    addLogLine(line);
+    Combo1->setItemData(Combo1->count() - 1, error->message(), Qt::ToolTipRole);
+}
+
+// Ctrl+Tab goes on from every control as it leaves the grid and the clue pane.
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && event->modifiers() & Qt::ControlModifier) {
+        focusNextPrevChild(!(event->key() == Qt::Key_Backtab || event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form1::mousePressEvent(QMouseEvent *event)
@@ -343,8 +375,14 @@ void Form1::mousePressEvent(QMouseEvent *event)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == grid_)
+    if (watched == grid_) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            releasedAt_ = mouse->globalPosition();
+            releasedTime_ = mouse->timestamp();
+        }
         return event->type() == QEvent::KeyPress && gridKey(*static_cast<QKeyEvent *>(event));
+    }
     const bool pane = watched == Text3->viewport();
     if (event->type() == QEvent::MouseButtonPress) {
         puzzle_.hidePicker();

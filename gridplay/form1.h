@@ -6,13 +6,16 @@
 #include "cellgrid.h"
 #include "fileerror.h"
 #include "grid.h"
+#include "progressfile.h"
 #include "puzzle.h"
 #include "resultsrecorder.h"
 
+#include <QElapsedTimer>
 #include <QPalette>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -39,8 +42,21 @@ public:
     // From now on every check is recorded; a failed write is told in the attempts log.
     void recordResults(const classresults::ResultsRecorder &recorder);
 
+    // After load(): progress saved in `file` comes back when `continueSaved`
+    // (asked only when there is some) says so, and is dropped otherwise; from now
+    // on every change is saved there, and a solved crossword's progress dropped.
+    // A failed save is told in the attempts log.
+    void keepProgress(const ProgressFile &file, const std::function<bool()> &continueSaved);
+    // The crossword's answers and numbers, as load() read them.
+    const crossword::CellTable &cellTable() const { return puzzle_.cellTable(); }
+
+signals:
+    // Ctrl+O or «Другой кроссворд…»: the pupil wants the chooser back.
+    void anotherCrosswordAsked();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -58,6 +74,9 @@ private:
     void showPanePresentation();
     void addLogLine(const QString &line);
     void recordCheck(std::int64_t attempt, std::int16_t errors);
+    void saveProgress();
+    void tellNotSaved(bool &failing, const std::optional<crossword::FileError> &error, const QString &line);
+    void addActions();
 
     Puzzle puzzle_;
     QFont letterFont_;
@@ -74,6 +93,12 @@ private:
     // keyboard cursor is its current box.
     gridwidgets::CellGrid *grid_;
     std::optional<classresults::ResultsRecorder> recorder_;
+    std::optional<ProgressFile> progressFile_;
+    bool progressFailing_ = false; // told once until a save succeeds again
+    QElapsedTimer opened_;         // since the crossword was opened or resumed
+    // The last release of a mouse button over the grid, as its click opens the picker.
+    QPointF releasedAt_;
+    quint64 releasedTime_ = 0;
 };
 
 } // namespace gridplay

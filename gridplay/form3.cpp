@@ -4,12 +4,16 @@
 #include "catalogue.h"
 #include "chosencrossword.h"
 #include "crosswordfile.h"
+#include "enterkey.h"
 #include "form1.h"
 #include "messenger.h"
 #include "resultsrecorder.h"
+#include "resultsreport.h"
 #include "twips.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +83,9 @@ Form3::Form3(Messenger &messenger, QWidget *parent)
 
     connect(Combo1, &QComboBox::activated, this, &Form3::selectCrossword);
     connect(Command1, &QPushButton::clicked, this, &Form3::openPuzzle);
+    pressButtonsOnEnter(this);
+    Combo1->installEventFilter(this);
+    Combo1->lineEdit()->installEventFilter(this);
     centreOnScreen(this);
 }
 
@@ -105,6 +112,22 @@ void Form3::askName()
     Text1->setPlaceholderText(QStringLiteral("твоё имя"));
     Text1->setAccessibleName(QStringLiteral("Имя ученика"));
     connect(Text1, &QLineEdit::textChanged, this, &Form3::enableNext);
+    Text1->installEventFilter(this);
+}
+
+void Form3::setPupilName(const QString &name)
+{
+    if (Text1)
+        Text1->setText(name);
+}
+
+// Enter in the list or the name field, with a crossword chosen, is «дальше».
+bool Form3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !isEnterKey(*static_cast<QKeyEvent *>(event)) || !Command1->isEnabled())
+        return QWidget::eventFilter(watched, event);
+    Command1->click();
+    return true;
 }
 
 void Form3::selectCrossword(int index)
@@ -133,16 +156,24 @@ void Form3::openPuzzle()
         messenger_.showError(this, error->message());
         return;
     }
+    const QString typedName = Text1 ? Text1->text().simplified() : QString();
     if (results_)
-        puzzle->recordResults({results_->path, chosenCrossword,
-                               Text1 ? Text1->text().simplified() : classresults::loginName(),
+        puzzle->recordResults({results_->path, chosenCrossword, Text1 ? typedName : classresults::loginName(),
                                classresults::computerName()});
+    puzzle->keepProgress(ProgressFile(defaultProgressFolder(), QDir::currentPath(), chosenCrossword,
+                                      classresults::pupilKey(typedName), puzzle->cellTable()),
+                         [this] { return messenger_.askToContinue(this); });
+    Messenger &messenger = messenger_;
+    connect(puzzle, &Form1::anotherCrosswordAsked, puzzle, [puzzle, &messenger, typedName] {
+        if (openChooser(messenger, typedName))
+            puzzle->close();
+    });
     // Shown before the chooser closes, so that the program always has a window.
     puzzle->show();
     close();
 }
 
-bool openChooser(Messenger &messenger)
+bool openChooser(Messenger &messenger, const QString &pupilName)
 {
     auto *chooser = new Form3(messenger);
     if (auto error = chooser->readCatalogue()) {
@@ -150,6 +181,7 @@ bool openChooser(Messenger &messenger)
         messenger.showError(nullptr, error->message());
         return false;
     }
+    chooser->setPupilName(pupilName);
     chooser->show();
     // The chooser still opens, but with nothing to pick the student is told why.
     if (chooser->findChild<QComboBox *>(QStringLiteral("Combo1"))->count() == 0)

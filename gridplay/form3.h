@@ -29,6 +29,12 @@ public:
     // Fills Combo1 from "list.txt" in the current folder, every entry in file order.
     std::optional<crossword::FileError> readCatalogue();
 
+    // The name field, when the chooser asks for one, starts with `name`.
+    void setPupilName(const QString &name);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void askName();
     void selectCrossword(int index);
@@ -44,8 +50,10 @@ private:
     bool selected_ = false;
 };
 
-// Starts the program's first window. When the catalogue cannot be read the student
-// is told why and no window opens: returns false, and the program should end.
-bool openChooser(Messenger &messenger);
+// Opens the chooser, the program's first window and the one the puzzle window
+// leads back to, with the name field (when asked for) holding `pupilName`. When
+// the catalogue cannot be read the student is told why and no window opens:
+// returns false.
+bool openChooser(Messenger &messenger, const QString &pupilName = {});
 
 } // namespace gridplay

@@ -5,8 +5,10 @@
 #include "puzzlepicker.h"
 #include "twips.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyleHints>
 
 namespace gridplay {
 
@@ -47,6 +49,7 @@ PickerFrame::PickerFrame(QWidget *parent) : QFrame(parent)
             button->setText(pickerButtonCaption(k, alphabet_));
         button->setAccessibleName(pickerButtonAccessibleName(k, alphabet_));
         connect(button, &QPushButton::clicked, this, [this, k] { emit buttonClicked(k); });
+        button->installEventFilter(this);
         buttons_.at(k) = button;
     }
 }
@@ -71,6 +74,27 @@ void PickerFrame::keyPressEvent(QKeyEvent *event)
         return;
     }
     QFrame::keyPressEvent(event);
+}
+
+} // namespace gridplay
+
+namespace gridplay {
+
+void PickerFrame::ignorePressesNear(QPointF globalPosition, quint64 timestamp)
+{
+    ignoredAt_ = globalPosition;
+    ignoredSince_ = timestamp;
+}
+
+bool PickerFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!ignoredSince_ || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
+        return QFrame::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const bool soon = mouse->timestamp() - *ignoredSince_ < static_cast<quint64>(hints->mouseDoubleClickInterval());
+    const bool near = (mouse->globalPosition() - ignoredAt_).manhattanLength() <= hints->mouseDoubleClickDistance();
+    return soon && near;
 }
 
 } // namespace gridplay

@@ -8,6 +8,7 @@
 #include <QFrame>
 
 #include <array>
+#include <optional>
 
 class QPushButton;
 
@@ -27,15 +28,23 @@ public:
     // alphabet's hidden buttons hidden.
     void setAlphabet(crossword::Alphabet alphabet);
 
+    // A press at `globalPosition` (within the platform's double-click distance)
+    // sooner than the double-click interval after `timestamp` is no press of a
+    // button: the picker has just opened under the first click of a double-click.
+    void ignorePressesNear(QPointF globalPosition, quint64 timestamp);
+
 signals:
     void buttonClicked(int k);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::array<QPushButton *, 35> buttons_{}; // index 0 unused, as in the layout
     crossword::Alphabet alphabet_ = crossword::Alphabet::Russian;
+    QPointF ignoredAt_;
+    std::optional<quint64> ignoredSince_;
 };
 
 } // namespace gridplay

@@ -9,6 +9,7 @@ extern const CommandSpec addCommand;
 extern const CommandSpec pdfCommand;
 extern const CommandSpec htmlCommand;
 extern const CommandSpec siteCommand;
+extern const CommandSpec scormCommand;
 extern const CommandSpec reportCommand;
 extern const CommandSpec exportCommand;
 extern const CommandSpec importCommand;
@@ -24,6 +25,7 @@ const QList<const CommandSpec *> &commands()
         &pdfCommand,
         &htmlCommand,
         &siteCommand,
+        &scormCommand,
         &reportCommand,
         &exportCommand,
         &importCommand,

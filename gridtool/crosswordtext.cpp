@@ -1,6 +1,7 @@
 #include "crosswordtext.h"
 
 #include "grid.h"
+#include "textreplace.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -75,8 +76,7 @@ QByteArray crosswordJson(const crossword::Crossword &crossword)
 
 QString crosswordText(const crossword::Crossword &crossword)
 {
-    QString clues = crossword.clueText;
-    clues.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QString clues = crossword::replacedInOnePass(crossword.clueText, {{u"\r\n", u"\n"}});
     return gridText(crossword.cells) + QLatin1Char('\n') + numbersText(crossword.cells)
          + QStringLiteral("\nВопросы:\n") + clues;
 }

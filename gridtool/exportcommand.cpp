@@ -23,7 +23,7 @@ int exportIpuz(const Invocation &invocation)
     }
     if (!crossword::faithfulClueList(read->clueText))
         print(QStringLiteral("Текст вопросов не сводится к спискам «По горизонтали» и «По вертикали»: "
-                             "он целиком записан и во вступление (intro)."));
+                             "он целиком записан во вступление (intro), а списки вопросов оставлены пустыми."));
     print(QStringLiteral("Кроссворд записан в «%1».").arg(shown(out)));
     return Success;
 }
@@ -35,8 +35,8 @@ extern const CommandSpec exportCommand{
     .synopsis = QStringLiteral("gridtool export [--title T] ФАЙЛ ВЫХОД.ipuz"),
     .description = QStringLiteral("      записать кроссворд в формате ipuz для других программ: сетку, ответы, номера,\n"
                                   "      строки «N. вопрос» под заголовками «По горизонтали» и «По вертикали» — как\n"
-                                  "      списки вопросов, текст над ними — как вступление (текст иного вида — ещё и\n"
-                                  "      целиком во вступление);\n"
+                                  "      списки вопросов, текст над ними — как вступление (текст иного вида —\n"
+                                  "      целиком во вступление, а списки пусты);\n"
                                   "      --title T — заголовок, по умолчанию имя файла.\n"),
     .options = {{QStringLiteral("--title"), QStringLiteral("T")}},
     .fewest = 2,

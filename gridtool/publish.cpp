@@ -14,6 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace gridtool {
 
 namespace {
@@ -89,6 +92,18 @@ QString planListing(const PublishRequest &request, Plan &plan)
     return {};
 }
 
+// Why the folder `crs` could not be made: what stands in its place, or the system's reason.
+QString folderNotMade(const QString &crs)
+{
+    if (const QString link = crossword::linkText(crs); !link.isEmpty())
+        return QStringLiteral("«%1» — символьная ссылка на «%2», а там %3")
+            .arg(shown(crs), shown(link), QFileInfo::exists(crs) ? QStringLiteral("не папка") : QStringLiteral("ничего нет"));
+    if (QFileInfo::exists(crs))
+        return QStringLiteral("«%1» — не папка, а файл").arg(shown(crs));
+    const int systemError = ::mkdir(QFile::encodeName(crs).constData(), 0777) == 0 ? 0 : errno;
+    return crossword::pathFault(crossword::FileError::Operation::Write, crs, systemError).reason;
+}
+
 // Creates "Crs" when missing and checks the target inside it; a "Crs" made here
 // is removed again when the target cannot be written.
 QString prepareTarget(const QString &folder, const Plan &plan)
@@ -96,7 +111,8 @@ QString prepareTarget(const QString &folder, const Plan &plan)
     const QString crs = pathInFolder(folder, QLatin1String(crossword::CROSSWORD_FOLDER));
     const bool made = !QFileInfo(crs).isDir();
     if (!QDir(folder).mkpath(QLatin1String(crossword::CROSSWORD_FOLDER)))
-        return QStringLiteral("Кроссворд не опубликован: не удалось создать папку «%1».").arg(shown(crs));
+        return QStringLiteral("Кроссворд не опубликован: не удалось создать папку «%1»: %2.")
+            .arg(shown(crs), folderNotMade(crs));
     if (auto error = crossword::checkSaveTarget(plan.target)) {
         if (made)
             QDir().rmdir(crs);

@@ -5,6 +5,7 @@
 #include "reportsheet.h"
 
 #include "catalogue.h"
+#include "controlcodes.h"
 #include "resultsfolder.h"
 #include "resultsreport.h"
 
@@ -56,8 +57,9 @@ int report(const Invocation &invocation)
     warnings << read.warnings;
     const classresults::ResultsReport table = classresults::buildReport(catalogue, read.records, since);
 
+    // A file name in the results folder is anyone's to choose.
     for (const QString &warning : warnings)
-        complain(warning);
+        complain(crossword::withControlsAsCodes(warning));
     if (invocation.has(QStringLiteral("--pdf"))) {
         const QString out = invocation.value(QStringLiteral("--pdf"));
         const QString title = QStringLiteral("Результаты: %1").arg(QFileInfo(folder.absolutePath()).fileName());
@@ -80,8 +82,8 @@ extern const CommandSpec reportCommand{
     .name = QStringLiteral("report"),
     .synopsis = QStringLiteral("gridtool report [--csv] [--since ДАТА] [--pdf ВЫХОД.pdf] [ПАПКА]"),
     .description = QStringLiteral("      результаты класса из папки results каталога (по умолчанию текущей папки):\n"
-                                  "      строка на ученика, столбец на кроссворд из list.txt; «решён с N-й» или\n"
-                                  "      «нет, N п., E ош.» (попыток и ошибок в последней); внизу — сколько решили\n"
+                                  "      строка на ученика, столбец на кроссворд из list.txt; «решён с N-й за T»\n"
+                                  "      или «нет, N п., E ош.» (попыток и ошибок в последней); внизу — сколько решили\n"
                                   "      и медиана попыток; --csv — то же для таблицы; --since — записи с этой даты\n"
                                   "      (2024-05-14 или 14.05.2024); --pdf — лист A4 для печати. Файлы и строки,\n"
                                   "      которые не удалось прочитать, названы и пропущены (код выхода 1).\n"),

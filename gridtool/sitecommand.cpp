@@ -3,6 +3,7 @@
 #include "command.h"
 #include "output.h"
 #include "pagename.h"
+#include "scormpackage.h"
 #include "webpage.h"
 
 #include "catalogue.h"
@@ -10,6 +11,7 @@
 #include "textfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 namespace gridtool {
@@ -17,6 +19,33 @@ namespace gridtool {
 namespace {
 
 const QString INDEX_FILE = QStringLiteral("index.html");
+
+QString canonicalFolderOf(const QString &file)
+{
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    return canonical.isEmpty() ? QString() : QFileInfo(canonical).path();
+}
+
+// Why `out` must not take the pages: it is the catalogue's "Crs", or holds a file
+// site reads ("list.txt", a listed crossword, through a link too), which a page
+// of the same name would replace. Nothing when it is safe.
+std::optional<QString> outputFolderProblem(const QDir &folder, const QStringList &names, const QString &out)
+{
+    const QString target = QFileInfo(out).canonicalFilePath();
+    if (target.isEmpty())
+        return std::nullopt; // not there yet: it holds nothing
+    const QString crs = folder.filePath(QLatin1String(crossword::CROSSWORD_FOLDER));
+    if (QFileInfo(crs).canonicalFilePath() == target)
+        return QStringLiteral("это папка кроссвордов каталога «%1»").arg(shown(crs));
+    const QString list = folder.filePath(QLatin1String(crossword::CATALOGUE_FILE_NAME));
+    if (canonicalFolderOf(list) == target)
+        return QStringLiteral("в ней лежит список «%1»").arg(shown(list));
+    for (const QString &name : names) {
+        if (crossword::isPlainFileName(name) && canonicalFolderOf(folder.filePath(crossword::crosswordPath(name))) == target)
+            return QStringLiteral("в ней лежит кроссворд «%1» каталога").arg(name);
+    }
+    return std::nullopt;
+}
 
 int site(const Invocation &invocation)
 {
@@ -26,6 +55,12 @@ int site(const Invocation &invocation)
     const auto names = crossword::readCatalogue(folder.filePath(QLatin1String(crossword::CATALOGUE_FILE_NAME)));
     if (!names) {
         complain(names.error().message());
+        return Problems;
+    }
+    if (const auto problem = outputFolderProblem(folder, names.value(), out)) {
+        complain(QStringLiteral("Страницы не записаны в папку «%1»: %2, а страницы заменили бы то, что site читает; "
+                                "выберите другую папку.")
+                     .arg(shown(out), *problem));
         return Problems;
     }
     if (!QDir().mkpath(out)) {
@@ -59,6 +94,13 @@ int site(const Invocation &invocation)
             status = Problems;
             continue;
         }
+        if (invocation.has(QStringLiteral("--scorm"))) {
+            const QString package = file.chopped(QStringLiteral(".html").size()) + QStringLiteral(".zip");
+            if (auto error = crossword::saveFileAtomically(outFolder.filePath(package), scormPackage(read.value(), name))) {
+                complain(error->message());
+                status = Problems;
+            }
+        }
         written.insert(name, file);
         links.append({name, file});
     }
@@ -75,13 +117,15 @@ int site(const Invocation &invocation)
 
 extern const CommandSpec siteCommand{
     .name = QStringLiteral("site"),
-    .synopsis = QStringLiteral("gridtool site [ПАПКА] ВЫХОД"),
+    .synopsis = QStringLiteral("gridtool site [--scorm] [ПАПКА] ВЫХОД"),
     .description = QStringLiteral("      все кроссворды каталога ПАПКИ (по умолчанию текущей) как страницы gridtool\n"
                                   "      html в папке ВЫХОД, и в ней index.html — список в порядке list.txt со\n"
                                   "      ссылками на страницы. Имена файлов — латиница, цифры и дефисы, так что\n"
                                   "      папку можно выложить на любой веб-сервер. Кроссворд, который не\n"
-                                  "      удалось прочитать, назван в предупреждении и пропущен.\n"),
-    .options = {},
+                                  "      удалось прочитать, назван в предупреждении и пропущен. С --scorm рядом\n"
+                                  "      с каждой страницей — пакет SCORM 1.2 с тем же именем и .zip (см.\n"
+                                  "      gridtool scorm), чтобы загрузить кроссворды в систему обучения.\n"),
+    .options = {{QStringLiteral("--scorm"), {}}},
     .fewest = 1,
     .most = 2,
     .needsGui = false,

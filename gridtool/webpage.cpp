@@ -2,6 +2,8 @@
 
 #include "webpuzzle.h"
 
+#include "textreplace.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -40,17 +42,20 @@ QString filled(const QString &pageTemplate, const QHash<QString, QString> &value
 // or open a comment, so every one is written as its escape.
 QString scriptJson(const QByteArray &json)
 {
-    return QString::fromUtf8(json).replace(QLatin1Char('<'), QStringLiteral("\\u003c"));
+    return crossword::replacedInOnePass(QString::fromUtf8(json), {{u"<", u"\\u003c"}});
 }
 
 } // namespace
 
-QByteArray puzzlePage(const crossword::Crossword &crossword, const QString &title)
+QByteArray puzzlePage(const crossword::Crossword &crossword, const QString &title, PageReport report)
 {
+    QString script = resource(QStringLiteral("rules.js")) + resource(QStringLiteral("page.js"));
+    if (report == PageReport::Scorm)
+        script += resource(QStringLiteral("scorm.js"));
     const QHash<QString, QString> values{
         {QStringLiteral("TITLE"), title.toHtmlEscaped()},
         {QStringLiteral("STYLE"), resource(QStringLiteral("puzzle.css"))},
-        {QStringLiteral("SCRIPT"), resource(QStringLiteral("rules.js")) + resource(QStringLiteral("page.js"))},
+        {QStringLiteral("SCRIPT"), script},
         {QStringLiteral("DATA"), scriptJson(puzzleJson(crossword))},
     };
     return filled(resource(QStringLiteral("puzzle.html")), values).toUtf8();

@@ -10,9 +10,13 @@
 
 namespace gridtool {
 
+// How the page tells of the solving: to no one, or also to a learning platform's
+// SCORM 1.2 run-time when it finds one.
+enum class PageReport { None, Scorm };
+
 // One self-contained page in UTF-8: style, script and the crossword inline,
 // nothing fetched from anywhere.
-QByteArray puzzlePage(const crossword::Crossword &crossword, const QString &title);
+QByteArray puzzlePage(const crossword::Crossword &crossword, const QString &title, PageReport report = PageReport::None);
 
 struct PageLink {
     QString name; // as the catalogue lists it

@@ -1,7 +1,9 @@
 #include "webpuzzle.h"
 
+#include "cluelist.h"
 #include "grid.h"
 #include "pickeralphabet.h"
+#include "wordruns.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -14,6 +16,28 @@ namespace {
 
 constexpr int BLANK_PLACE = 32;  // the empty entry, after the 32 letters
 constexpr int CODE_MODULUS = 33;
+
+// Each word whose clue the clue text gives in the usual shape, by the number in
+// its first cell: [start, "across" or "down", number, clue].
+QJsonArray wordClues(const crossword::Crossword &crossword)
+{
+    QJsonArray words;
+    const std::optional<crossword::ClueList> list = crossword::parseClueList(crossword.clueText);
+    if (!list)
+        return words;
+    for (const crossword::WordRun &run : crossword::findWordRuns(crossword.cells)) {
+        const QString number = crossword.cells.cell(run.start).number;
+        const bool across = run.direction == crossword::Direction::Across;
+        for (const crossword::Clue &clue : across ? list->across : list->down) {
+            if (clue.number != 0 && QString::number(clue.number) == number.trimmed()) {
+                words.append(QJsonArray{run.start, across ? QStringLiteral("across") : QStringLiteral("down"), number.trimmed(),
+                                        clue.text});
+                break;
+            }
+        }
+    }
+    return words;
+}
 
 } // namespace
 
@@ -75,7 +99,8 @@ QByteArray puzzleJson(const crossword::Crossword &crossword)
     const QJsonObject object{{QStringLiteral("id"), id},
                              {QStringLiteral("clues"), crossword.clueText},
                              {QStringLiteral("letters"), crossword::pickerLetters(alphabet).toString()},
-                             {QStringLiteral("cells"), cells}};
+                             {QStringLiteral("cells"), cells},
+                             {QStringLiteral("words"), wordClues(crossword)}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 

@@ -33,9 +33,10 @@ std::optional<int> answerPlace(const QString &answer, crossword::Alphabet alphab
 int answerCode(const QString &id, int cell, int place);
 
 // The JSON object the page's script reads: "id", "clues", "letters" (the
-// picker's letters of the crossword's alphabet, in order), and "cells", one array
+// picker's letters of the crossword's alphabet, in order), "cells", one array
 // per letter cell: [index, number, code], or [index, number, null, letter] for a
-// cell whose answer cannot be entered, given filled.
+// cell whose answer cannot be entered, given filled; and "words", the clue of
+// each word that the clue text numbers: [start, "across" or "down", number, clue].
 QByteArray puzzleJson(const crossword::Crossword &crossword);
 
 } // namespace gridtool

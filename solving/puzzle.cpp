@@ -6,6 +6,7 @@
 #include "pickeralphabet.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace gridplay {
 
@@ -38,24 +39,24 @@ Puzzle::Puzzle(QObject *parent) : QObject(parent)
 void Puzzle::load(const crossword::Crossword &crossword)
 {
     cluePane_.presentation = CLUES_PRESENTATION;
-    log_.clear();
+    progress_.log.clear();
     errorCount_ = 0;
-    attemptCount_ = 0;
+    progress_.attempts = 0;
     state_ = PuzzleState::Solving;
     pickerOpen_ = false;
     cellTable_ = crossword.cells;
     alphabet_ = crossword::alphabetOf(cellTable_);
     clueText_ = crossword.clueText;
-    entries_.fill({});
-    colours_.fill(CellColour::White);
-    colours_[0] = CellColour::SystemWindow;
+    progress_.entries.fill({});
+    progress_.colours.fill(CellColour::White);
+    progress_.colours[0] = CellColour::SystemWindow;
     bool anyGiven = false;
     for (int i = 0; i < CELL_COUNT; ++i) {
         const QString &answer = cellTable_(i, CellTable::LETTER);
         given_[i] = !answer.isEmpty() && answer != BLANK_ANSWER
             && !crossword::isPickerLetter(crossword::pickerFolded(answer), alphabet_);
         if (given_[i])
-            entries_[i] = answer;
+            progress_.entries[i] = answer;
         anyGiven = anyGiven || given_[i];
     }
     paneClues_ = anyGiven ? givenCellsNote() + QStringLiteral("\r\n\r\n") + clueText_ : clueText_;
@@ -83,7 +84,7 @@ bool Puzzle::isLetterCell(CellIndex i) const
 QString Puzzle::entry(CellIndex i) const
 {
     checkIndex(i);
-    return entries_[i];
+    return progress_.entries[i];
 }
 
 bool Puzzle::isGiven(CellIndex i) const
@@ -103,7 +104,7 @@ bool Puzzle::isRightEntry(CellIndex i, const QString &entry) const
 CellColour Puzzle::colour(CellIndex i) const
 {
     checkIndex(i);
-    return colours_[i];
+    return progress_.colours[i];
 }
 
 void Puzzle::showPicker(CellIndex i)
@@ -111,8 +112,12 @@ void Puzzle::showPicker(CellIndex i)
     if (state_ == PuzzleState::Solved || !isLetterCell(i))
         return;
     withCursor([&] { cursor_.moveTo(i); });
-    if (given_[i])
+    // A given cell takes no letter: the picker open at another cell would fill
+    // that one while the cursor stands here.
+    if (given_[i]) {
+        hidePicker();
         return;
+    }
     selectedCell_ = i;
     if (!finishEnabled()) {
         setPaneText(editingHint());
@@ -126,11 +131,13 @@ void Puzzle::showPicker(CellIndex i)
 
 void Puzzle::pickLetter(int k)
 {
-    if (!pickerOpen_ || !isPickerButtonShown(k, alphabet_))
-        return;
-    if (k != CLOSE_BUTTON)
-        setEntry(selectedCell_, pickerButtonCaption(k, alphabet_));
-    setPickerOpen(false);
+    changingProgress([&] {
+        if (!pickerOpen_ || !isPickerButtonShown(k, alphabet_))
+            return;
+        if (k != CLOSE_BUTTON)
+            setEntry(selectedCell_, pickerButtonCaption(k, alphabet_));
+        setPickerOpen(false);
+    });
 }
 
 void Puzzle::hidePicker()
@@ -140,47 +147,81 @@ void Puzzle::hidePicker()
 
 void Puzzle::checkAnswers()
 {
-    if (state_ != PuzzleState::Solving)
-        return;
-    hidePicker();
-    for (int i = 0; i < CELL_COUNT; ++i) {
-        const auto cell = static_cast<CellIndex>(i);
-        if (!isLetterCell(cell) || given_[i])
-            continue;
-        if (isRightEntry(cell, entries_[i])) {
-            setColour(cell, CellColour::White);
-        } else {
-            setColour(cell, CellColour::Yellow);
-            ++errorCount_;
+    changingProgress([&] {
+        if (state_ != PuzzleState::Solving)
+            return;
+        hidePicker();
+        for (int i = 0; i < CELL_COUNT; ++i) {
+            const auto cell = static_cast<CellIndex>(i);
+            if (!isLetterCell(cell) || given_[i])
+                continue;
+            if (isRightEntry(cell, progress_.entries[i])) {
+                setColour(cell, CellColour::White);
+            } else {
+                setColour(cell, CellColour::Yellow);
+                ++errorCount_;
+            }
         }
-    }
-    setPanePresentation(RESULT_PRESENTATION);
-    ++attemptCount_;
-    const QString line = logLine(attemptCount_, errorCount_);
-    log_.append(line);
-    emit logLineAdded(line);
-    if (errorCount_ != 0) {
-        setPaneText(failureMessage(errorCount_));
-        setState(PuzzleState::Marked);
-    } else {
-        setPaneText(praiseMessage());
-        setState(PuzzleState::Solved);
-    }
-    emit checked(attemptCount_, errorCount_);
+        setPanePresentation(RESULT_PRESENTATION);
+        ++progress_.attempts;
+        progressChanging_ = true;
+        const QString line = logLine(progress_.attempts, errorCount_);
+        progress_.log.append(line);
+        emit logLineAdded(line);
+        if (errorCount_ != 0) {
+            setPaneText(failureMessage(errorCount_));
+            setState(PuzzleState::Marked);
+        } else {
+            setPaneText(praiseMessage());
+            setState(PuzzleState::Solved);
+        }
+        emit checked(progress_.attempts, errorCount_);
+    });
 }
 
 void Puzzle::resumeEditing()
 {
-    if (state_ != PuzzleState::Marked)
-        return;
-    setState(PuzzleState::Solving);
-    setPanePresentation(CLUES_PRESENTATION);
-    setPaneText(paneClues_);
-    errorCount_ = 0;
-    for (int i = 0; i < CELL_COUNT; ++i) {
-        if (colours_[i] == CellColour::Yellow)
-            setEntry(static_cast<CellIndex>(i), {});
-    }
+    changingProgress([&] {
+        if (state_ != PuzzleState::Marked)
+            return;
+        setState(PuzzleState::Solving);
+        setPanePresentation(CLUES_PRESENTATION);
+        setPaneText(paneClues_);
+        errorCount_ = 0;
+        for (int i = 0; i < CELL_COUNT; ++i) {
+            if (progress_.colours[i] == CellColour::Yellow)
+                setEntry(static_cast<CellIndex>(i), {});
+        }
+    });
+}
+
+void Puzzle::resume(const PuzzleProgress &saved)
+{
+    changingProgress([&] {
+        for (int i = 0; i < CELL_COUNT; ++i) {
+            const auto cell = static_cast<CellIndex>(i);
+            if (!isLetterCell(cell) || given_[i])
+                continue;
+            const QString &entry = saved.entries[i];
+            setEntry(cell, crossword::isPickerLetter(entry, alphabet_) ? entry : QString());
+            setColour(cell, saved.colours[i]);
+        }
+        progress_.attempts = saved.attempts;
+        progressChanging_ = true;
+        for (const QString &line : saved.log) {
+            progress_.log.append(line);
+            emit logLineAdded(line);
+        }
+    });
+}
+
+template<typename Change>
+void Puzzle::changingProgress(Change change)
+{
+    progressChanging_ = false;
+    change();
+    if (std::exchange(progressChanging_, false))
+        emit progressChanged();
 }
 
 template<typename Move>
@@ -219,7 +260,7 @@ bool Puzzle::typeLetter(const QString &text)
         return false;
     const CellIndex cell = cursor_.cell();
     if (acceptsEntry(cell)) {
-        setEntry(cell, letter);
+        changingProgress([&] { setEntry(cell, letter); });
         // A given cell takes no entry, so typing goes on past it.
         withCursor([&] {
             while (cursor_.stepForward() && given_[cursor_.cell()]) {
@@ -231,29 +272,33 @@ bool Puzzle::typeLetter(const QString &text)
 
 void Puzzle::eraseBackward()
 {
-    const CellIndex cell = cursor_.cell();
-    if (state_ != PuzzleState::Solving || cell < 0)
-        return;
-    auto stepBack = [&] {
-        withCursor([&] {
-            while (cursor_.stepBack() && given_[cursor_.cell()]) {
-            }
-        });
-    };
-    if (acceptsEntry(cell) && !entries_[cell].isEmpty()) {
-        setEntry(cell, {});
+    changingProgress([&] {
+        const CellIndex cell = cursor_.cell();
+        if (state_ != PuzzleState::Solving || cell < 0)
+            return;
+        auto stepBack = [&] {
+            withCursor([&] {
+                while (cursor_.stepBack() && given_[cursor_.cell()]) {
+                }
+            });
+        };
+        if (acceptsEntry(cell) && !progress_.entries[cell].isEmpty()) {
+            setEntry(cell, {});
+            stepBack();
+            return;
+        }
         stepBack();
-        return;
-    }
-    stepBack();
-    if (acceptsEntry(cursor_.cell()))
-        setEntry(cursor_.cell(), {});
+        if (acceptsEntry(cursor_.cell()))
+            setEntry(cursor_.cell(), {});
+    });
 }
 
 void Puzzle::eraseAtCursor()
 {
-    if (acceptsEntry(cursor_.cell()))
-        setEntry(cursor_.cell(), {});
+    changingProgress([&] {
+        if (acceptsEntry(cursor_.cell()))
+            setEntry(cursor_.cell(), {});
+    });
 }
 
 void Puzzle::showPickerAtCursor()
@@ -303,17 +348,19 @@ void Puzzle::setPanePresentation(const CluePresentation &presentation)
 
 void Puzzle::setEntry(CellIndex i, const QString &entry)
 {
-    if (entries_[i] == entry)
+    if (progress_.entries[i] == entry)
         return;
-    entries_[i] = entry;
+    progress_.entries[i] = entry;
+    progressChanging_ = true;
     emit cellChanged(i);
 }
 
 void Puzzle::setColour(CellIndex i, CellColour colour)
 {
-    if (colours_[i] == colour)
+    if (progress_.colours[i] == colour)
         return;
-    colours_[i] = colour;
+    progress_.colours[i] = colour;
+    progressChanging_ = true;
     emit cellChanged(i);
 }
 

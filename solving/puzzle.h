@@ -12,6 +12,7 @@
 #include "puzzlecluepane.h"
 #include "puzzlecolours.h"
 #include "puzzlecursor.h"
+#include "puzzleprogress.h"
 
 #include <QObject>
 #include <QString>
@@ -64,7 +65,7 @@ public:
     std::int16_t errorCount() const { return errorCount_; }
     // Counted in 64 bits: the count begins as a 16-bit number and widens rather than
     // overflow, so a student may check as often as they like.
-    std::int64_t attemptCount() const { return attemptCount_; }
+    std::int64_t attemptCount() const { return progress_.attempts; }
     crossword::CellIndex selectedCell() const { return selectedCell_; }
     crossword::Alphabet alphabet() const { return alphabet_; } // of the picker's letters
 
@@ -94,7 +95,8 @@ public:
     bool pickerOpen() const { return pickerOpen_; }
     crossword::CellPosition pickerPosition() const { return pickerPosition_; } // valid when open
 
-    // A click on Label1(i) or Label2(i). Solving: selects i and opens the picker at it.
+    // A click on Label1(i) or Label2(i). The cursor goes to i; on a given cell that is
+    // all, and an open picker closes. Solving: selects i and opens the picker at it.
     // Marked: selects i and puts the editing hint into the pane (presentation kept),
     // picker untouched. Solved, or a cell that is not shown: nothing, as such a label
     // raises no click.
@@ -138,7 +140,15 @@ public:
 
     // --- attempts log Combo1: one line per check, oldest first; the newest is also
     // what the combo box's text part shows.
-    const QStringList &log() const { return log_; }
+    const QStringList &log() const { return progress_.log; }
+
+    // --- the pupil's progress: entries, colours, attempts and log, all in one value
+    const PuzzleProgress &progress() const { return progress_; }
+    // "Продолжить": after load(), the saved progress of this crossword comes back,
+    // in state Solving whatever was on display when it was saved. Entries no
+    // pupil could have made (outside the letter cells, in a given cell, not a
+    // picker letter) are passed over.
+    void resume(const PuzzleProgress &progress);
 
     // --- clue pane Text3
     const CluePane &cluePane() const { return cluePane_; }
@@ -154,6 +164,7 @@ signals:
     void logLineAdded(const QString &line);
     void checked(std::int64_t attempt, std::int16_t errors); // last, when a check is complete
     void cursorChanged();              // moved to another cell, or reset by load()
+    void progressChanged();            // once an operation that changed progress() is done
 
 private:
     void setState(PuzzleState state);
@@ -165,23 +176,22 @@ private:
     static void checkIndex(crossword::CellIndex i);
     bool acceptsEntry(crossword::CellIndex i) const;
     template<typename Move> void withCursor(Move move);
+    template<typename Change> void changingProgress(Change change);
 
     crossword::CellTable cellTable_;
     crossword::Alphabet alphabet_ = crossword::Alphabet::Russian;
-    std::int64_t attemptCount_ = 0;
+    PuzzleProgress progress_;
+    bool progressChanging_ = false; // within changingProgress, something changed
     std::int16_t errorCount_ = 0;
     QString clueText_;
     QString paneClues_; // what the pane shows as the clues: clueText_, noted when cells are given
     crossword::CellIndex selectedCell_ = 0;
 
     PuzzleState state_ = PuzzleState::Solving;
-    std::array<QString, crossword::CELL_COUNT> entries_;
-    std::array<CellColour, crossword::CELL_COUNT> colours_{};
     std::array<bool, crossword::CELL_COUNT> given_{};
     PuzzleCursor cursor_;
     bool pickerOpen_ = false;
     crossword::CellPosition pickerPosition_;
-    QStringList log_;
     CluePane cluePane_;
 };
 

@@ -31,6 +31,11 @@ QString resultNotRecordedLine()
     return QStringLiteral("не записано");
 }
 
+QString progressNotSavedLine()
+{
+    return QStringLiteral("не сохранено");
+}
+
 QString editingHint()
 {
     return QStringLiteral("Для дальнейшего редактирования нажми кнопку [назад]");

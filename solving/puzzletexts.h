@@ -24,6 +24,9 @@ QString praiseMessage();
 // The attempts log's line when a check could not be written to the results folder.
 QString resultNotRecordedLine();
 
+// The attempts log's line when the pupil's progress could not be saved.
+QString progressNotSavedLine();
+
 // Shown instead of opening the picker while a result is on display.
 QString editingHint();
 

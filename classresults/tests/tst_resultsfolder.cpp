@@ -334,13 +334,21 @@ private slots:
             recordHeader() + recordLine(check(1, 0, QStringLiteral("b"))) + recordLine(check(2, 0, QStringLiteral("b"))).chopped(1));
         put(folder.filePath(QStringLiteral("ask-name")), "not a results file");
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("c@pc.csv")));
+        QVERIFY(::mkfifo(native(folder.filePath(QStringLiteral("d@pc.csv"))).constData(), 0644) == 0);
+        QVERIFY(QFile::link(QStringLiteral("nowhere"), folder.filePath(QStringLiteral("e@pc.csv"))));
 
         const FolderRecords read = readResultsFolder(folder.path());
         QCOMPARE(read.records, (QList<ResultRecord>{check(1, 2, QStringLiteral("a")), check(2, 0, QStringLiteral("a")),
                                                     check(1, 0, QStringLiteral("b"))}));
-        QCOMPARE(read.warnings.size(), 2);
+        QCOMPARE(read.warnings.size(), 5);
         QVERIFY2(read.warnings[0].contains(QStringLiteral("a@pc.csv», строка 3")), qPrintable(read.warnings[0]));
         QVERIFY2(read.warnings[1].contains(QStringLiteral("b@pc.csv», строка 3")), qPrintable(read.warnings[1]));
+        // What is no regular file is named, never passed over in silence, nor waited on.
+        QVERIFY2(read.warnings[2].contains(QStringLiteral("c@pc.csv»: на этом месте папка")), qPrintable(read.warnings[2]));
+        QVERIFY2(read.warnings[3].contains(QStringLiteral("d@pc.csv»: это не обычный файл, а именованный канал")),
+                 qPrintable(read.warnings[3]));
+        QVERIFY2(read.warnings[4].contains(QStringLiteral("e@pc.csv»: это символьная ссылка на «nowhere»")),
+                 qPrintable(read.warnings[4]));
     }
 };
 

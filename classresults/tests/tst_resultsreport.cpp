@@ -4,6 +4,8 @@
 #include "resultsfolder.h"
 #include "resultsreport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace classresults;
@@ -13,6 +15,7 @@ using Checks = QList<ResultRecord>;
 
 Q_DECLARE_METATYPE(Checks)
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(std::optional<std::int64_t>)
 
 namespace {
 
@@ -26,6 +29,18 @@ Checks checks(std::initializer_list<std::pair<std::int64_t, int>> made)
                                QStringLiteral("c")};
         time = time.addSecs(60);
     }
+    return result;
+}
+
+// Checks with their seconds: the minute after the start, then each given
+// number of seconds since its window opened.
+Checks timedChecks(std::initializer_list<std::tuple<int, std::int64_t, int, std::optional<std::int64_t>>> made)
+{
+    Checks result;
+    const QDateTime start = QDateTime::fromString(QStringLiteral("2024-05-14T10:00:00+03:00"), Qt::ISODate);
+    for (auto [minute, attempt, errors, seconds] : made)
+        result << ResultRecord{start.addSecs(60 * minute), QStringLiteral("x"), attempt, errors, errors == 0,
+                               QStringLiteral("p"), QStringLiteral("c"), seconds};
     return result;
 }
 
@@ -66,6 +81,63 @@ private slots:
         QFETCH(Checks, made);
         QFETCH(Outcome, outcome);
         QCOMPARE(outcomeOf(made), outcome);
+    }
+
+    // Each check counts its seconds from the opening of its window, which a
+    // resumed crossword does again.
+    void timeToSolve_data()
+    {
+        QTest::addColumn<Checks>("made");
+        QTest::addColumn<std::optional<std::int64_t>>("seconds");
+        QTest::newRow("one opening") << timedChecks({{2, 1, 3, 100}, {5, 2, 0, 290}}) << std::optional<std::int64_t>(290);
+        QTest::newRow("resumed, attempts going on")
+            << timedChecks({{2, 1, 3, 100}, {30, 2, 0, 60}}) << std::optional<std::int64_t>(160);
+        QTest::newRow("resumed with more seconds than before")
+            << timedChecks({{2, 1, 3, 100}, {30, 2, 0, 400}}) << std::optional<std::int64_t>(500);
+        QTest::newRow("opened afresh") << timedChecks({{2, 1, 3, 100}, {30, 1, 0, 50}}) << std::optional<std::int64_t>(150);
+        QTest::newRow("a check of an older program") << timedChecks({{2, 1, 3, std::nullopt}, {5, 2, 0, 290}})
+                                                     << std::optional<std::int64_t>();
+        QTest::newRow("checks after solving do not count")
+            << timedChecks({{2, 1, 0, 100}, {5, 2, 0, 290}}) << std::optional<std::int64_t>(100);
+    }
+    void timeToSolve()
+    {
+        QFETCH(Checks, made);
+        QFETCH(std::optional<std::int64_t>, seconds);
+        QCOMPARE(outcomeOf(made).seconds, seconds);
+    }
+
+    void namesWrittenDifferentlyAreOnePupil()
+    {
+        Checks made = timedChecks({{1, 1, 2, 30}, {2, 2, 0, 95}, {3, 1, 0, 20}});
+        made[0].pupil = QStringLiteral("Маша Иванова");
+        made[1].pupil = QStringLiteral(" маша иванова");
+        made[2].pupil = QStringLiteral("Маша  Иванова"); // blanks inside tell names apart
+        const Cells cells = reportCells(buildReport({QStringLiteral("x")}, made));
+        QCOMPARE(cells.mid(1, 2), (Cells{{QStringLiteral("Маша  Иванова"), QStringLiteral("решён с 1-й за 20 с")},
+                                         {QStringLiteral("Маша Иванова"), QStringLiteral("решён с 2-й за 2 мин")}}));
+    }
+
+    // A results folder holding a file of an older gridplay, without seconds,
+    // beside one of today's.
+    void olderFilesAreReadBesideNewOnes()
+    {
+        QTemporaryDir folder;
+        auto write = [&](const QString &name, const QByteArray &bytes) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write(QStringLiteral("old@pc-1.csv"), "время,кроссворд,попытка,ошибок,решён,ученик,компьютер\n"
+                                              "2024-05-14T10:00:00+03:00,x,1,0,да,Петя,pc-1\n");
+        write(QStringLiteral("new@pc-2.csv"), "время,кроссворд,попытка,ошибок,решён,ученик,компьютер,секунд\n"
+                                              "2024-05-14T10:00:00+03:00,x,1,2,нет,Оля,pc-2,50\n"
+                                              "2024-05-14T10:03:00+03:00,x,2,0,да,Оля,pc-2,230\n");
+        const FolderRecords read = readResultsFolder(folder.path());
+        QCOMPARE(read.warnings, QStringList());
+        QCOMPARE(reportCells(buildReport({QStringLiteral("x")}, read.records)).mid(1, 2),
+                 (Cells{{QStringLiteral("Оля"), QStringLiteral("решён с 2-й за 4 мин")},
+                        {QStringLiteral("Петя"), QStringLiteral("решён с 1-й")}}));
     }
 
     void tableOfAClass_data()
@@ -115,7 +187,22 @@ private slots:
                                                QStringLiteral("p                решён с 2-й"),
                                                QStringLiteral("решили           1 из 1       0 из 0"),
                                                QStringLiteral("медиана попыток  2")}));
-        QVERIFY(lines[4].startsWith(QStringLiteral("«решён с N-й» — решён с N-й попытки")));
+        QVERIFY(lines[4].startsWith(QStringLiteral("«решён с N-й за T» — решён с N-й попытки")));
+    }
+
+    // An escape sequence typed as a name would clear or retitle the teacher's terminal.
+    void controlCharactersInNamesShowAsCodes()
+    {
+        Checks made = checks({{1, 0}});
+        made[0].pupil = QStringLiteral("\x1b]0;взлом\x07\x1b[2J");
+        made[0].crossword = QStringLiteral("x\ty");
+        const ResultsReport report = buildReport({}, made);
+        const Cells cells = reportCells(report);
+        QCOMPARE(cells[0][1], QStringLiteral("xU+0009y"));
+        QCOMPARE(cells[1][0], QStringLiteral("U+001B]0;взломU+0007U+001B[2J"));
+        made << made[0];
+        made[1].computer = QStringLiteral("pc\x1b[31m");
+        QCOMPARE(reportCells(buildReport({}, made))[2][0], QStringLiteral("U+001B]0;взломU+0007U+001B[2J (pcU+001B[31m)"));
     }
 
     void csvQuotesWhatNeedsIt()

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <atomic>
 #include <random>
+#include <thread>
 
 using namespace crossword;
 using namespace std::chrono_literals;
@@ -114,8 +116,8 @@ QString propertyBroken(const QList<ListedWord> &words, const Layout &layout)
         given.append(word.answer);
     for (const PlacedWord &word : layout.placed)
         accounted.append(word.word.answer);
-    for (const ListedWord &word : layout.leftOut)
-        accounted.append(word.answer);
+    for (const LeftOutWord &left : layout.leftOut)
+        accounted.append(left.word.answer);
     given.sort();
     accounted.sort();
     if (given != accounted)
@@ -140,6 +142,8 @@ const QString LONGEST_DOWN = "абвгдежзийклмнопрстуфхц";  
 const QString LONGEST_ACROSS = "шабвгдежзийклмнопрст";    // 20 letters: its width
 
 } // namespace
+
+Q_DECLARE_METATYPE(crossword::LeftOutReason)
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -190,6 +194,69 @@ private slots:
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
     }
 
+    // Lists longer than a word's number once held (128), and a list whose long
+    // word meets a letter near the edge of the board.
+    void listsThatOnceBrokeTheBoard_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        const QStringList all = schoolWords();
+        QTest::newRow("129 words") << all.mid(0, 129);
+        QTest::newRow("300 words") << all.mid(100, 300);
+        QTest::newRow("a long word beside two that cross it near the end")
+            << QStringList{"черепаха", "млекопитающее", "медвддь"};
+    }
+    void listsThatOnceBrokeTheBoard()
+    {
+        QFETCH(QStringList, answers);
+        const QList<ListedWord> words = listOf(answers);
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            const Layout layout = layOut(words, {seed, 60s});
+            const QString broken = propertyBroken(words, layout);
+            QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        }
+    }
+
+    // Every word left out says why: the reason the teacher reads.
+    void wordsLeftOutSayWhy_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("leftOut");
+        QTest::addColumn<LeftOutReason>("reason");
+        QTest::newRow("no letter in common") << QStringList{"кот", "ток", "щи"} << 1 << LeftOutReason::NoSharedLetter;
+        QTest::newRow("the one shared letter is crossed already")
+            << QStringList{"кот", "об", "ор"} << 1 << LeftOutReason::OnlyTouching;
+        QTest::newRow("the block would outgrow the grid")
+            << QStringList{LONGEST_DOWN, "хцабвгдежзийклмнопрсту"} << 1 << LeftOutReason::NoRoom;
+        QTest::newRow("too short or too long") << QStringList{"кот", "к", LONGEST_DOWN + "ч"} << 2
+                                               << LeftOutReason::Unfit;
+    }
+    void wordsLeftOutSayWhy()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(LeftOutReason, reason);
+        const Layout layout = layOut(listOf(answers));
+        QTEST(static_cast<int>(layout.leftOut.size()), "leftOut");
+        for (const LeftOutWord &left : layout.leftOut)
+            QCOMPARE(left.reason, reason);
+    }
+
+    // Past the words a layout tries, the rest are named as not tried, in list order.
+    void aListLongerThanTheWordsTried()
+    {
+        const QStringList all = schoolWords();
+        const QList<ListedWord> words = listOf(all.mid(0, MOST_WORDS_TRIED + 10));
+        const Layout layout = layOut(words, {1, 60s});
+        QVERIFY(propertyBroken(words, layout).isEmpty());
+        QList<LeftOutWord> notTried;
+        for (const LeftOutWord &left : layout.leftOut) {
+            if (left.reason == LeftOutReason::NotTried)
+                notTried.append(left);
+        }
+        QCOMPARE(notTried.size(), 10);
+        QCOMPARE(notTried.front().word, words[MOST_WORDS_TRIED]);
+        QCOMPARE(notTried.back().word, words.back());
+    }
+
     void refusedLinesAreNotLaidOut()
     {
         const WordList list = parseWordList("Кот — Мурлычет\nкот1 — Тоже кот\nОса — Жалит\nкот — Ещё раз\n");
@@ -201,11 +268,45 @@ private slots:
         QVERIFY(layout.crossword.clueText.contains("Мурлычет") && layout.crossword.clueText.contains("Жалит"));
     }
 
+    // The same seed, the same grid, with the settings gridtool make and gridmake
+    // use: on one worker thread or two, and with the machine loaded.
+    void sameSeedSameLayout_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("twenty words") << schoolWords().mid(40, 20);
+        QTest::newRow("a hundred words") << schoolWords().mid(0, 100);
+    }
     void sameSeedSameLayout()
     {
+        QFETCH(QStringList, answers);
+        const QList<ListedWord> words = listOf(answers);
+        LayoutSettings settings;
+        settings.seed = 7;
+        settings.threads = 1;
+        const Layout first = layOut(words, settings);
+        QVERIFY(!first.cut);
+        settings.threads = 2;
+        QCOMPARE(layOut(words, settings).crossword, first.crossword);
+        std::atomic<bool> stop{false};
+        std::thread busy([&stop] {
+            while (!stop) {
+            }
+        });
+        settings.threads = 0;
+        for (int run = 0; run < 3; ++run)
+            QCOMPARE(layOut(words, settings).crossword, first.crossword);
+        stop = true;
+        busy.join();
+    }
+
+    // A budget too short for the work cuts the search, and the layout says so.
+    void aBudgetThatCutsSaysSo()
+    {
         const QList<ListedWord> words = listOf(schoolWords().mid(40, 20));
-        // A budget no run comes near, so that the search always ends by itself.
-        QCOMPARE(layOut(words, {7, 60s}).crossword, layOut(words, {7, 60s}).crossword);
+        const Layout layout = layOut(words, {1, 1ms});
+        QVERIFY(layout.cut);
+        QVERIFY(propertyBroken(words, layout).isEmpty());
+        QVERIFY(!layOut(listOf({"кот", "ток"})).cut);
     }
 
     // Random lists of 2 to 30 school words under many seeds, on a short budget.

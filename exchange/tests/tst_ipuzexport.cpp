@@ -234,9 +234,9 @@ private slots:
         QTest::newRow("a theme above the lists goes into the intro")
             << QStringLiteral("Тема: <звери> & насекомые\r\nВторая строка\r\n\r\n")
             << QStringLiteral("Тема: &lt;звери&gt; &amp; насекомые<br/>Вторая строка") << 1;
-        QTest::newRow("lists of another shape: the whole text into the intro as well")
+        QTest::newRow("lists of another shape: the whole text into the intro, once")
             << QStringLiteral("Тема\r\n")
-            << QStringLiteral("Тема<br/>По горизонтали:<br/>1. Мурлычет.<br/><br/>По вертикали:<br/>2. Жалит.") << 1;
+            << QStringLiteral("Тема<br/>По горизонтали:<br/>1. Мурлычет.<br/><br/>По вертикали:<br/>2. Жалит.") << 0;
     }
 
     void clueText()

@@ -80,6 +80,25 @@ private slots:
         QCOMPARE(saved(back.value()), crossword);
     }
 
+    // Letters that ipuz, or a reader of it, could take for something else.
+    void markerLettersComeBack_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("the block marker") << QStringLiteral("#");
+        QTest::newRow("the empty marker") << QStringLiteral("0");
+        QTest::newRow("a markup character") << QStringLiteral("<");
+    }
+    void markerLettersComeBack()
+    {
+        QFETCH(QString, letter);
+        const Crossword crossword = saved(crosswordOf({QStringLiteral("к") + letter + QStringLiteral("т")}, {{1, 1, QStringLiteral("1")}},
+                                                      QStringLiteral("По горизонтали:\r\n1. Кот.\r\n\r\nПо вертикали:")));
+        const Result<Crossword> back = parseIpuz(ipuzBytes(crossword, QStringLiteral("кот")), QStringLiteral("кот.ipuz"),
+                                                 QStringLiteral("кот"));
+        QVERIFY(back.ok());
+        QCOMPARE(saved(back.value()), crossword);
+    }
+
     void anotherTitleIsKeptAtTheTop()
     {
         const Crossword crossword = saved({gridOf({QStringLiteral("да")}),

@@ -469,6 +469,28 @@ private slots:
         }
     }
 
+    // A term's vocabulary, longer than the words a layout tries (and than the 128
+    // the layout once held): laid out, the rest named, the pasted text one undo away.
+    void aLongWordListIsLaidOutAndTheTextKept()
+    {
+        const QString letters = QStringLiteral("бвгдклмнпрстфхцчшщ");
+        QString list;
+        for (int i = 0; i < 200; ++i) {
+            list += letters[i % letters.size()] + QStringLiteral("о") + letters[i / letters.size()]
+                    + QStringLiteral("а — слово %1\n").arg(i + 1);
+        }
+        QApplication::clipboard()->setText(list);
+        pane()->setFocus();
+        press(Qt::CTRL | Qt::Key_V);
+        press(Qt::CTRL | Qt::Key_G);
+        QVERIFY(pane()->toPlainText().startsWith(QStringLiteral("По горизонтали:\n")));
+        QCOMPARE(dialogs_->notes.size(), 1);
+        QVERIFY2(dialogs_->notes[0].contains(QStringLiteral("» не вошло в кроссворд: ")), qPrintable(dialogs_->notes[0]));
+        QVERIFY(pane()->toPlainText().contains(QStringLiteral("\nНе вошли в кроссворд:\n")));
+        press(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(pane()->toPlainText(), list);
+    }
+
     // A teacher's lesson: a word list pasted, laid out, a clue corrected, saved;
     // reopened as "gridmake FILE" does, a letter fixed, saved again. No number
     // box is touched.

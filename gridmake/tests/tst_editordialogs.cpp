@@ -2,6 +2,10 @@
 #include "qtrussian.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -71,6 +75,30 @@ private slots:
         QVERIFY(crossword::installQtRussian(*QCoreApplication::instance()));
         QMessageBox box(QMessageBox::Warning, QString(), QString(), button);
         QTEST(box.button(button)->text(), "caption");
+    }
+
+    // Qt's file dialog writes sizes and dates in Russian too, whatever the
+    // environment's locale (the tests run under C.UTF-8 or none).
+    void fileDialogShowsSizesAndDatesInRussian()
+    {
+        crossword::installQtRussian(*QCoreApplication::instance());
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("crossword")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(3000, 'x')) == 3000);
+        file.close();
+        QFileDialog dialog(nullptr, QString(), folder.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.show();
+        auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
+        const QModelIndex row = view->model()->index(0, 0, view->rootIndex());
+        const QString size = row.siblingAtColumn(1).data().toString();
+        const QString date = row.siblingAtColumn(3).data().toString();
+        QVERIFY2(size.startsWith(QStringLiteral("2,93 ")), qPrintable(size)); // English: "2.93 KiB"
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")).match(date).hasMatch(),
+                 qPrintable(date)); // English: "12/25/26 7:40 AM"
     }
 
     void errorBoxSaysOkInRussian()

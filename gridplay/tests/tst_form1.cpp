@@ -80,8 +80,14 @@ class Form1Test : public QObject {
     QPlainTextEdit *pane() const { return control<QPlainTextEdit>(QStringLiteral("Text3")); }
 
     // A press where the student would make it: Qt finds the control under the point.
+    // A right click opens the window's context menu, which is closed again.
     void pressAt(QPoint inWindow, Qt::MouseButton button = Qt::LeftButton)
     {
+        if (button == Qt::RightButton)
+            QTimer::singleShot(0, form_, [] {
+                if (QWidget *menu = QApplication::activePopupWidget())
+                    menu->close();
+            });
         QTest::mouseClick(form_->windowHandle(), button, {}, inWindow);
     }
     void pressOn(QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
@@ -240,7 +246,7 @@ private slots:
     void loadLeavesTheWindowSolving()
     {
         open(SHAPES);
-        QCOMPARE(form_->windowTitle(), QStringLiteral("кроссворд"));
+        QCOMPARE(form_->windowTitle(), QStringLiteral("кроссворд — кроссворд"));
         QCOMPARE(pane()->toPlainText(), QStringLiteral("1. Кот.\n2. Сом.\n"));
         QVERIFY(pane()->isReadOnly());
         QCOMPARE(pane()->document()->defaultTextOption().alignment(), Qt::AlignLeft);

@@ -159,7 +159,7 @@ private slots:
         QVERIFY(records[1].solved);
         QCOMPARE(records[1].pupil, classresults::loginName());
         const auto cells = classresults::reportCells(classresults::buildReport({QStringLiteral("кот")}, records));
-        QCOMPARE(cells[1], (QStringList{classresults::loginName(), QStringLiteral("решён с 2-й")}));
+        QCOMPARE(cells[1], (QStringList{classresults::loginName(), QStringLiteral("решён с 2-й за 0 с")}));
         QCOMPARE(log()->count(), 2);
     }
 

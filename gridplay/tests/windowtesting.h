@@ -24,17 +24,25 @@
 
 namespace gridplay::testing {
 
-// Makes a temporary folder the current one for its lifetime.
+// Makes a temporary folder the current one for its lifetime, and another the
+// user's data folder, where the pupil's progress is kept.
 class CrosswordFolder {
 public:
-    CrosswordFolder() : previous_(QDir::currentPath())
+    CrosswordFolder() : previous_(QDir::currentPath()), previousData_(qgetenv("XDG_DATA_HOME"))
     {
         QDir(dir_.path()).mkdir(QLatin1String(crossword::CROSSWORD_FOLDER));
         QDir::setCurrent(dir_.path());
+        qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
     }
-    ~CrosswordFolder() { QDir::setCurrent(previous_); }
+    ~CrosswordFolder()
+    {
+        QDir::setCurrent(previous_);
+        qputenv("XDG_DATA_HOME", previousData_);
+    }
     CrosswordFolder(const CrosswordFolder &) = delete;
     CrosswordFolder &operator=(const CrosswordFolder &) = delete;
+
+    QString dataFolder() const { return data_.path(); }
 
     void writeCatalogue(const QByteArray &bytes) const { writeBytes(QStringLiteral("list.txt"), bytes); }
 
@@ -58,14 +66,24 @@ public:
 
 private:
     QString previous_;
+    QByteArray previousData_;
     QTemporaryDir dir_;
+    QTemporaryDir data_;
 };
 
 // Remembers the messages instead of showing them.
 class RecordingMessenger final : public Messenger {
 public:
     void showError(QWidget *, const QString &text) override { messages << text; }
+    bool askToContinue(QWidget *) override
+    {
+        ++questions;
+        return continueSaved;
+    }
     QStringList messages;
+    int questions = 0;         // «Продолжить с того места…?» asked
+    bool continueSaved = true; // the answer given
+
 };
 
 // Types `text` into `widget` as a keyboard with a Russian layout would: the key

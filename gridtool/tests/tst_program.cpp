@@ -130,6 +130,11 @@ private slots:
                    n("Онегин — Герой романа\nЦаревна-Лебедь — Героиня сказки\nГвидон — Князь\n").toUtf8());
         writeBytes(path(n("utf16.txt")), QByteArray("\xFF\xFE") + QByteArray("k\0o\0t\0"));
         writeBytes(path(n("орфография/list.txt")), cp1251(n("звери\r\n")));
+        // A listed crossword whose name a page would take, kept elsewhere through a link.
+        writeBytes(path(n("ссылочный/list.txt")), cp1251(n("лес.html\r\n")));
+        writeCrosswordFile(path(n("чужие/лес.html")), soundCrossword());
+        QDir().mkpath(path(n("ссылочный/Crs")));
+        QVERIFY(QFile::link(path(n("чужие/лес.html")), path(n("ссылочный/Crs/лес.html"))));
         writeBytes(path(n("орфография/words.txt")), cp1251(n("Лукоморье\r\n")));
         writeCrosswordFile(path(n("орфография/Crs/звери")),
                            crosswordOf({n("медвед"), n(""), n("лукоморье")}, {{1, 1, n("1")}, {3, 1, n("2")}},
@@ -407,7 +412,7 @@ private slots:
                                             << QString() << n("символьная ссылка");
         QTest::newRow("make names the words left out")
             << QStringList{n("make"), n("слова.txt"), n("две.crs")} << false << 1 << n("слов 2 из 3")
-            << n("«слова.txt», строка 3: «луг» не вошло в кроссворд: ");
+            << n("«слова.txt», строка 3: «луг» не вошло в кроссворд: нет ни одной общей буквы со словами кроссворда.");
         QTest::newRow("make names a possible typo and lays the word out")
             << QStringList{n("make"), n("опечатка.txt"), n("опечатка.crs")} << false << 0
             << n("«опечатка.txt», строка 2: «медвед» — возможно, опечатка; в словаре есть: медведь") << QString();
@@ -438,6 +443,9 @@ private slots:
         QTest::newRow("make with a seed that is no number")
             << QStringList{n("make"), n("--seed"), n("x"), n("слова.txt"), n("x.crs")} << false << 2 << QString()
             << n("после --seed нужно целое число");
+        QTest::newRow("make says when its time ran out")
+            << QStringList{n("make"), n("--seconds"), n("0.001"), n(SAMPLE_WORDS), n("x.crs")} << false << 1
+            << n("Поиск раскладки прерван через 0.001 с (--seconds)") << QString();
         QTest::newRow("make with no time to search")
             << QStringList{n("make"), n("--seconds=0"), n("слова.txt"), n("x.crs")} << false << 2 << QString()
             << n("после --seconds нужно число секунд");
@@ -477,6 +485,17 @@ private slots:
             << QStringList{n("site"), n("плохой"), n("сайт2")} << false << 1 << n("страницах: 1") << n("«нет» пропущен");
         QTest::newRow("site without list.txt")
             << QStringList{n("site"), n("сайт3")} << false << 1 << QString() << n("list.txt");
+        QTest::newRow("site into the catalogue's Crs")
+            << QStringList{n("site"), n("класс"), n("класс/Crs")} << false << 1 << QString()
+            << n("это папка кроссвордов каталога");
+        QTest::newRow("site into Crs by another path")
+            << QStringList{n("site"), n("класс"), n("./класс/../класс/Crs/")} << false << 1 << QString()
+            << n("это папка кроссвордов каталога");
+        QTest::newRow("site into the catalogue's own folder")
+            << QStringList{n("site"), n("класс"), n("класс")} << false << 1 << QString() << n("в ней лежит список");
+        QTest::newRow("site into a folder a listed crossword links into")
+            << QStringList{n("site"), n("ссылочный"), n("чужие")} << false << 1 << QString()
+            << n("в ней лежит кроссворд «лес.html» каталога");
     }
     void reportOfAClass_data()
     {
@@ -585,6 +604,26 @@ private slots:
             QVERIFY2(err.contains(errPart), qPrintable(err));
     }
 
+    // The results folder is every pupil's to write: names and file names reach the
+    // teacher's terminal with their control characters as codes, and a FIFO among
+    // the files is named, not waited on nor passed over.
+    void reportShowsNoControlCharacterAndNamesWhatItSkips()
+    {
+        writeBytes(path(n("шутник/list.txt")), cp1251(n("лес\r\n")));
+        writeBytes(path(n("шутник/results/p@pc.csv")),
+                   n("2024-05-14T10:01:00+03:00,лес,1,0,да,\x1b]0;взлом\x07\x1b[2J,pc\n").toUtf8());
+        makeFifo(path(n("шутник/results/\x1b[2Jканал.csv")));
+        const Run run = runProgram(dir_.path(), {n("report"), n("шутник")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.contains(n("U+001B]0;взломU+0007U+001B[2J  решён с 1-й").toUtf8()), run.out.constData());
+        QVERIFY2(run.err.contains(n("U+001B[2Jканал.csv»: это не обычный файл, а именованный канал").toUtf8()),
+                 run.err.constData());
+        for (const QByteArray &stream : {run.out, run.err}) {
+            for (const char c : stream)
+                QVERIFY2(c == '\n' || static_cast<unsigned char>(c) >= 0x20, stream.constData());
+        }
+    }
+
     // The index keeps the catalogue's order and its repeats; every page has a name a
     // web server serves as it is; what cannot be read is named and left out.
     void siteNamesPagesSafelyInCatalogueOrder()
@@ -615,6 +654,11 @@ private slots:
             QVERIFY(QFileInfo(path(n(fifo))).isFile() == false && QFileInfo::exists(path(n(fifo))));
         QVERIFY(!QFileInfo::exists(path(n("трубный/Crs"))));
         QCOMPARE(readBytes(path(n("faulty"))), crossword::crosswordBytes(crosswordOf({n("Кот")}, {}, ONE_CLUE)));
+        // Nor has a refused site written a page.
+        for (const char *folder : {"класс", "класс/Crs"})
+            QCOMPARE(QDir(path(n(folder))).entryList({n("*.html")}, QDir::Files), QStringList());
+        QCOMPARE(QDir(path(n("чужие"))).entryList(QDir::Files), QStringList{n("лес.html")});
+        QCOMPARE(readBytes(path(n("чужие/лес.html"))), crossword::crosswordBytes(soundCrossword()));
     }
 };
 

@@ -28,7 +28,16 @@ Files snapshot(const QString &folder)
 }
 
 // What stands in the way of a publication into "класс".
-enum class Obstacle { ListLinkOutside, ListDanglingLink, ListFifo, TargetDanglingLink, TargetFifo, NameTooLongToSave };
+enum class Obstacle {
+    ListLinkOutside,
+    ListDanglingLink,
+    ListFifo,
+    TargetDanglingLink,
+    TargetFifo,
+    NameTooLongToSave,
+    CrsDanglingLink,
+    CrsFile,
+};
 
 } // namespace
 
@@ -167,6 +176,9 @@ private slots:
                                                   << n("осень» уже есть");
         QTest::newRow("Crs/NAME a dangling link, replace") << Obstacle::TargetDanglingLink << true << n("осень") << link;
         QTest::newRow("Crs/NAME a FIFO, replace") << Obstacle::TargetFifo << true << n("осень") << fifo;
+        QTest::newRow("Crs a dangling link") << Obstacle::CrsDanglingLink << false << n("осень")
+                                             << n("Crs» — символьная ссылка на «");
+        QTest::newRow("Crs a file") << Obstacle::CrsFile << false << n("осень") << n("Crs» — не папка, а файл");
         QTest::newRow("a name too long for a save") << Obstacle::NameTooLongToSave << false << QString(250, QLatin1Char('x'))
                                                     << n("записать можно имя не длиннее 248 байт");
     }
@@ -188,6 +200,14 @@ private slots:
         case Obstacle::TargetDanglingLink: QFile::link(elsewhere.filePath(n("new")), target); break;
         case Obstacle::TargetFifo: ::mkfifo(QFile::encodeName(target).constData(), 0644); break;
         case Obstacle::NameTooLongToSave: break;
+        case Obstacle::CrsDanglingLink:
+            QDir(path(n("класс/Crs"))).removeRecursively();
+            QFile::link(elsewhere.filePath(n("new")), path(n("класс/Crs")));
+            break;
+        case Obstacle::CrsFile:
+            QDir(path(n("класс/Crs"))).removeRecursively();
+            writeBytes(path(n("класс/Crs")), "a file\n");
+            break;
         }
         const Files before = snapshot(dir_.path());
 

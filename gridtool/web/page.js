@@ -2,15 +2,20 @@
 // clicks, taps and keys to it. The entries are kept in the browser's storage.
 "use strict";
 
-(() => {
+const GridPage = (() => {
   const R = GridRules;
   const G = R.GEOMETRY;
   const data = JSON.parse(document.getElementById("puzzle-data").textContent);
   const puzzle = R.makePuzzle(data);
   const isLetter = (i) => R.isLetterCell(puzzle, i);
   const storageKey = "gridtool-crossword:" + puzzle.id;
+  // The smallest cell on a narrow screen that a finger hits, in CSS pixels.
+  const FINGER_CELL = 28;
 
+  const form = document.getElementById("Form1");
+  const board = document.getElementById("board");
   const grid = document.getElementById("grid");
+  const wordClue = document.getElementById("word-clue");
   const pane = document.getElementById("Text3");
   const clues = document.getElementById("clues");
   const message = document.getElementById("message");
@@ -21,10 +26,14 @@
   const restart = document.getElementById("restart");
 
   let state = R.restoredState(puzzle, loadState());
-  let cursor = R.firstLetterCell(isLetter);
-  let lastAxis = "across";
+  let cursor = R.newCursor(puzzle);
   let pickerCell = -1;
-  const cells = new Map();
+  let pitch = 0; // the cells' pitch in pixels, as laid out last
+  let keysOnGrid = false; // the focus in the grid or its picker
+  const box = R.letterBox(isLetter);
+  const rows = new Map(); // row -> its element
+  const cells = new Map(); // cell -> its elements and what was drawn in them
+  const listeners = []; // told after every change of the state
 
   // Storage may be refused (a private window, a browser's setting): the page
   // then works as before, only without keeping the entries.
@@ -44,35 +53,24 @@
     }
   }
 
-  const percent = (part, whole) => (100 * part / whole) + "%";
-  // A cell's size, less than its pitch by at least a pixel, so that neighbours
-  // stay apart on a small screen as in the solver.
-  const apart = (size, pitch, whole) => "calc(min(" + percent(size, whole) + ", " + percent(pitch, whole) + " - 1px))";
-
   function buildGrid() {
-    const height = R.usedHeight(isLetter);
-    grid.style.aspectRatio = G.width + " / " + height;
     for (let r = 0; r < R.ROWS; ++r) {
-      let row = null;
       for (let c = 0; c < R.COLUMNS; ++c) {
         const i = r * R.COLUMNS + c;
         if (!isLetter(i)) continue;
-        if (row === null) {
-          row = document.createElement("div");
+        if (!rows.has(r)) {
+          const row = document.createElement("div");
           row.className = "row";
           row.setAttribute("role", "row");
           row.setAttribute("aria-rowindex", r + 1);
-          row.style.top = percent(G.firstTop + r * G.rowPitch, height);
-          row.style.height = apart(G.cellHeight, G.rowPitch, height);
           grid.appendChild(row);
+          rows.set(r, row);
         }
         const cell = document.createElement("div");
         cell.className = "cell";
         cell.dataset.cell = i;
         cell.setAttribute("role", "gridcell");
         cell.setAttribute("aria-colindex", c + 1);
-        cell.style.left = percent(G.rowStart + c * G.columnPitch, G.width);
-        cell.style.width = apart(G.cellWidth, G.columnPitch, G.width);
         const number = puzzle.cells.get(i).number;
         if (number !== "") {
           const label = document.createElement("span");
@@ -85,10 +83,42 @@
         letter.className = "letter";
         letter.setAttribute("aria-hidden", "true");
         cell.appendChild(letter);
-        row.appendChild(cell);
-        cells.set(i, { cell, letter, number });
+        rows.get(r).appendChild(cell);
+        cells.set(i, { cell, letter, number, drawn: {} });
       }
     }
+  }
+
+  const percent = (part, whole) => (100 * part / whole) + "%";
+  // A cell's size, less than its pitch by at least a pixel, so that neighbours
+  // stay apart on a small screen as in the solver.
+  const apart = (size, pitch, whole) => "calc(min(" + percent(size, whole) + ", " + percent(pitch, whole) + " - 1px))";
+
+  // The letters' box with its margin, as big as the screen allows: on a desktop
+  // the solver's cell size; on a narrow screen the whole width, the margin
+  // given up before a cell would be smaller than a finger, and the grid
+  // scrolled sideways where even that is not enough.
+  function layout() {
+    const narrow = getComputedStyle(form).flexDirection === "column";
+    const minPitch = Math.ceil(FINGER_CELL * G.columnPitch / G.cellWidth); // whole pixels, so no rounding shrinks a cell
+    const columns = box === null ? 1 : box.right - box.left + 1;
+    const margin = narrow ? R.narrowMargin(columns, board.clientWidth, minPitch) : 1;
+    const frame = R.gridFrame(box, margin);
+    const width = frame.columns * G.columnPitch;
+    const height = frame.rows * G.rowPitch;
+    board.style.setProperty("--frame-width", width);
+    grid.style.aspectRatio = width + " / " + height;
+    grid.style.width = narrow && frame.columns * minPitch > board.clientWidth ? frame.columns * minPitch + "px" : "";
+    for (const [r, row] of rows) {
+      row.style.top = percent((r - frame.firstRow) * G.rowPitch + (G.rowPitch - G.cellHeight) / 2, height);
+      row.style.height = apart(G.cellHeight, G.rowPitch, height);
+    }
+    for (const [i, { cell }] of cells) {
+      const c = R.columnOf(i);
+      cell.style.left = percent((c - frame.firstColumn) * G.columnPitch + (G.columnPitch - G.cellWidth) / 2, width);
+      cell.style.width = apart(G.cellWidth, G.columnPitch, width);
+    }
+    pitch = grid.getBoundingClientRect().width / frame.columns;
   }
 
   function buildPicker() {
@@ -99,45 +129,68 @@
       button.dataset.button = k;
       button.textContent = R.pickerButtonCaption(k, puzzle.letters);
       button.setAttribute("aria-label", R.pickerButtonAccessibleName(k, puzzle.letters));
-      if (k === R.CLOSE_BUTTON) button.className = "close";
       // Kept in its square, so that the blank and "закрыть" stand where they do.
       if (!R.isPickerButtonShown(k, puzzle.letters)) button.style.visibility = "hidden";
+      if (k === R.CLOSE_BUTTON) button.className = "close";
       button.addEventListener("click", () => pick(k));
       picker.appendChild(button);
     }
   }
 
-  function render() {
+  // Only what differs from what a cell shows is written, so that a check or a
+  // key costs the cells it changes.
+  function renderCells() {
     const solved = state.phase === "solved";
-    for (const [i, { cell, letter, number }] of cells) {
+    const word = new Set(keysOnGrid ? R.cursorWord(puzzle, cursor) || [] : []);
+    for (const [i, item] of cells) {
+      const { cell, letter, number, drawn } = item;
       const entry = state.entries[i];
-      letter.textContent = entry;
-      cell.classList.toggle("yellow", state.yellow[i]);
-      cell.tabIndex = i === cursor ? 0 : -1;
-      cell.setAttribute("aria-label", R.cellAccessibleName(i, number, entry));
-      if (solved) cell.setAttribute("aria-disabled", "true");
-      else cell.removeAttribute("aria-disabled");
+      if (drawn.entry !== entry) {
+        letter.textContent = entry;
+        cell.setAttribute("aria-label", R.cellAccessibleName(i, number, entry));
+        drawn.entry = entry;
+      }
+      if (drawn.yellow !== state.yellow[i]) cell.classList.toggle("yellow", (drawn.yellow = state.yellow[i]));
+      if (drawn.word !== word.has(i)) cell.classList.toggle("word", (drawn.word = word.has(i)));
+      const stop = i === cursor.cell ? 0 : -1;
+      if (drawn.stop !== stop) cell.tabIndex = drawn.stop = stop;
+      if (drawn.solved !== solved) {
+        if (solved) cell.setAttribute("aria-disabled", "true");
+        else cell.removeAttribute("aria-disabled");
+        drawn.solved = solved;
+      }
     }
-    grid.classList.toggle("locked", solved);
+  }
+
+  function render() {
+    renderCells();
+    grid.classList.toggle("locked", state.phase === "solved");
     finish.disabled = state.phase !== "solving";
     back.disabled = state.phase !== "marked";
     const result = state.message !== "";
     clues.hidden = result;
-    message.textContent = state.message;
+    if (message.textContent !== state.message) message.textContent = state.message;
     pane.classList.toggle("result", result);
     pane.style.fontSize = (result ? R.RESULT_FONT_SIZE : state.fontSize) + "pt";
+    const clue = R.cursorClue(puzzle, cursor);
+    if (wordClue.textContent !== clue) wordClue.textContent = clue;
     renderLog();
     renderPicker();
   }
 
   function renderLog() {
+    if (log.children.length === state.log.length) return;
     while (log.children.length > state.log.length) log.lastChild.remove();
     for (let k = log.children.length; k < state.log.length; ++k) {
       const line = document.createElement("li");
       line.textContent = state.log[k];
       log.appendChild(line);
     }
-    log.scrollTop = log.scrollHeight;
+    // At the next frame, so that reading the height lays out the page once, not
+    // once more in the middle of a check.
+    requestAnimationFrame(() => {
+      log.scrollTop = log.scrollHeight;
+    });
   }
 
   function renderPicker() {
@@ -146,10 +199,9 @@
       return;
     }
     const root = document.documentElement;
-    const size = R.pickerSize(grid.getBoundingClientRect().width, root.clientWidth);
-    const box = cells.get(pickerCell).cell.getBoundingClientRect();
+    const size = R.pickerSize(pitch, root.clientWidth);
     const place = R.pickerPlace(
-      { left: box.left + window.scrollX, top: box.top + window.scrollY }, size,
+      cellPlace(pickerCell), size,
       { left: window.scrollX, right: window.scrollX + root.clientWidth,
         top: window.scrollY, bottom: window.scrollY + window.innerHeight });
     picker.style.width = picker.style.height = size + "px";
@@ -159,29 +211,31 @@
     picker.hidden = false;
   }
 
+  function cellPlace(i) {
+    const box = cells.get(i).cell.getBoundingClientRect();
+    return { left: box.left + window.scrollX, top: box.top + window.scrollY };
+  }
+
   function changed() {
     saveState();
     render();
+    for (const listener of listeners) listener(state);
   }
 
   function focusCursor() {
-    if (cells.has(cursor)) cells.get(cursor).cell.focus();
+    if (cells.has(cursor.cell)) cells.get(cursor.cell).cell.focus();
   }
 
-  function moveTo(i) {
-    cursor = i;
-    render();
-    focusCursor();
-  }
-
-  function openPicker(i) {
-    pickerCell = -1;
-    if (R.mayOpenPicker(puzzle, state, i)) pickerCell = i;
+  // A click on a cell, Space or Enter: the picker at the cell where it may open.
+  function openAt(i) {
+    pickerCell = R.clickCell(puzzle, state, cursor, i) ? i : -1;
     changed();
-    if (pickerCell >= 0) {
-      const at = puzzle.letters.indexOf(state.entries[i]);
-      picker.querySelector('[data-button="' + (at >= 0 ? at + 1 : 1) + '"]').focus();
+    if (pickerCell < 0) {
+      focusCursor();
+      return;
     }
+    const at = puzzle.letters.indexOf(state.entries[i]);
+    picker.querySelector('[data-button="' + (at >= 0 ? at + 1 : 1) + '"]').focus();
   }
 
   function closePicker() {
@@ -199,60 +253,34 @@
     focusCursor();
   }
 
-  // A letter fills the cell and the cursor moves on along the word, past the
-  // given cells; nothing moves where nothing may be entered.
-  function typeInto(letter) {
-    const axis = R.typingAxis(isLetter, cursor, lastAxis);
-    if (R.enter(puzzle, state, cursor, letter)) cursor = R.stepPastGiven(puzzle, cursor, axis);
-    changed();
-    focusCursor();
-  }
-
-  // Backspace empties the cell and steps back along the word; on an empty cell
-  // it steps back first and empties the cell it reaches.
-  function eraseBack() {
-    if (state.phase !== "solving" || !R.isFillable(puzzle, cursor)) return;
-    const back = R.stepInWord(isLetter, cursor, R.typingAxis(isLetter, cursor, lastAxis), -1);
-    if (state.entries[cursor] === "") {
-      cursor = back;
-      R.enter(puzzle, state, cursor, "");
-    } else {
-      R.enter(puzzle, state, cursor, "");
-      cursor = back;
-    }
-    changed();
-    focusCursor();
-  }
-
   const ARROWS = { ArrowLeft: "left", ArrowRight: "right", ArrowUp: "up", ArrowDown: "down" };
 
   function onGridKey(event) {
     if (event.ctrlKey || event.metaKey || event.altKey) return;
     const key = event.key;
     if (ARROWS[key]) {
-      lastAxis = key === "ArrowLeft" || key === "ArrowRight" ? "across" : "down";
-      moveTo(R.moveCursor(isLetter, cursor, ARROWS[key]));
+      R.arrowCursor(puzzle, cursor, ARROWS[key]);
     } else if (key === "Tab") {
-      const axis = R.typingAxis(isLetter, cursor, lastAxis);
-      const start = R.nextWordStart(isLetter, cursor, axis, event.shiftKey ? -1 : 1);
-      if (start === null) return; // past the last word the page's next control
-      lastAxis = start.axis;
-      moveTo(start.cell);
+      R.tabCursor(puzzle, cursor, event.shiftKey ? -1 : 1);
     } else if (key === "Backspace") {
-      eraseBack();
+      R.eraseBackward(puzzle, state, cursor);
     } else if (key === "Delete") {
-      R.enter(puzzle, state, cursor, "");
-      changed();
+      R.enter(puzzle, state, cursor.cell, "");
     } else if (key === " " || key === "Enter") {
-      openPicker(cursor);
+      event.preventDefault();
+      openAt(cursor.cell);
+      return;
     } else if (key === "Escape") {
-      closePicker();
-    } else {
-      const letter = R.typedLetter(key, puzzle.letters);
-      if (letter === null) return;
-      typeInto(letter);
+      // Tab goes round the words: Escape is the way on to the clues and buttons.
+      event.preventDefault();
+      pane.focus();
+      return;
+    } else if (!R.typeLetter(puzzle, state, cursor, key)) {
+      return;
     }
     event.preventDefault();
+    changed();
+    focusCursor();
   }
 
   function onPickerKey(event) {
@@ -261,6 +289,16 @@
     if (k === null) return;
     event.preventDefault();
     pick(k);
+  }
+
+  // The current word is tinted while the keys go to the grid or its picker;
+  // only its cells change when the focus comes or goes.
+  function showFocus() {
+    const active = document.activeElement;
+    const onGrid = grid.contains(active) || picker.contains(active);
+    if (onGrid === keysOnGrid) return;
+    keysOnGrid = onGrid;
+    renderCells();
   }
 
   function startAgain() {
@@ -272,23 +310,24 @@
     }
     state = R.newState(puzzle);
     pickerCell = -1;
-    cursor = R.firstLetterCell(isLetter);
-    render();
+    cursor = R.newCursor(puzzle);
+    changed();
   }
 
   buildGrid();
   buildPicker();
   clues.textContent = (state.note !== "" ? state.note + "\r\n\r\n" : "") + puzzle.clues;
+  layout();
 
   grid.addEventListener("click", (event) => {
     const cell = event.target.closest("[data-cell]");
-    if (cell === null) return;
-    cursor = Number(cell.dataset.cell);
-    cell.focus();
-    openPicker(cursor);
+    if (cell !== null) openAt(Number(cell.dataset.cell));
   });
   grid.addEventListener("keydown", onGridKey);
   picker.addEventListener("keydown", onPickerKey);
+  document.addEventListener("focusin", showFocus);
+  // Only once the focus has gone on: from cell to cell it stays in the grid.
+  document.addEventListener("focusout", () => setTimeout(showFocus));
   // A press anywhere but on a cell or the picker closes the picker.
   document.addEventListener("pointerdown", (event) => {
     if (!event.target.closest("#Frame1, [data-cell]")) closePicker();
@@ -307,11 +346,24 @@
     R.checkAnswers(puzzle, state);
     changed();
   });
+  // Back to the grid, where the pupil goes on.
   back.addEventListener("click", () => {
     R.resumeEditing(puzzle, state);
     changed();
+    focusCursor();
   });
   restart.addEventListener("click", startAgain);
-  window.addEventListener("resize", renderPicker);
+  window.addEventListener("resize", () => {
+    layout();
+    renderPicker();
+  });
   render();
+
+  // For what reports the solving elsewhere (a learning platform): the state
+  // after every change, and the puzzle's cells.
+  return {
+    puzzle,
+    state: () => state,
+    onChange: (listener) => listeners.push(listener),
+  };
 })();

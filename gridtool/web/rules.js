@@ -64,13 +64,15 @@ const GridRules = (() => {
     return (k >= 1 && k <= letters.length) || k === EMPTY_BUTTON || k === CLOSE_BUTTON;
   }
 
-  // The picker's button a key stands for while it is open: a letter's own,
-  // Delete or Backspace the blank, Escape "закрыть"; null otherwise.
+  // The picker's button a key stands for while it is open: a letter's own in
+  // either case (none for «ё», which has no button), Delete or Backspace the
+  // blank, Escape "закрыть"; null otherwise.
   function pickerButtonForKey(key, letters = PICKER_ALPHABET) {
     if (key === "Delete" || key === "Backspace") return EMPTY_BUTTON;
     if (key === "Escape") return CLOSE_BUTTON;
-    const letter = typedLetter(key, letters);
-    return letter === null ? null : letters.indexOf(letter) + 1;
+    if (typeof key !== "string" || key.length !== 1) return null;
+    const at = letters.indexOf(key.toLowerCase());
+    return at < 0 ? null : at + 1;
   }
 
   // --- the texts of a check
@@ -123,9 +125,13 @@ const GridRules = (() => {
     return fnv1a(salt + ":" + i) % 33;
   }
 
-  function entryCode(salt, i, entry, letters = PICKER_ALPHABET) {
+  function codeOf(shift, entry, letters = PICKER_ALPHABET) {
     const at = entry === "" ? 32 : letters.indexOf(entry);
-    return at < 0 ? -1 : (at + cellShift(salt, i)) % 33;
+    return at < 0 ? -1 : (at + shift) % 33;
+  }
+
+  function entryCode(salt, i, entry, letters = PICKER_ALPHABET) {
+    return codeOf(cellShift(salt, i), entry, letters);
   }
 
   // --- the grid: which cells hold letters, the cursor's moves and the words
@@ -145,12 +151,37 @@ const GridRules = (() => {
     return i;
   }
 
-  // The grid's height in twips down to its last row with a letter, a margin
-  // below as above: the whole 23 rows for a crossword that fills them.
-  function usedHeight(isLetter) {
-    let last = 0;
-    for (let i = 0; i < CELL_COUNT; ++i) if (isLetter(i)) last = rowOf(i);
-    return 2 * GEOMETRY.firstTop + last * GEOMETRY.rowPitch + GEOMETRY.cellHeight;
+  // The rows and columns that hold letters, {top, left, bottom, right}; null for
+  // a crossword without any.
+  function letterBox(isLetter) {
+    let box = null;
+    for (let i = 0; i < CELL_COUNT; ++i) {
+      if (!isLetter(i)) continue;
+      const r = rowOf(i);
+      const c = columnOf(i);
+      if (box === null) box = { top: r, left: c, bottom: r, right: c };
+      box.top = Math.min(box.top, r);
+      box.left = Math.min(box.left, c);
+      box.bottom = Math.max(box.bottom, r);
+      box.right = Math.max(box.right, c);
+    }
+    return box;
+  }
+
+  // The part of the grid the page shows: the letters' box with `margin` cells
+  // (maybe a fraction) round it, in columns and rows from the grid's corner.
+  function gridFrame(box, margin) {
+    const b = box || { top: 0, left: 0, bottom: 0, right: 0 };
+    return {
+      firstColumn: b.left - margin, firstRow: b.top - margin,
+      columns: b.right - b.left + 1 + 2 * margin, rows: b.bottom - b.top + 1 + 2 * margin,
+    };
+  }
+
+  // The margin round the letters on a narrow screen `width` pixels wide: a cell
+  // while the cells stay `minPitch` apart, less down to none where they would not.
+  function narrowMargin(columns, width, minPitch) {
+    return Math.max(0, Math.min(1, (width / minPitch - columns) / 2));
   }
 
   function firstLetterCell(isLetter) {
@@ -181,15 +212,6 @@ const GridRules = (() => {
     return lastAxis;
   }
 
-  // The cell after (step 1) or before (step -1) i in its word on the axis; i
-  // itself at the word's end or where there is no word.
-  function stepInWord(isLetter, i, axis, step) {
-    const word = wordAt(isLetter, i, axis);
-    if (word === null) return i;
-    const at = word.indexOf(i) + step;
-    return at >= 0 && at < word.length ? word[at] : i;
-  }
-
   // Every word by its first cell, in index order, across before down: the order
   // of the clue numbers.
   function wordStarts(isLetter) {
@@ -204,19 +226,18 @@ const GridRules = (() => {
   }
 
   // The word start that Tab (step 1) or Shift+Tab (step -1) reaches from the
-  // cursor at i typing along `axis`, or null past the first or the last word.
+  // cursor at i typing along `axis`, round from the last word to the first;
+  // null when there is no word.
   function nextWordStart(isLetter, i, axis, step) {
     const starts = wordStarts(isLetter);
+    if (starts.length === 0) return null;
     const word = wordAt(isLetter, i, axis);
     const current = word === null ? -1 : starts.findIndex((s) => s.cell === word[0] && s.axis === axis);
-    if (current >= 0) {
-      const at = current + step;
-      return at >= 0 && at < starts.length ? starts[at] : null;
-    }
+    if (current >= 0) return starts[(current + step + starts.length) % starts.length];
     // Not in a word along the axis: the first start after i, or the last before it.
-    if (step > 0) return starts.find((s) => s.cell > i) || null;
+    if (step > 0) return starts.find((s) => s.cell > i) || starts[0];
     for (let k = starts.length - 1; k >= 0; --k) if (starts[k].cell < i) return starts[k];
-    return null;
+    return starts[starts.length - 1];
   }
 
   // Where the picker opens at a cell: the cell's top left corner, moved back
@@ -229,21 +250,31 @@ const GridRules = (() => {
     return { left, top };
   }
 
-  // The picker's side in pixels: the solver's share of the grid, at least six
-  // finger-sized buttons, at most the screen's width.
-  function pickerSize(gridWidth, viewWidth) {
-    const proportional = gridWidth * GEOMETRY.pickerSize / GEOMETRY.width;
+  // The picker's side in pixels from the cells' pitch: the solver's five
+  // columns, at least six finger-sized buttons, at most the screen's width.
+  function pickerSize(pitch, viewWidth) {
+    const proportional = pitch * GEOMETRY.pickerSize / GEOMETRY.columnPitch;
     return Math.min(Math.max(proportional, 6 * 48), viewWidth - 8);
   }
 
   // --- the puzzle: what the pupil has put in, the colours, the check and its log
   // The cells of the page's data: [index, number, code] for a cell to fill,
-  // [index, number, null, letter] for one whose letter no key can enter.
+  // [index, number, null, letter] for one whose letter no key can enter; the
+  // words' clues as [start, axis, number, clue].
   function makePuzzle(data) {
     const cells = new Map();
+    // Each cell's shift worked out once: a check compares every cell.
     for (const [i, number, code, fixed] of data.cells)
-      cells.set(i, { number, code, fixed: code === null ? fixed : null });
-    return { id: data.id, clues: data.clues, letters: data.letters || PICKER_ALPHABET, cells };
+      cells.set(i, { number, code, fixed: code === null ? fixed : null, shift: cellShift(data.id, i) });
+    const clues = new Map();
+    for (const [start, axis, number, clue] of data.words || []) clues.set(start + axis, number + ". " + clue);
+    return { id: data.id, clues: data.clues, letters: data.letters || PICKER_ALPHABET, cells, wordClues: clues };
+  }
+
+  // The clue of the word the cursor types along, or "".
+  function cursorClue(puzzle, cursor) {
+    const word = cursorWord(puzzle, cursor);
+    return word === null ? "" : puzzle.wordClues.get(word[0] + cursorAxis(puzzle, cursor)) || "";
   }
 
   function newState(puzzle) {
@@ -267,13 +298,64 @@ const GridRules = (() => {
   const isFillable = (puzzle, i) => puzzle.cells.has(i) && puzzle.cells.get(i).fixed === null;
 
   function isRight(puzzle, i, entry) {
-    return entryCode(puzzle.id, i, entry, puzzle.letters) === puzzle.cells.get(i).code;
+    const cell = puzzle.cells.get(i);
+    return codeOf(cell.shift, entry, puzzle.letters) === cell.code;
   }
 
-  // What a click on a cell, Space or Enter does before the picker opens: true
-  // when it may open; while a result is on display the hint replaces it.
-  function mayOpenPicker(puzzle, state, i) {
-    if (state.phase === "solved" || !isFillable(puzzle, i)) return false;
+  // --- the cursor: the cell the keys work on and the axis of the last arrow,
+  // Tab or step, as {cell, axis}
+  function newCursor(puzzle) {
+    return { cell: firstLetterCell((i) => isLetterCell(puzzle, i)), axis: "across" };
+  }
+
+  function cursorAxis(puzzle, cursor) {
+    return typingAxis((i) => isLetterCell(puzzle, i), cursor.cell, cursor.axis);
+  }
+
+  // The cells of the word the cursor types along, or null.
+  function cursorWord(puzzle, cursor) {
+    if (cursor.cell < 0) return null;
+    return wordAt((i) => isLetterCell(puzzle, i), cursor.cell, cursorAxis(puzzle, cursor));
+  }
+
+  // One cell on (step 1) or back (-1) along the word typed; false at its end.
+  // The word followed stays the same, also across a crossing cell.
+  function stepCursor(puzzle, cursor, step) {
+    if (cursor.cell < 0) return false;
+    cursor.axis = cursorAxis(puzzle, cursor);
+    const next = neighbour(cursor.cell, step > 0 ? AXIS_STEPS[cursor.axis][1] : AXIS_STEPS[cursor.axis][0]);
+    if (next < 0 || !isLetterCell(puzzle, next)) return false;
+    cursor.cell = next;
+    return true;
+  }
+
+  // Steps on or back past the given cells, which take no entry.
+  function stepPastGiven(puzzle, cursor, step) {
+    while (stepCursor(puzzle, cursor, step) && !isFillable(puzzle, cursor.cell)) {
+      // on past the given cell
+    }
+  }
+
+  function arrowCursor(puzzle, cursor, direction) {
+    if (cursor.cell < 0) return;
+    cursor.axis = direction === "left" || direction === "right" ? "across" : "down";
+    cursor.cell = moveCursor((i) => isLetterCell(puzzle, i), cursor.cell, direction);
+  }
+
+  function tabCursor(puzzle, cursor, step) {
+    const start = nextWordStart((i) => isLetterCell(puzzle, i), cursor.cell, cursorAxis(puzzle, cursor), step);
+    if (start === null) return;
+    cursor.cell = start.cell;
+    cursor.axis = start.axis;
+  }
+
+  // A click on cell i: the cursor goes there (not once solved); true when the
+  // picker opens at it. A given cell takes no letter; while a result is on
+  // display the hint replaces the picker.
+  function clickCell(puzzle, state, cursor, i) {
+    if (state.phase === "solved" || !isLetterCell(puzzle, i)) return false;
+    cursor.cell = i;
+    if (!isFillable(puzzle, i)) return false;
     if (state.phase === "marked") {
       state.message = editingHint();
       return false;
@@ -295,17 +377,26 @@ const GridRules = (() => {
       enter(puzzle, state, i, pickerButtonCaption(k, puzzle.letters));
   }
 
-  // Where the cursor goes after a letter typed at i: the next cell of the word,
-  // past any given cells, as far as the word's end.
-  function stepPastGiven(puzzle, i, axis) {
-    const isLetter = (k) => isLetterCell(puzzle, k);
-    let at = i;
-    for (;;) {
-      const next = stepInWord(isLetter, at, axis, 1);
-      if (next === at) return at;
-      at = next;
-      if (isFillable(puzzle, at)) return at;
+  // A typed key: a letter fills the cursor's cell and the cursor steps on along
+  // the word, past given cells; false for a key that is no letter.
+  function typeLetter(puzzle, state, cursor, key) {
+    const letter = typedLetter(key, puzzle.letters);
+    if (letter === null) return false;
+    if (enter(puzzle, state, cursor.cell, letter)) stepPastGiven(puzzle, cursor, 1);
+    return true;
+  }
+
+  // Backspace: empties the cursor's cell, or the one before it in the word when
+  // it is already empty or given, and steps back past given cells.
+  function eraseBackward(puzzle, state, cursor) {
+    if (state.phase !== "solving" || cursor.cell < 0) return;
+    if (isFillable(puzzle, cursor.cell) && state.entries[cursor.cell] !== "") {
+      enter(puzzle, state, cursor.cell, "");
+      stepPastGiven(puzzle, cursor, -1);
+      return;
     }
+    stepPastGiven(puzzle, cursor, -1);
+    enter(puzzle, state, cursor.cell, "");
   }
 
   // "закончить": every cell to fill yellow when wrong, white when right.
@@ -364,9 +455,10 @@ const GridRules = (() => {
     CLUES_FONT_SIZE, RESULT_FONT_SIZE, GIVEN_CELLS_NOTE,
     rowOf, columnOf, cellPlace, cellAccessibleName, pickerButtonAccessibleName, pickerButtonCaption,
     typedLetter, isPickerButtonShown, pickerButtonForKey, signedNumberText, logLine, editingHint, failureMessage, praiseMessage,
-    nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, usedHeight, firstLetterCell, wordAt, typingAxis,
-    stepInWord, wordStarts, nextWordStart, pickerPlace, pickerSize,
-    makePuzzle, newState, isLetterCell, isFillable, isRight, mayOpenPicker, enter, pickLetter, stepPastGiven,
+    nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, letterBox, gridFrame, narrowMargin, firstLetterCell,
+    wordAt, typingAxis, wordStarts, nextWordStart, pickerPlace, pickerSize,
+    makePuzzle, newState, isLetterCell, isFillable, isRight, newCursor, cursorAxis, cursorWord, cursorClue,
+    arrowCursor, tabCursor, clickCell, enter, pickLetter, typeLetter, eraseBackward,
     checkAnswers, resumeEditing, cycleClueFont, restoredState,
   };
 })();

@@ -86,13 +86,15 @@ a cell opens the letter picker. The keyboard does the same: the arrow keys move
 to the next letter cell, Tab and Shift+Tab to the next and the previous word, a
 letter fills the cell and moves on along the word («ё» enters «е»), Backspace
 and Delete empty it, Space or Enter opens the picker and Escape closes it,
-Ctrl+Tab leaves the grid. "закончить" checks every cell: wrong ones turn
+Ctrl+Tab leaves the grid, Enter presses the focused button, Ctrl+O goes back to
+the chooser. "закончить" checks every cell: wrong ones turn
 yellow, the errors are counted and logged, and "назад" lets the student correct
 them. A crossword solved without errors is locked with a word of praise. An
 answer with «ё» or a capital is matched by «е» and the lower case; a cell whose
 letter no button makes is shown filled and not counted. A
 double-click on the clue pane steps its font size; one on "попыток - ошибок"
-opens the about box. The interface is in Russian.
+opens the about box. Every change is saved at once, and opening the crossword
+again offers to continue where the pupil stopped. The interface is in Russian.
 
 Started from the desktop menu, it runs in the installed sample catalogue
 _/usr/share/crossword-kit/examples_, which is read-only; a school makes a menu
@@ -105,13 +107,15 @@ set(gridplay_ru_DESCRIPTION [=[
 клетке с буквой, Tab и Shift+Tab — к следующему и предыдущему слову, буква
 заполняет клетку и переводит дальше по слову («ё» вводит «е»), Backspace и
 Delete очищают клетку, пробел или Enter открывают выбор буквы, Escape его
-закрывает, Ctrl+Tab уводит из сетки. «закончить» проверяет все клетки: неверные становятся
+закрывает, Ctrl+Tab уводит из сетки, Enter нажимает кнопку в фокусе, Ctrl+O
+возвращает к выбору кроссворда. «закончить» проверяет все клетки: неверные становятся
 жёлтыми, ошибки считаются и записываются в журнал попыток, а «назад» позволяет
 их исправить. Кроссворд, разгаданный без ошибок, закрывается с похвалой. Ответ
 с «ё» или заглавной буквой засчитывается по «е» и строчной; клетка с буквой,
 которой нет на кнопках, показана заполненной и не проверяется. Двойной
 щелчок по тексту вопросов меняет размер шрифта, по надписи «попыток - ошибок»
-открывает окно «дополнительно».
+открывает окно «дополнительно». Каждое изменение сразу сохраняется, и при новом
+открытии кроссворда можно продолжить с того места, где ученик остановился.
 
 Из меню рабочего стола он запускается в установленном каталоге примеров
 _/usr/share/crossword-kit/examples_, доступном только для чтения; для каталога
@@ -127,8 +131,12 @@ set(gridplay_en_FILES [=[
 *results/*
 	Optional: when the folder exists, each check adds a line to
 	*results/*_PUPIL_*@*_COMPUTER_*.csv* (time, crossword, attempt, errors,
-	solved, pupil, computer). With an empty file *results/ask-name* the chooser
-	asks for the pupil's name. *gridtool report* makes the class table.]=])
+	solved, pupil, computer, seconds). With an empty file *results/ask-name* the
+	chooser asks for the pupil's name. *gridtool report* makes the class table.
+
+*~/.local/share/gridplay/progress/*
+	The pupils' letters, attempts and log, one file per catalogue folder,
+	crossword and (with *ask-name*) name; *XDG_DATA_HOME* moves it.]=])
 set(gridplay_ru_FILES [=[
 *list.txt*
 	Имена кроссвордов, по одному полю (строка или поля через запятую), в
@@ -140,8 +148,12 @@ set(gridplay_ru_FILES [=[
 *results/*
 	По желанию: если папка есть, каждая проверка дописывает строку в
 	*results/*_УЧЕНИК_*@*_КОМПЬЮТЕР_*.csv* (время, кроссворд, попытка, ошибок,
-	решён, ученик, компьютер). С пустым файлом *results/ask-name* окно выбора
-	спрашивает имя ученика. Таблицу класса делает *gridtool report*.]=])
+	решён, ученик, компьютер, секунд). С пустым файлом *results/ask-name* окно
+	выбора спрашивает имя ученика. Таблицу класса делает *gridtool report*.
+
+*~/.local/share/gridplay/progress/*
+	Буквы, попытки и журнал учеников, по файлу на папку каталога, кроссворд и
+	(с *ask-name*) имя; *XDG_DATA_HOME* переносит её.]=])
 set(gridplay_en_EXIT "0 when the windows close; 1 when *list.txt* cannot be read.")
 set(gridplay_ru_EXIT "0, когда окна закрыты; 1, если не удалось прочитать *list.txt*.")
 
@@ -200,16 +212,26 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	holds no answer words, only a code per cell for the check: this keeps the
 	words from a pupil who reads the page's source, not from one who can program.
 
-*gridtool site* [_FOLDER_] _OUT_
+*gridtool site* [*--scorm*] [_FOLDER_] _OUT_
 	Writes each crossword of the catalogue as such a page into _OUT_, with
 	_OUT_/index.html listing them in the order of list.txt. The page names are
 	Latin letters, digits and hyphens; a crossword that cannot be read is named
-	in a warning and left out.
+	in a warning and left out. *--scorm* writes beside each page its SCORM
+	package, the same name with .zip.
+
+*gridtool scorm* [*--title* _TITLE_] _FILE_ _OUT.zip_
+	Writes a SCORM 1.2 package for a learning platform (Moodle and others): a zip
+	of the page and imsmanifest.xml, nothing asked of the network. Inside the
+	platform the page reports "incomplete" while the pupil solves and "passed"
+	once solved (never "failed": a pupil may try again), the share of right cells
+	at the last check as a score from 0 to 100, and the time spent; outside it is
+	the plain page. The check runs in the page, so a pupil who can program can
+	forge the score: the package is for practice, not for marks.
 
 *gridtool report* [*--csv*] [*--since* _DATE_] [*--pdf* _OUT.pdf_] [_FOLDER_]
 	Prints the class results from the catalogue's results folder: a row per
-	pupil, a column per crossword of list.txt, "решён с N-й" (solved on attempt
-	N) or "нет, N п., E ош." (not solved: attempts, errors in the last), and
+	pupil, a column per crossword of list.txt, "решён с N-й за T" (solved on
+	attempt N in the time T) or "нет, N п., E ош." (not solved: attempts, errors in the last), and
 	at the foot how many solved each and their median attempts. *--csv* gives
 	the same for a spreadsheet, *--since* keeps the records from that day on
 	(2024-05-14 or 14.05.2024), *--pdf* draws the table on A4. Files or lines it
@@ -219,7 +241,8 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	Writes the crossword as ipuz 2 for other crossword programs: the grid, the
 	letters and numbers, and the clue text as the lists across and down when it
 	has the editor's headings and "N. clue" lines, what stands above them as the
-	intro (any other clue text goes whole into the intro). *--title* sets the
+	intro (any other clue text goes whole into the intro, the lists left
+	empty). *--title* sets the
 	title, the file name unless given.
 
 *gridtool import* _FILE.ipuz_ _OUT_
@@ -282,15 +305,26 @@ set(gridtool_ru_DESCRIPTION [=[
 	скрывает слова от ученика, который читает текст страницы, но не от того, кто
 	умеет программировать.
 
-*gridtool site* [_ПАПКА_] _ВЫХОД_
+*gridtool site* [*--scorm*] [_ПАПКА_] _ВЫХОД_
 	Записывает каждый кроссворд каталога такой страницей в _ВЫХОД_, а в
 	_ВЫХОД_/index.html — их список в порядке list.txt. Имена страниц — латиница,
 	цифры и дефисы; кроссворд, который не удалось прочитать, назван в
-	предупреждении и пропущен.
+	предупреждении и пропущен. С *--scorm* рядом с каждой страницей записывается
+	её пакет SCORM с тем же именем и .zip.
+
+*gridtool scorm* [*--title* _ЗАГОЛОВОК_] _ФАЙЛ_ _ВЫХОД.zip_
+	Записывает пакет SCORM 1.2 для системы дистанционного обучения (Moodle и
+	другие): zip со страницей и описанием imsmanifest.xml, без сети. В системе
+	страница сообщает «incomplete», пока ученик решает, и «passed», когда
+	разгадал (никогда «failed»: можно пробовать снова), оценку от 0 до 100 —
+	долю верных клеток при последней проверке — и время работы; вне системы это
+	обычная страница. Проверка идёт в самой странице, и ученик, который умеет
+	программировать, может подделать оценку: пакет — для тренировки, не для
+	отметок.
 
 *gridtool report* [*--csv*] [*--since* _ДАТА_] [*--pdf* _ВЫХОД.pdf_] [_ПАПКА_]
 	Показывает результаты класса из папки results каталога: строка на ученика,
-	столбец на кроссворд из list.txt, «решён с N-й» или «нет, N п., E ош.»
+	столбец на кроссворд из list.txt, «решён с N-й за T» или «нет, N п., E ош.»
 	(попыток и ошибок в последней), внизу — сколько решили и медиана попыток.
 	*--csv* — то же для электронной таблицы, *--since* — записи с этого дня
 	(2024-05-14 или 14.05.2024), *--pdf* — таблица на листе A4. Файлы и строки,

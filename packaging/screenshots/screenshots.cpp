@@ -38,7 +38,8 @@ namespace {
 // A message box would wait for a person: any message means the pictures are wrong.
 class FailingMessenger final : public gridplay::Messenger {
 public:
-    void showError(QWidget *, const QString &text) override { giveUp(text); }
+    void showError(QWidget *, const QString &text) override { giveUp(text); }    // Progress left by an earlier run must not change what is shown: start afresh.
+    bool askToContinue(QWidget *) override { return false; }
 };
 
 class DiscardingDialogs final : public gridmake::EditorDialogs {

@@ -74,7 +74,8 @@ void printGrowth(const char *reader, const std::function<void(const QByteArray &
 
 class SilentMessenger final : public gridplay::Messenger {
 public:
-    void showError(QWidget *, const QString &text) override { std::printf("  message: %s\n", qPrintable(text)); }
+    void showError(QWidget *, const QString &text) override { std::printf("  message: %s\n", qPrintable(text)); }    // Progress left by an earlier run must not change what is shown: start afresh.
+    bool askToContinue(QWidget *) override { return false; }
 };
 
 QWidget *shown(const QString &name)

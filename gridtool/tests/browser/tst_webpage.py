@@ -7,9 +7,19 @@ and a Latin letter, opened from file:// with no network, solved with clicks and
 with keys, on a desktop and at phone width. The texts are compared with those of
 gridplay's puzzle model, which the helper gridplaytexts prints.
 
-    tst_webpage.py GRIDTOOL GRIDPLAYTEXTS EXAMPLES_DIR
+The solving rules come from the table of cases that gridplay's puzzle model
+runs too (solving/tests/solvingcases.json): each case is played on its page with
+real clicks and keys and what the page shows is compared after every step.
+
+A SCORM package is played inside a small learning platform: a host page served
+on 127.0.0.1 with the SCORM 1.2 run-time of the npm package scorm-again, which
+the test installs with npm into NPM_DIR.
+
+    tst_webpage.py GRIDTOOL GRIDPLAYTEXTS EXAMPLES_DIR SOLVING_CASES NPM_DIR
 """
 
+import functools
+import http.server
 import json
 import os
 import re
@@ -17,7 +27,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
+import xml.etree.ElementTree as ElementTree
+import zipfile
 
 from selenium import webdriver
 from selenium.common.exceptions import NoAlertPresentException
@@ -26,8 +39,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-GRIDTOOL, GRIDPLAYTEXTS, EXAMPLES = sys.argv[1:4]
-del sys.argv[1:4]
+GRIDTOOL, GRIDPLAYTEXTS, EXAMPLES, SOLVING_CASES, NPM_DIR = sys.argv[1:6]
+del sys.argv[1:6]
 
 WHITE = "rgb(255, 255, 255)"
 YELLOW = "rgb(255, 255, 0)"
@@ -43,14 +56,25 @@ FIXTURE_CLUES = ("По горизонтали:\r\n1. Колючий.\r\n3. По�
                  "2. Большой <b>&amp;</script><!--.\r\n")
 FIXTURE_TITLE = 'Проба <ё> & "кавычки"'
 
+# Thirteen columns, the widest that a phone shows with finger-sized cells: a word
+# across the top and one down from each of its ends, all three with a clue.
+WIDE_ROWS = ["абвгдежзийклм", "н...........о", "п...........р"]
+WIDE_NUMBERS = {0: "1", 12: "2"}
+WIDE_CLUES = "По горизонтали:\r\n1. Тринадцать букв.\r\n\r\nПо вертикали:\r\n1. Три буквы.\r\n2. Ещё три.\r\n"
 
-def fixture_cells():
+
+def drawn_cells(rows):
+    """The letters by cell of a grid drawn as rows, "." where no letter is."""
     cells = {}
-    for r, row in enumerate(FIXTURE_ROWS):
+    for r, row in enumerate(rows):
         for c, letter in enumerate(row):
             if letter != ".":
                 cells[r * COLUMNS + c] = letter
     return cells
+
+
+def fixture_cells():
+    return drawn_cells(FIXTURE_ROWS)
 
 
 def write_crossword(path, letters, numbers, clues):
@@ -102,15 +126,24 @@ class Pages:
         assert made.returncode == 0 and made.stderr == "", made.stderr
         fixture = self.fixture_crossword = os.path.join(self.dir, "проба")
         write_crossword(fixture, fixture_cells(), FIXTURE_NUMBERS, FIXTURE_CLUES)
+        wide = os.path.join(self.dir, "wide")
+        write_crossword(wide, drawn_cells(WIDE_ROWS), WIDE_NUMBERS, WIDE_CLUES)
+        self.wide = wide + ".html"
+        made = run("html", wide, self.wide)
+        assert made.returncode == 0 and made.stderr == "", made.stderr
         self.fixture = os.path.join(self.dir, "fixture.html")
         made = run("html", "--title", FIXTURE_TITLE, fixture, self.fixture)
         assert made.returncode == 0 and made.stderr == "", made.stderr
-        english = os.path.join(self.dir, "english")
-        write_crossword(english, {0: "c", 1: "a", 2: "t", 20: "a", 40: "r"}, {0: "1"},
-                        "Across:\r\n1. A pet.\r\nDown:\r\n1. It drives.")
-        self.english = os.path.join(self.dir, "english.html")
-        made = run("html", english, self.english)
-        assert made.returncode == 0 and made.stderr == "", made.stderr
+        with open(SOLVING_CASES, encoding="utf-8") as file:
+            self.cases = json.load(file)
+        self.case_pages = {}
+        for name, drawn in self.cases["crosswords"].items():
+            path = os.path.join(self.dir, "table-" + name)
+            numbers = {r * COLUMNS + c: number for r, c, number in drawn["numbers"]}
+            write_crossword(path, drawn_cells(drawn["rows"]), numbers, drawn["clues"])
+            page = self.case_pages[name] = path + ".html"
+            made = run("html", path, page)
+            assert made.returncode == 0 and made.stderr == "", made.stderr
         self.gridplay = json.loads(subprocess.run([GRIDPLAYTEXTS], capture_output=True, check=True).stdout)
         with open(os.path.join(EXAMPLES, "list.txt"), "rb") as file:
             raw = file.read()
@@ -273,7 +306,8 @@ class RulesTest(PageTest):
                  ("Enter", None), ("аб", None)]
         for key, letter in cases:
             self.assertEqual(self.rule("typedLetter", key), letter, key)
-        picker = [("а", 1), ("Я", 32), ("ё", 6), ("Backspace", 33), ("Delete", 33), ("Escape", 34), ("z", None)]
+        picker = [("а", 1), ("Я", 32), ("ё", None), ("Ё", None), ("Backspace", 33), ("Delete", 33), ("Escape", 34),
+                  ("z", None)]
         for key, button in picker:
             self.assertEqual(self.rule("pickerButtonForKey", key), button, key)
 
@@ -296,18 +330,16 @@ class RulesTest(PageTest):
         axes = [(1, "down", "across"), (20, "across", "down"), (0, "down", "down"), (0, "across", "across")]
         for cell, last, axis in axes:
             self.assertEqual(self.grid_rule("typingAxis", letters, cell, last), axis, cell)
-        steps = [(0, "across", 1, 1), (2, "across", 1, 2), (2, "across", -1, 1), (0, "across", -1, 0),
-                 (0, "down", 1, 20), (60, "down", -1, 60)]
-        for cell, axis, step, end in steps:
-            self.assertEqual(self.grid_rule("stepInWord", letters, cell, axis, step), end, (cell, axis, step))
         self.assertEqual(self.grid_rule("wordStarts", letters),
                          [{"cell": 0, "axis": "across"}, {"cell": 0, "axis": "down"}])
-        tabs = [(1, "across", 1, {"cell": 0, "axis": "down"}), (20, "down", 1, None),
-                (20, "down", -1, {"cell": 0, "axis": "across"}), (2, "across", -1, None),
-                (4, "across", -1, {"cell": 0, "axis": "down"}), (60, "down", 1, None)]
+        across, down = {"cell": 0, "axis": "across"}, {"cell": 0, "axis": "down"}
+        tabs = [(1, "across", 1, down), (20, "down", 1, across), (20, "down", -1, across), (2, "across", -1, down),
+                (4, "across", -1, down), (60, "down", 1, across), (4, "across", 1, across)]
         for cell, axis, step, start in tabs:
             self.assertEqual(self.grid_rule("nextWordStart", letters, cell, axis, step), start, (cell, step))
-        self.assertEqual(self.grid_rule("usedHeight", letters), 2 * 80 + 3 * 480 + 460)
+        self.assertIsNone(self.grid_rule("nextWordStart", [7], 7, "across", 1))
+        self.assertEqual(self.grid_rule("letterBox", letters), {"top": 0, "left": 0, "bottom": 3, "right": 4})
+        self.assertIsNone(self.grid_rule("letterBox", []))
 
     def test_picker_stays_on_screen_and_finger_sized(self):
         view = {"left": 0, "right": 400, "top": 100, "bottom": 900}
@@ -317,9 +349,16 @@ class RulesTest(PageTest):
                   ({"left": -50, "top": 50}, {"left": 4, "top": 50})]
         for cell, place in places:
             self.assertEqual(self.rule("pickerPlace", cell, 284, view), place, cell)
-        self.assertEqual(self.rule("pickerSize", 1400, 1280), 1400 * 2250 / 9100)
-        self.assertEqual(self.rule("pickerSize", 370, 390), 288)
-        self.assertEqual(self.rule("pickerSize", 200, 250), 242)
+        self.assertEqual(self.rule("pickerSize", 70, 1280), 350)
+        self.assertEqual(self.rule("pickerSize", 18.3, 390), 288)
+        self.assertEqual(self.rule("pickerSize", 10, 250), 242)
+
+    def test_narrow_margin_gives_way_to_finger_sized_cells(self):
+        cases = [(13, 600, 29, 1), (13, 420, 29, (420 / 29 - 13) / 2), (13, 360, 29, 0), (5, 360, 29, 1)]
+        for columns, width, pitch, margin in cases:
+            self.assertAlmostEqual(self.rule("narrowMargin", columns, width, pitch), margin, 6, (columns, width))
+        self.assertEqual(self.rule("gridFrame", {"top": 2, "left": 3, "bottom": 4, "right": 9}, 1),
+                         {"firstColumn": 2, "firstRow": 1, "columns": 9, "rows": 5})
 
     def test_kept_state_is_checked_before_use(self):
         kept = self.js("const p = GridRules.makePuzzle(JSON.parse(document.getElementById('puzzle-data')"
@@ -370,6 +409,16 @@ class SolvingTest(PageTest):
         self.assertEqual(first.accessible_name, "Клетка: строка 1, столбец 1, номер 1, пусто")
         pane = self.driver.find_element(By.ID, "Text3").rect
         self.assertGreaterEqual(pane["x"], grid.rect["x"] + grid.rect["width"], "the clues stand beside the grid")
+        # The solver's cell size, with the letters' box and a cell round it shown.
+        solver = self.js("return Math.min(0.62 * innerWidth, (innerHeight - 68) * 9100 / 11180) * 430 / 9100")
+        self.assertAlmostEqual(boxes[0]["width"], solver, delta=1)
+        columns = {i % COLUMNS for i in answers}
+        rows = {i // COLUMNS for i in answers}
+        pitch = boxes[2]["x"] - boxes[1]["x"]
+        self.assertAlmostEqual(grid.rect["width"], (max(columns) - min(columns) + 3) * pitch, delta=2)
+        self.assertAlmostEqual(grid.rect["height"], (max(rows) - min(rows) + 3) * pitch * 480 / 450, delta=2)
+        self.assertAlmostEqual(boxes[0]["x"] - grid.rect["x"], pitch + pitch * 10 / 450, delta=1)
+        self.assertFalse(self.driver.find_element(By.ID, "word-clue").is_displayed())
 
     def test_solve_with_clicks(self):
         answers, clues = PAGES.answers("Школа")
@@ -500,33 +549,6 @@ class SolvingTest(PageTest):
         self.assertEqual(self.message(), PAGES.gridplay["praise"])
         self.assertEqual(self.log(), [self.js("return GridRules.logLine(1, 0)")])
 
-    # An English crossword: nothing given, a to z in the picker's frame with the
-    # blank and "закрыть" where they stand, either case typed.
-    def test_solve_an_english_crossword(self):
-        self.open(PAGES.english)
-        self.assertEqual([self.entry(i) for i in (0, 1, 2, 20, 40)], [""] * 5)
-        self.cell(0).click()
-        buttons = self.picker().find_elements(By.TAG_NAME, "button")
-        shown = [b.text for b in buttons if b.is_displayed()]
-        self.assertEqual(shown, list("abcdefghijklmnopqrstuvwxyz") + ["", "закрыть"])
-        frame = self.picker().rect
-        blank = buttons[32].rect
-        self.assertAlmostEqual((blank["x"] - frame["x"]) / frame["width"], 2 / 6, delta=0.02)
-        self.assertAlmostEqual((blank["y"] - frame["y"]) / frame["height"], 5 / 6, delta=0.02)
-        self.picker().find_element(By.XPATH, './button[text()="c"]').click()
-        self.keys(Keys.ARROW_RIGHT, "At")
-        self.assertEqual([self.entry(i) for i in (0, 1, 2)], ["c", "a", "t"])
-        self.button("закончить").click()
-        self.assertIn("Допущено ошибок -  2", self.message())
-        self.button("назад").click()
-        self.pick(20, "a")
-        self.cell(40).click()
-        self.keys("R")
-        self.assertEqual(self.entry(40), "r")
-        self.assertFalse(self.picker().is_displayed())
-        self.button("закончить").click()
-        self.assertEqual(self.message(), PAGES.gridplay["praise"])
-
     def test_keys_while_the_result_is_shown(self):
         self.open(PAGES.fixture)
         self.cell(0).click()
@@ -588,6 +610,334 @@ class SolvingTest(PageTest):
             self.driver.switch_to.alert.text
 
 
+# The table's keys as chromedriver types them; any other item is typed as text.
+TABLE_KEYS = {"Tab": Keys.TAB, "Backspace": Keys.BACKSPACE, "Delete": Keys.DELETE, "Enter": Keys.ENTER,
+              "Space": Keys.SPACE, "Escape": Keys.ESCAPE, "ArrowLeft": Keys.ARROW_LEFT,
+              "ArrowRight": Keys.ARROW_RIGHT, "ArrowUp": Keys.ARROW_UP, "ArrowDown": Keys.ARROW_DOWN}
+
+# What the page shows, read at once: the entries, the cursor (the grid's one stop
+# for Tab), the tinted cells and the yellow ones, whether the keys go to the grid
+# or its picker, the buttons, the picker, the pane and the log.
+SHOWN = """
+const cells = [...document.querySelectorAll('[data-cell]')];
+const number = (c) => Number(c.dataset.cell);
+const active = document.activeElement;
+const picker = document.getElementById('Frame1');
+return {
+  entries: cells.map((c) => [number(c), c.querySelector('.letter').textContent]),
+  cursor: cells.filter((c) => c.tabIndex === 0).map(number),
+  tinted: cells.filter((c) => getComputedStyle(c).backgroundImage !== 'none').map(number),
+  yellow: cells.filter((c) => getComputedStyle(c).backgroundColor === 'rgb(255, 255, 0)').map(number),
+  keysOnGrid: document.getElementById('grid').contains(active) || picker.contains(active),
+  finish: !document.getElementById('Command2').disabled,
+  back: !document.getElementById('Command1').disabled,
+  picker: !picker.hidden && picker.getBoundingClientRect().width > 0,
+  message: document.getElementById('message').textContent,
+  clues: !document.getElementById('clues').hidden,
+  log: [...document.querySelectorAll('#Combo1 li')].map((li) => li.textContent),
+};
+"""
+
+
+def word_through(letters, cell, direction):
+    """The cells of the word through `cell` along `direction`, or []."""
+    step = 1 if direction == "across" else COLUMNS
+    def letter(i):
+        return i in letters and (step == COLUMNS or i // COLUMNS == cell // COLUMNS)
+    start = cell
+    while letter(start - step):
+        start -= step
+    cells = [start]
+    while letter(cells[-1] + step):
+        cells.append(cells[-1] + step)
+    return cells if len(cells) >= 2 else []
+
+
+class SolvingCasesTest(PageTest):
+    """The table of solving cases that gridplay's puzzle model runs, on the page."""
+
+    def test_solving_cases(self):
+        cases = PAGES.cases["cases"]
+        self.assertGreater(len(cases), 10)
+        for case in cases:
+            with self.subTest(case["name"]):
+                self.play(case)
+
+    def play(self, case):
+        drawn = PAGES.cases["crosswords"][case["crossword"]]
+        letters = drawn_cells(drawn["rows"])
+        self.open(PAGES.case_pages[case["crossword"]])
+        for n, step in enumerate(case["steps"], start=1):
+            self.do(step)
+            shown = self.js(SHOWN)
+            for field, expected in step.get("expect", {}).items():
+                self.assertEqual(self.seen(field, shown, drawn, letters, step["expect"]), expected,
+                                 "step %d %s: %s" % (n, json.dumps(step, ensure_ascii=False), field))
+
+    def do(self, step):
+        if "click" in step:
+            row, column = step["click"]
+            self.cell(row * COLUMNS + column).click()
+        elif "keys" in step:
+            # The keys go to the grid unless the picker has them: back to the grid
+            # after a button, as a pupil tabs there.
+            if not self.js(SHOWN)["keysOnGrid"]:
+                self.js("document.querySelector('[data-cell][tabindex=\"0\"]').focus()")
+            for key in step["keys"]:
+                if key == "Shift+Tab":
+                    ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+                else:
+                    self.keys(TABLE_KEYS.get(key, key))
+        elif "pick" in step:
+            # The page's own captions: an English crossword's picker has a to z.
+            k = 33 if step["pick"] == "blank" else self.js(
+                "return [...document.querySelectorAll('#Frame1 button')].findIndex(b => b.textContent === arguments[0])",
+                step["pick"]) + 1
+            self.driver.find_element(By.ID, "Command3-%d" % k).click()
+        else:
+            self.button(step["press"]).click()
+
+    def seen(self, field, shown, drawn, letters, expected):
+        if field == "entries":
+            entries = dict(shown["entries"])
+            rows = []
+            for r in range(len(drawn["rows"])):
+                columns = [i % COLUMNS for i in entries if i // COLUMNS == r]
+                rows.append("".join("." if r * COLUMNS + c not in entries else entries[r * COLUMNS + c] or "_"
+                                    for c in range(max(columns) + 1)) if columns else "")
+            return rows
+        if field == "cursor":
+            self.assertEqual(len(shown["cursor"]), 1, "one cursor")
+            return [shown["cursor"][0] // COLUMNS, shown["cursor"][0] % COLUMNS]
+        if field == "direction":
+            # Seen as the tinted word, while the keys go to the grid or its picker.
+            cell = shown["cursor"][0]
+            word = word_through(letters, cell, expected["direction"]) if shown["keysOnGrid"] else []
+            self.assertEqual(sorted(shown["tinted"]), word, "the tinted word")
+            return expected["direction"]
+        if field == "state":
+            return {(True, False): "solving", (False, True): "marked", (False, False): "solved"}.get(
+                (shown["finish"], shown["back"]), "both buttons enabled")
+        if field == "picker":
+            return shown["picker"]
+        if field == "pane":
+            if shown["clues"] and shown["message"] == "":
+                return "clues"
+            errors = int(shown["log"][-1].split("-")[-1]) if shown["log"] else 0
+            texts = {PAGES.gridplay["hint"]: "hint", PAGES.gridplay["praise"]: "praise",
+                     self.js("return GridRules.failureMessage(arguments[0])", errors): "failure"}
+            return texts.get(shown["message"], shown["message"])
+        if field == "log":
+            return [[int(number) for number in line.split("-")] for line in shown["log"]]
+        if field == "yellow":
+            return [[i // COLUMNS, i % COLUMNS] for i in sorted(shown["yellow"])]
+        self.fail("a field the table does not know: " + field)
+
+
+
+SCORM_AGAIN = ("scorm-again", "3.4.3")
+
+
+def scorm_again_script():
+    """scorm-again's SCORM 1.2 run-time, installed with npm into NPM_DIR once."""
+    name, version = SCORM_AGAIN
+    package = os.path.join(NPM_DIR, "node_modules", name)
+    try:
+        with open(os.path.join(package, "package.json"), encoding="utf-8") as file:
+            installed = json.load(file)["version"]
+    except (OSError, ValueError, KeyError):
+        installed = None
+    if installed != version:
+        npm = shutil.which("npm")
+        if npm is None:
+            raise AssertionError("npm is not installed: the SCORM test fetches %s@%s with it" % SCORM_AGAIN)
+        os.makedirs(NPM_DIR, exist_ok=True)
+        try:
+            done = subprocess.run([npm, "install", "--prefix", NPM_DIR, "--no-audit", "--no-fund", "--ignore-scripts",
+                                   "%s@%s" % SCORM_AGAIN], capture_output=True, text=True, timeout=300, check=False)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("npm did not fetch %s@%s within 5 minutes" % SCORM_AGAIN) from None
+        if done.returncode != 0:
+            raise AssertionError("npm could not fetch %s@%s (exit status %d):\n%s"
+                                 % (name, version, done.returncode, done.stderr[-2000:]))
+    return os.path.join(package, "dist", "scorm12.js")
+
+
+# The learning platform: scorm-again's run-time as window.API, every call the
+# package makes recorded with its result and the run-time's error code after it,
+# and the package's page in a frame.
+HOST_PAGE = """<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Платформа</title>
+<script src="scorm12.js"></script>
+<script>
+window.API = new Scorm12API({ logLevel: 5 });
+window.calls = [];
+for (const name of ["LMSInitialize", "LMSGetValue", "LMSSetValue", "LMSCommit", "LMSFinish"]) {
+  const call = window.API[name].bind(window.API);
+  window.API[name] = (...args) => {
+    const result = call(...args);
+    window.calls.push([name, args, String(result), String(window.API.LMSGetLastError())]);
+    return result;
+  };
+}
+</script></head>
+<body><iframe id="sco" src="package/index.html" style="width: 1200px; height: 850px"></iframe></body></html>
+"""
+
+CP = "{http://www.imsproject.org/xsd/imscp_rootv1p1p2}"
+ADLCP = "{http://www.adlnet.org/xsd/adlcp_rootv1p2}"
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, format, *args):
+        pass
+
+
+class ScormTest(PageTest):
+    """A SCORM package in a learning platform that scorm-again stands for."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.script = scorm_again_script()
+        cls.root = tempfile.mkdtemp(prefix="platform-", dir=PAGES.dir)
+        cls.package = os.path.join(cls.root, "проба.zip")
+        made = run("scorm", "--title", FIXTURE_TITLE, PAGES.fixture_crossword, cls.package)
+        assert made.returncode == 0 and made.stderr == "", made.stderr
+        with zipfile.ZipFile(cls.package) as package:
+            package.extractall(os.path.join(cls.root, "package"))
+        shutil.copy(cls.script, os.path.join(cls.root, "scorm12.js"))
+        with open(os.path.join(cls.root, "host.html"), "w", encoding="utf-8") as file:
+            file.write(HOST_PAGE)
+        cls.server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Quiet, directory=cls.root))
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.base = "http://127.0.0.1:%d/" % cls.server.server_address[1]
+        super().setUpClass()
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        cls.server.shutdown()
+        cls.server.server_close()
+
+    def tearDown(self):
+        requests = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                requests.append(message["params"]["request"]["url"])
+        outside = [u for u in requests if not u.startswith((self.base, "data:", "about:", "chrome:",
+                                                             "chrome-untrusted:"))]
+        self.assertEqual(outside, [], "only the platform's own server is asked")
+
+    def test_manifest_names_one_sco_the_page(self):
+        with zipfile.ZipFile(self.package) as package:
+            self.assertIsNone(package.testzip())
+            names = sorted(package.namelist())
+            manifest = ElementTree.fromstring(package.read("imsmanifest.xml"))
+        self.assertEqual(names, ["imsmanifest.xml", "index.html"])
+        self.assertEqual(manifest.tag, CP + "manifest")
+        self.assertTrue(manifest.get("identifier"))
+        self.assertEqual([manifest.findtext(CP + "metadata/" + CP + tag) for tag in ("schema", "schemaversion")],
+                         ["ADL SCORM", "1.2"])
+        organizations = manifest.find(CP + "organizations")
+        chosen = [o for o in organizations.findall(CP + "organization")
+                  if o.get("identifier") == organizations.get("default")]
+        self.assertEqual(len(chosen), 1, "the default organization is there")
+        self.assertEqual(chosen[0].findtext(CP + "title"), FIXTURE_TITLE)
+        items = chosen[0].findall(".//" + CP + "item")
+        self.assertEqual(len(items), 1)
+        resources = {r.get("identifier"): r for r in manifest.iter(CP + "resource")}
+        resource = resources[items[0].get("identifierref")]
+        self.assertEqual([resource.get("type"), resource.get(ADLCP + "scormtype"), resource.get("href")],
+                         ["webcontent", "sco", "index.html"])
+        self.assertEqual(len([r for r in resources.values() if r.get(ADLCP + "scormtype") == "sco"]), 1, "one SCO")
+        self.assertEqual([f.get("href") for f in resource.findall(CP + "file")], ["index.html"])
+        self.assertIsNone(items[0].find(ADLCP + "masteryscore"), "no mastery score that would fail a pupil")
+        with zipfile.ZipFile(self.package) as package:
+            page = package.read("index.html").decode("utf-8")
+        self.assertNotRegex(page, r"(?i)https?:|\bsrc\s*=|<link\b|@import|url\(")
+
+    def open_served(self, path):
+        """A page of the platform's server, with nothing kept from an earlier test."""
+        self.driver.get("about:blank")
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                    {"origin": self.base.rstrip("/"), "storageTypes": "local_storage"})
+        self.driver.get(self.base + path)
+
+    def frame_pick(self, i, letter):
+        self.cell(i).click()
+        self.picker().find_element(By.XPATH, './button[text()="%s"]' % letter).click()
+
+    def platform(self, script):
+        self.driver.switch_to.default_content()
+        value = self.js(script)
+        self.driver.switch_to.frame("sco")
+        return value
+
+    def test_a_solve_is_reported_to_the_platform(self):
+        self.open_served("host.html")
+        self.driver.switch_to.frame("sco")
+        value = "return window.API.LMSGetValue(arguments[0])"
+        self.assertEqual(self.platform(value.replace("arguments[0]", "'cmi.core.lesson_status'")), "incomplete")
+        self.button("закончить").click()
+        self.assertEqual(self.message(), self.js("return GridRules.failureMessage(14)"))
+        # One of the 15 cells to fill is right (the blank), the given one not counted.
+        self.assertEqual(self.platform(value.replace("arguments[0]", "'cmi.core.score.raw'")), "6")
+        self.assertEqual(self.platform(value.replace("arguments[0]", "'cmi.core.lesson_status'")), "incomplete")
+        self.button("назад").click()
+        for i, letter in ((0, "е"), (1, "ж"), (2, "и"), (3, "к"), (20, "р"), (40, "ш"), (23, "и"), (43, "т"),
+                          (81, "е"), (82, "б"), (83, "р"), (84, "а"), (120, "о"), (122, "к")):
+            self.frame_pick(i, letter)
+        self.button("закончить").click()
+        self.assertEqual(self.message(), PAGES.gridplay["praise"])
+        # Leaving the page finishes the session.
+        self.driver.switch_to.default_content()
+        self.js("document.getElementById('sco').src = 'about:blank'")
+        calls = None
+        for _ in range(50):
+            calls = self.js("return window.calls")
+            if calls and calls[-1][0] == "LMSFinish":
+                break
+            self.driver.implicitly_wait(0)
+            threading.Event().wait(0.1)
+        self.assertEqual(calls[0][0], "LMSInitialize")
+        self.assertEqual(calls[-1][0], "LMSFinish", "the page finishes when it is left")
+        for name, arguments, result, error in calls:
+            self.assertEqual([result, error], ["true" if name != "LMSGetValue" else result, "0"], (name, arguments))
+        set_values = [arguments for name, arguments, _, _ in calls if name == "LMSSetValue"]
+        values = dict(set_values)
+        self.assertEqual([values["cmi.core.lesson_status"], values["cmi.core.score.raw"], values["cmi.core.score.min"],
+                          values["cmi.core.score.max"]], ["passed", "100", "0", "100"])
+        self.assertNotIn(["cmi.core.lesson_status", "failed"], set_values)
+        self.assertRegex(values["cmi.core.session_time"], r"^\d{2,4}:\d{2}:\d{2}\.\d{2}$")
+        self.assertIn("LMSCommit", [call[0] for call in calls[:-1]])
+        kept = self.js("return JSON.parse(JSON.stringify(window.API.cmi.core))")
+        self.assertEqual([kept["lesson_status"], kept["score"]["raw"]], ["passed", "100"])
+
+    def test_site_writes_a_package_beside_each_page(self):
+        out = os.path.join(self.root, "site")
+        made = run("site", "--scorm", EXAMPLES, out)
+        self.assertEqual([made.returncode, made.stderr], [0, ""])
+        pages = sorted(f[:-5] for f in os.listdir(out) if f.endswith(".html") and f != "index.html")
+        self.assertEqual(sorted(f[:-4] for f in os.listdir(out) if f.endswith(".zip")), pages)
+        self.assertEqual(len(pages), len(PAGES.catalogue))
+        titles = []
+        for name in pages:
+            with zipfile.ZipFile(os.path.join(out, name + ".zip")) as package:
+                titles.append(ElementTree.fromstring(package.read("imsmanifest.xml")).findtext(
+                    CP + "organizations/" + CP + "organization/" + CP + "title"))
+        self.assertEqual(sorted(titles), sorted(PAGES.catalogue))
+
+    def test_without_a_platform_the_plain_page(self):
+        self.open_served("package/index.html")
+        self.frame_pick(0, "е")
+        self.button("закончить").click()
+        self.assertEqual(self.message(), self.js("return GridRules.failureMessage(13)"))
+        # The browser asks for a favicon by itself; the page's script reports nothing.
+        self.assertEqual([e for e in self.driver.get_log("browser") if e["source"] != "network"], [])
+
+
 class SourceTest(PageTest):
     """What a pupil reads in the page's source."""
 
@@ -614,6 +964,9 @@ class SourceTest(PageTest):
             fields = json.loads(data.group(1))
             self.assertEqual(fields["clues"], clues)
             del fields["clues"]
+            # So are the words' clues, each a piece of it.
+            for word in fields["words"]:
+                self.assertIn(word.pop(), clues)
             shown = rest + json.dumps(fields, ensure_ascii=False)
             for word in words:
                 for form in {word, word.lower(), "".join(entered(c) for c in word), word.upper()}:
@@ -640,6 +993,50 @@ class SourceTest(PageTest):
         self.open(PAGES.fixture)
         self.assertEqual(self.driver.find_element(By.TAG_NAME, "h1").text, FIXTURE_TITLE)
         self.assertIn("2. Большой <b>&amp;</script><!--.", self.driver.find_element(By.ID, "clues").text)
+
+
+class NarrowPhoneTest(PageTest):
+    """The narrowest phone held upright: a crossword of 13 columns with cells a
+    finger hits, the grid scrolled sideways inside its box rather than smaller."""
+
+    width, height, phone = 360, 740, True
+    fits = False
+
+    def test_finger_sized_cells_and_the_word_clue_above(self):
+        self.open(PAGES.wide)
+        view = self.js("return document.documentElement.clientWidth")
+        self.assertEqual(view, self.width)
+        sizes = self.js("return [...document.querySelectorAll('[data-cell]')].map((c) => c.getBoundingClientRect())"
+                        ".map((r) => [r.width, r.height])")
+        self.assertGreaterEqual(min(min(size) for size in sizes), 28)
+        self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), view, "the page stays put")
+        board = self.js("const b = document.getElementById('board'); return [b.scrollWidth, b.clientWidth]")
+        if self.fits:
+            self.assertLessEqual(board[0], board[1], "the whole grid in the screen's width")
+        # The current word tinted while the keys go to the grid, its clue above it.
+        clue = self.driver.find_element(By.ID, "word-clue")
+        self.keys(Keys.TAB, Keys.TAB)
+        self.assertEqual(self.focused_cell(), 0)
+        self.assertEqual(clue.text, "1. Тринадцать букв.")
+        self.assertLessEqual(clue.rect["y"] + clue.rect["height"],
+                             self.driver.find_element(By.ID, "grid").rect["y"])
+        tinted = "return [...document.querySelectorAll('[data-cell]')]" \
+                 ".filter((c) => getComputedStyle(c).backgroundImage !== 'none').map((c) => Number(c.dataset.cell))"
+        self.assertEqual(self.js(tinted), list(range(13)))
+        self.keys(Keys.TAB)
+        self.assertEqual([clue.text, self.js(tinted)], ["1. Три буквы.", [0, 20, 40]])
+        self.keys(Keys.TAB, "мор")
+        self.assertEqual(clue.text, "2. Ещё три.")
+        self.keys(Keys.ESCAPE)
+        self.assertEqual(self.js("return document.activeElement.id"), "Text3", "Escape leaves the grid")
+        self.assertEqual(self.js(tinted), [])
+
+
+class WidePhoneTest(NarrowPhoneTest):
+    """A wider phone: the same crossword fits its width."""
+
+    width, height, phone = 412, 915, True
+    fits = True
 
 
 class PhoneTest(PageTest):
