@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # gridtool check --spelling on a catalogue of 300 crosswords (the samples, a hundred
-# times each) beside its anchor, the hunspell program listing the unknown words of
-# the same answers and clue texts (hunspell -l): wall clock, hyperfine's medians.
+# times each, each clue text ending with a line of two words the dictionary lacks,
+# as a class's catalogue repeats its few unknown names) beside its anchor, the
+# hunspell program listing the unknown words of the same answers and clue texts
+# (hunspell -l): wall clock, hyperfine's medians.
 #   bench/spellingbench.sh GRIDTOOL
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 gridtool=$1
 copies=100
+unknown="Медвед заиц"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/catalogue/Crs"
@@ -18,6 +21,7 @@ for sample in "$root"/examples/Crs/*; do
   name=$(basename "$sample")
   for (( i = 1; i <= copies; i++ )); do
     cp "$sample" "$work/catalogue/Crs/$name-$i"
+    printf '%s\r\n' "$unknown" | iconv -f UTF-8 -t CP1251 >>"$work/catalogue/Crs/$name-$i"
     echo "$name-$i" >>"$work/names"
   done
   # The words hunspell is given: each answer of the grid and the clue text, as
@@ -40,7 +44,7 @@ for step, size in ((1, 20), (20, 460)):
 words += re.findall(r"[а-яёА-ЯЁ]+(?:-[а-яёА-ЯЁ]+)*", shown["clues"])
 sys.stdout.write("\n".join(words) + "\n")
 ' >"$work/$name.words"
-  for (( i = 1; i <= copies; i++ )); do cat "$work/$name.words"; done >>"$work/words"
+  for (( i = 1; i <= copies; i++ )); do cat "$work/$name.words"; echo "$unknown" | tr ' ' '\n'; done >>"$work/words"
 done
 iconv -f UTF-8 -t CP1251 "$work/names" >"$work/catalogue/list.txt"
 
