@@ -483,7 +483,7 @@ void Form1::layOutWordList()
     crossword::LayoutSettings settings;
     settings.seed = ++layouts_;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const PaneLayout laidOut = layOutPane(model_.content().clueText, settings);
+    const PaneLayout laidOut = layOutPane(model_.content().clueText, model_.crossword().cells, settings);
     QGuiApplication::restoreOverrideCursor();
     const bool gridEmpty = model_.crossword().cells == crossword::CellTable{};
     if (laidOut.crossword) {

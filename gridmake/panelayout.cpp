@@ -1,8 +1,13 @@
 #include "panelayout.h"
 
+#include "cluelist.h"
 #include "listreport.h"
 #include "shortlist.h"
 #include "wordlist.h"
+#include "wordruns.h"
+
+#include <algorithm>
+#include <optional>
 
 #include <exception>
 
@@ -20,11 +25,46 @@ QStringList notesOf(const crossword::WordList &list, const crossword::Layout &la
     return notes;
 }
 
+bool isLine(const QString &line, const QString &heading)
+{
+    return line.trimmed().compare(heading, Qt::CaseInsensitive) == 0;
+}
+
+// Each line in its place, so that the list's line numbers are the pane's: a clue
+// of the grid's word as "answer — clue", the lines below «Не вошли в кроссворд:» as
+// they are, every other line blank.
+QString paneAsWordList(const QString &paneText, const crossword::CellTable &cells)
+{
+    const QList<crossword::WordRun> runs = crossword::findWordRuns(cells);
+    if (runs.isEmpty() || !crossword::parseClueList(paneText))
+        return paneText;
+    QStringList lines = QString(paneText).replace(CRLF, QStringLiteral("\n")).split(u'\n');
+    std::optional<crossword::Direction> section;
+    bool notIn = false;
+    for (QString &line : lines) {
+        if (notIn)
+            continue;
+        const std::optional<crossword::ClueLine> clue = crossword::readClueLine(line);
+        if (isLine(line, crossword::acrossHeading()))
+            section = crossword::Direction::Across;
+        else if (isLine(line, crossword::downHeading()))
+            section = crossword::Direction::Down;
+        else if (isLine(line, crossword::notInCrosswordHeading()))
+            notIn = true;
+        const auto run = std::find_if(runs.begin(), runs.end(), [&](const crossword::WordRun &run) {
+            return clue && section && run.direction == *section && run.number == clue->number;
+        });
+        line = run == runs.end() ? QString() : run->word + QStringLiteral(" — ") + clue->text;
+    }
+    return lines.join(u'\n');
+}
+
 } // namespace
 
-PaneLayout layOutPane(const QString &paneText, const crossword::LayoutSettings &settings)
+PaneLayout layOutPane(const QString &paneText, const crossword::CellTable &cells,
+                      const crossword::LayoutSettings &settings)
 {
-    const crossword::WordList list = crossword::parseWordList(paneText.toUtf8());
+    const crossword::WordList list = crossword::parseWordList(paneAsWordList(paneText, cells).toUtf8());
     if (list.words.isEmpty()) {
         QStringList report{QStringLiteral("В поле вопросов нет ни одного слова: нужна строка на слово, «ответ — вопрос».")};
         if (!list.refused.isEmpty())

@@ -22,6 +22,11 @@ struct PaneLayout {
     QString report;
 };
 
-PaneLayout layOutPane(const QString &paneText, const crossword::LayoutSettings &settings);
+// The pane read as a word list. After a layout it holds the clue list of the grid
+// `cells`, maybe with the lines that did not go in below «Не вошли в кроссворд:»:
+// then each clue line stands for its word, "answer — clue", so that mended lines
+// are laid out again with the rest.
+PaneLayout layOutPane(const QString &paneText, const crossword::CellTable &cells,
+                      const crossword::LayoutSettings &settings);
 
 } // namespace gridmake

@@ -32,7 +32,7 @@ private slots:
     void wordsAreLaidOutWithTheirClues()
     {
         const auto laidOut = layOutPane(QStringLiteral("кот — домашний зверь\r\nтоп — верхушка\r\nокно — в стене"),
-                                        quick());
+                                        {}, quick());
         QVERIFY(laidOut.crossword);
         QCOMPARE(laidOut.report, QString());
         QVERIFY(lettersOf(*laidOut.crossword).size() >= 4); // the longest word, and more crossing it
@@ -73,7 +73,7 @@ private slots:
     {
         QFETCH(QString, pane);
         QFETCH(QStringList, reported);
-        const auto laidOut = layOutPane(pane, quick());
+        const auto laidOut = layOutPane(pane, {}, quick());
         QTEST(laidOut.crossword.has_value(), "laidOut");
         if (reported.isEmpty())
             QCOMPARE(laidOut.report, QString());
@@ -90,7 +90,7 @@ private slots:
     void linesNotInTheCrosswordStayInThePane()
     {
         const QString pane = QStringLiteral("кот — зверь\nщи — суп\nтоп — верх\nкот1 — опечатка\nток — ток");
-        const auto laidOut = layOutPane(pane, quick());
+        const auto laidOut = layOutPane(pane, {}, quick());
         QVERIFY(laidOut.crossword);
         const QString text = laidOut.crossword->clueText;
         const qsizetype heading = text.indexOf(QStringLiteral("\r\nНе вошли в кроссворд:\r\n"));
@@ -99,6 +99,29 @@ private slots:
         const auto clues = crossword::parseClueList(text.left(heading));
         QVERIFY(clues);
         QCOMPARE(clues->across.size() + clues->down.size(), 3);
+    }
+
+    // A line mended below the heading goes in with the grid's words and their
+    // clues, as edited, when the pane is laid out again.
+    void mendedLinesAreLaidOutAgainWithTheGrid()
+    {
+        const auto first = layOutPane(QStringLiteral("кот — зверь\nюг — сторона\nтоп — верх\nкот1 — рыба\nток — ток"), {},
+                                      quick());
+        QVERIFY(first.crossword);
+        QString pane = first.crossword->clueText;
+        pane.replace(QStringLiteral("кот1 — рыба"), QStringLiteral("кит — рыба")).replace(QStringLiteral("верх"),
+                                                                                          QStringLiteral("макушка"));
+        const auto again = layOutPane(pane, first.crossword->cells, quick());
+        QVERIFY(again.crossword);
+        const QString text = again.crossword->clueText;
+        QVERIFY2(text.endsWith(QStringLiteral("\r\nНе вошли в кроссворд:\r\nюг — сторона\r\n")), qPrintable(text));
+        const auto clues = crossword::parseClueList(text.left(text.indexOf(QStringLiteral("Не вошли"))));
+        QVERIFY(clues);
+        QStringList written;
+        for (const auto &clue : clues->across + clues->down)
+            written << clue.text;
+        written.sort();
+        QCOMPARE(written, (QStringList{"зверь", "макушка", "рыба", "ток"}));
     }
 };
 
