@@ -1,5 +1,6 @@
 #include "crosswordcheck.h"
 
+#include "listreport.h"
 #include "pickeralphabet.h"
 #include "wordruns.h"
 
@@ -93,6 +94,16 @@ QList<CrosswordProblem> checkCrossword(const Crossword &crossword)
     QList<CrosswordProblem> problems = Checker(crossword.cells).run();
     if (crossword.clueText.trimmed().isEmpty())
         problems.append({Kind::EmptyClues, std::nullopt, 0, QStringLiteral("текст вопросов пуст")});
+    const QStringList lines = QString(crossword.clueText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        if (lines[at].trimmed() == notInCrosswordHeading()) {
+            problems.append({Kind::LinesNotLaidOut, std::nullopt, static_cast<int>(at + 1),
+                             QStringLiteral("в тексте вопросов остались строки под заголовком «%1» — ученик их "
+                                            "увидит: исправьте их и составьте кроссворд снова или удалите")
+                                 .arg(notInCrosswordHeading())});
+            break;
+        }
+    }
     return problems;
 }
 

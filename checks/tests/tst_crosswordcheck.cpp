@@ -16,6 +16,7 @@ QString tag(const CrosswordProblem &problem)
         {Kind::UnenterableLetter, QStringLiteral("letter")}, {Kind::NumberWithoutLetter, QStringLiteral("number")},
         {Kind::NumberWithoutWord, QStringLiteral("no word")}, {Kind::LoneLetter, QStringLiteral("lone")},
         {Kind::WordWithoutNumber, QStringLiteral("unnumbered")}, {Kind::EmptyClues, QStringLiteral("clues")},
+        {Kind::LinesNotLaidOut, QStringLiteral("left out")},
     };
     const QString name = names.value(problem.kind, QStringLiteral("other"));
     return problem.row() == 0 ? name : QStringLiteral("%1 %2,%3").arg(name).arg(problem.row()).arg(problem.column());
@@ -88,6 +89,9 @@ private slots:
             << crosswordOf({n("кот")}, one, n("\r\n")) << QStringList{n("clues")} << n("текст вопросов пуст");
         QTest::newRow("clue text of blanks and line ends")
             << crosswordOf({n("кот")}, one, n("  \r\n\r\n")) << QStringList{n("clues")} << QString();
+        QTest::newRow("lines a layout left out, still in the clue text")
+            << crosswordOf({n("кот")}, one, n("По горизонтали:\r\n1. Зверь.\r\n\r\nНе вошли в кроссворд:\r\nщи — суп\r\n"))
+            << QStringList{n("left out")} << n("остались строки под заголовком «Не вошли в кроссворд:»");
         QTest::newRow("problems come in cell order, clues last")
             << crosswordOf({n("К!т"), n(""), n("7я")}, {{2, 2, n("5")}}, QString())
             << QStringList{n("unnumbered 1,1"), n("letter 1,2"), n("number 2,2"), n("letter 3,1"),
