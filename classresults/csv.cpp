@@ -14,23 +14,24 @@ bool looksLikeFormula(const QString &text)
 
 } // namespace
 
-QString csvField(const QString &text)
+QString csvField(const QString &text, QChar separator)
 {
-    static const QString special = QStringLiteral(",\"\r\n");
+    static const QString special = QStringLiteral("\"\r\n");
     QString field = looksLikeFormula(text) ? QLatin1Char('\'') + text : text;
-    const bool quoted = std::any_of(field.begin(), field.end(), [](QChar c) { return special.contains(c); });
+    const bool quoted =
+        std::any_of(field.begin(), field.end(), [&](QChar c) { return c == separator || special.contains(c); });
     if (!quoted)
         return field;
     field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
-QString csvRow(const QStringList &fields)
+QString csvRow(const QStringList &fields, const CsvStyle &style)
 {
     QStringList quoted;
     for (const QString &field : fields)
-        quoted << csvField(field);
-    return quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
+        quoted << csvField(field, style.separator);
+    return quoted.join(style.separator) + style.lineEnd;
 }
 
 std::optional<QStringList> splitCsvRow(const QString &line)

@@ -11,10 +11,16 @@
 
 namespace classresults {
 
-QString csvField(const QString &text);
+// The separator and the line end: commas and LF unless a reader wants others.
+struct CsvStyle {
+    QChar separator = u',';
+    QString lineEnd = QStringLiteral("\n");
+};
 
-// The fields joined by commas, ending with a line end.
-QString csvRow(const QStringList &fields);
+QString csvField(const QString &text, QChar separator = u',');
+
+// The fields joined by the separator, ending with the line end.
+QString csvRow(const QStringList &fields, const CsvStyle &style = {});
 
 // The fields of one line (without its line end); nothing when a quote is left open
 // or text follows a closing quote.

@@ -49,15 +49,16 @@ std::optional<QDateTime> timeOf(const QString &text)
     return time.isValid() ? std::optional(time) : std::nullopt;
 }
 
-// Digits only: no sign, no blanks, within the type.
+// Digits only: no sign, no blanks, within the type (every count a record is written with).
 template <typename Number>
 std::optional<Number> countOf(const QString &text, Number least)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,18}$"));
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,19}$"));
     if (!digits.match(text).hasMatch())
         return std::nullopt;
-    const qlonglong value = text.toLongLong();
-    if (value < least || value > std::numeric_limits<Number>::max())
+    bool inRange = false;
+    const qlonglong value = text.toLongLong(&inRange);
+    if (!inRange || value < least || value > std::numeric_limits<Number>::max())
         return std::nullopt;
     return static_cast<Number>(value);
 }

@@ -176,6 +176,7 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
     }
     for (qsizetype c = 0; c < solvedOn.size(); ++c)
         report.summaries[c].medianAttempts = median(solvedOn[c]);
+    report.records = records;
     return report;
 }
 
@@ -227,11 +228,13 @@ QString reportText(const ResultsReport &report)
     return text;
 }
 
-QString reportCsv(const ResultsReport &report)
+QString reportCsv(const ResultsReport &report, CsvFor reader)
 {
-    QString csv;
+    const bool excel = reader == CsvFor::Excel;
+    const CsvStyle style = excel ? CsvStyle{u';', QStringLiteral("\r\n")} : CsvStyle{};
+    QString csv = excel ? QString(QChar(0xFEFF)) : QString();
     for (const QStringList &line : reportCells(report))
-        csv += csvRow(line);
+        csv += csvRow(line, style);
     return csv;
 }
 

@@ -50,6 +50,7 @@ struct ResultsReport {
     QStringList crosswords; // the catalogue's, in list order, once each; then any others recorded, by name
     QList<ReportRow> rows;  // by pupil, then computer
     QList<CrosswordSummary> summaries; // by column
+    QList<ResultRecord> records;       // those counted, in time order
 };
 
 // Records dated before `since` (in their own local time) are left out.
@@ -64,7 +65,10 @@ QList<QStringList> reportCells(const ResultsReport &report);
 // The table in aligned columns, with a line that explains the cells.
 QString reportText(const ResultsReport &report);
 
-// The same table as CSV for a spreadsheet.
-QString reportCsv(const ResultsReport &report);
+// The same table as CSV for a spreadsheet: for programs, UTF-8 text with commas
+// and LF; for Excel, whose Russian settings split at semicolons and read a file
+// as UTF-8 only when it starts with a byte-order mark, with those and CR LF.
+enum class CsvFor { Programs, Excel };
+QString reportCsv(const ResultsReport &report, CsvFor reader = CsvFor::Programs);
 
 } // namespace classresults

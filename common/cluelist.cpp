@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace crossword {
 
 namespace {
@@ -82,39 +84,49 @@ std::optional<ClueLine> readClueLine(const QString &line)
     return ClueLine{match.captured(2).toInt(), text, strict};
 }
 
+// The lines above the first heading, without blank lines at their end, each
+// ended by CR LF.
+QString preambleOf(QStringView above)
+{
+    if (above.endsWith(u'\n'))
+        above.chop(1);
+    while (!above.isEmpty()) {
+        const qsizetype lastLine = above.lastIndexOf(u'\n') + 1;
+        if (!above.sliced(lastLine).trimmed().isEmpty())
+            break;
+        above.truncate(std::max<qsizetype>(lastLine - 1, 0));
+    }
+    return above.isEmpty() ? QString() : replacedInOnePass(above, {{u"\n", u"\r\n"}}) + CRLF;
+}
+
 std::optional<ClueList> parseClueList(const QString &text)
 {
     const QString unified = replacedInOnePass(text, {{u"\r\n", u"\n"}, {u"\r", u"\n"}});
     ClueList list;
     Section section = Section::Preamble;
-    bool anyHeading = false;
-    QStringList preamble;
-    for (const QString &line : unified.split(QLatin1Char('\n'))) {
+    qsizetype firstHeading = -1; // where the first heading's line starts
+    // Lines as views of the text: a clue text may hold millions of them.
+    for (const QStringView line : QStringView(unified).tokenize(u'\n')) {
         const Section heading = headingOf(line);
         if (heading != Section::Preamble) {
             section = heading;
-            anyHeading = true;
+            if (firstHeading < 0)
+                firstHeading = line.data() - unified.data();
             continue;
         }
-        if (section == Section::Preamble) {
-            preamble << line;
-            continue;
-        }
-        if (line.trimmed().isEmpty())
+        if (section == Section::Preamble || line.trimmed().isEmpty())
             continue;
         QList<Clue> &clues = *listOf(list, section);
-        if (const std::optional<ClueLine> clue = readClueLine(line))
+        if (const std::optional<ClueLine> clue = readClueLine(line.toString()))
             clues.append({clue->number, clue->text});
         else if (!clues.isEmpty())
-            clues.last().text += CRLF + line.trimmed();
+            clues.last().text += CRLF + line.trimmed().toString();
         else
-            clues.append({0, line.trimmed()});
+            clues.append({0, line.trimmed().toString()});
     }
-    if (!anyHeading)
+    if (firstHeading < 0)
         return std::nullopt;
-    while (!preamble.isEmpty() && preamble.last().trimmed().isEmpty())
-        preamble.removeLast();
-    list.preamble = preamble.isEmpty() ? QString() : preamble.join(CRLF) + CRLF;
+    list.preamble = preambleOf(QStringView(unified).first(firstHeading));
     return list;
 }
 

@@ -1,30 +1,59 @@
 #include "textreplace.h"
 
+#include <cstring>
+
 namespace crossword {
 
+namespace {
+
+// The first replacement whose `from` stands at `i`, or none.
+const Replacement *replacementAt(QStringView text, qsizetype i, std::initializer_list<Replacement> replacements)
+{
+    const QChar c = text[i];
+    for (const Replacement &replacement : replacements) {
+        if (c == replacement.from.front() && text.sliced(i).startsWith(replacement.from))
+            return &replacement;
+    }
+    return nullptr;
+}
+
+void copy(QChar *&out, QStringView piece)
+{
+    std::memcpy(out, piece.data(), static_cast<size_t>(piece.size()) * sizeof(QChar));
+    out += piece.size();
+}
+
+} // namespace
+
+// Two passes over the text, the first to size the result: growing it as the
+// pieces come would copy a text of many replacements several times over.
 QString replacedInOnePass(QStringView text, std::initializer_list<Replacement> replacements)
 {
-    QString replaced;
-    replaced.reserve(text.size());
-    qsizetype kept = 0; // where the text not yet copied starts
+    qsizetype size = text.size();
     for (qsizetype i = 0; i < text.size();) {
-        const Replacement *found = nullptr;
-        for (const Replacement &replacement : replacements) {
-            if (text[i] == replacement.from.front() && text.sliced(i).startsWith(replacement.from)) {
-                found = &replacement;
-                break;
-            }
-        }
+        const Replacement *found = replacementAt(text, i, replacements);
         if (!found) {
             ++i;
             continue;
         }
-        replaced += text.sliced(kept, i - kept);
-        replaced += found->to;
+        size += found->to.size() - found->from.size();
+        i += found->from.size();
+    }
+    QString replaced(size, Qt::Uninitialized);
+    QChar *out = replaced.data();
+    qsizetype kept = 0; // where the text not yet copied starts
+    for (qsizetype i = 0; i < text.size();) {
+        const Replacement *found = replacementAt(text, i, replacements);
+        if (!found) {
+            ++i;
+            continue;
+        }
+        copy(out, text.sliced(kept, i - kept));
+        copy(out, found->to);
         i += found->from.size();
         kept = i;
     }
-    replaced += text.sliced(kept);
+    copy(out, text.sliced(kept));
     return replaced;
 }
 

@@ -37,9 +37,10 @@ QJsonArray clueArray(const QList<Clue> &clues)
     return array;
 }
 
-QString withoutTrailingLineEnds(QString text)
+// A view, not a copy: the clue text may be tens of megabytes.
+QStringView withoutTrailingLineEnds(QStringView text)
 {
-    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
         text.chop(1);
     return text;
 }
@@ -76,7 +77,7 @@ QJsonObject ipuzObject(const Crossword &crossword, const QString &title)
     // The text is written once: as lists that give it back, or else whole as the intro.
     const std::optional<ClueList> faithful = faithfulClueList(crossword.clueText);
     const ClueList lists = faithful.value_or(ClueList{});
-    const QString intro = withoutTrailingLineEnds(faithful ? faithful->preamble : crossword.clueText);
+    const QStringView intro = withoutTrailingLineEnds(faithful ? faithful->preamble : crossword.clueText);
     QJsonObject object{
         {QStringLiteral("version"), QLatin1String(IPUZ_VERSION_2)},
         {QStringLiteral("kind"), QJsonArray{QLatin1String(IPUZ_CROSSWORD_KIND)}},

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -43,12 +44,44 @@ QString cellField(const char *name, int row, int column)
         .arg(QLatin1String(name), cellPlace(cellAt(row, column)));
 }
 
-// The JSON text, a UTF-8 byte order mark, blanks around and the "ipuz(...)"
-// wrapping removed, and where it starts in the file.
+// The JSON text, after a UTF-8 byte order mark and without the "ipuz(...)"
+// wrapping, and where it starts in the file.
 struct JsonText {
     QByteArray json;
     qsizetype start;
 };
+
+// Values (numbers, strings, true, false, null, lists and objects) a 20 x 23
+// crossword can take: both grids of styled cells and two clues a cell, each
+// with its cells listed, need some 60 000. Qt's parser spends some 20 bytes on
+// a value written in two, so a file of nothing but values would take ten times
+// its size in memory; one of more is refused before it is parsed.
+constexpr qsizetype JSON_VALUES_MAX = 1 << 18;
+
+// The values of the JSON text, counted without parsing it: each opening bracket
+// or brace and each scalar outside a string, each string once.
+qsizetype jsonValueCount(QByteArrayView json)
+{
+    qsizetype count = 0;
+    bool inScalar = false; // within a number, true, false or null
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '"') {
+            ++count;
+            inScalar = false;
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (json[i] == '\\')
+                    ++i;
+            }
+            continue;
+        }
+        const bool scalarCharacter = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.';
+        if (c == '[' || c == '{' || (scalarCharacter && !inScalar))
+            ++count;
+        inScalar = scalarCharacter;
+    }
+    return count;
+}
 
 JsonText unwrapped(const QByteArray &bytes)
 {
@@ -63,7 +96,11 @@ JsonText unwrapped(const QByteArray &bytes)
         text.chop(1);
     if (text.startsWith("ipuz(") && text.endsWith(')'))
         return {text.sliced(5, text.size() - 6).toByteArray(), start + 5};
-    return {bytes.sliced(start, end - start), start};
+    // The parser takes blanks around the text: the file's bytes are parsed as they
+    // are, without a copy, after a byte-order mark.
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return {bytes, 0};
+    return {QByteArray::fromRawData(bytes.constData() + 3, bytes.size() - 3), 3};
 }
 
 QString jsonFault(QJsonParseError::ParseError error)
@@ -88,9 +125,17 @@ QString jsonFault(QJsonParseError::ParseError error)
     return QStringLiteral("ошибка разбора");
 }
 
-QJsonObject documentObject(const QByteArray &bytes)
+// Takes the bytes, so that they are let go once parsed.
+QJsonObject documentObject(QByteArray bytes)
 {
     const JsonText text = unwrapped(bytes);
+    if (const qsizetype values = jsonValueCount(text.json); values > JSON_VALUES_MAX)
+        refuse(QStringLiteral("в файле %1 значений JSON, а кроссворду %2 × %3 с его вопросами хватает %4; "
+                              "такой файл не читается")
+                   .arg(QLocale(QLocale::Russian).toString(values))
+                   .arg(GRID_COLUMNS)
+                   .arg(GRID_ROWS)
+                   .arg(QLocale(QLocale::Russian).toString(JSON_VALUES_MAX)));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.json, &error);
     if (error.error != QJsonParseError::NoError)
@@ -378,7 +423,8 @@ QString clueTextOf(const QJsonObject &root, const QString &name)
         if (!text.trimmed().isEmpty())
             above.append(text);
     }
-    const QString preamble = above.join(QStringLiteral("\r\n"));
+    // One part alone, often the whole text, is kept rather than copied.
+    const QString preamble = above.size() == 1 ? above.first() : above.join(QStringLiteral("\r\n"));
     ClueList lists = clueLists(root);
     // An intro that holds the clue lists already is the whole clue text of the file.
     if ((lists.across.isEmpty() && lists.down.isEmpty()) || (!intro.isEmpty() && holdsLists(intro, lists)))
@@ -391,10 +437,10 @@ QString clueTextOf(const QJsonObject &root, const QString &name)
 
 } // namespace
 
-Result<Crossword> parseIpuz(const QByteArray &bytes, const QString &path, const QString &name)
+Result<Crossword> parseIpuz(QByteArray bytes, const QString &path, const QString &name)
 {
     try {
-        const QJsonObject root = documentObject(bytes);
+        const QJsonObject root = documentObject(std::move(bytes));
         checkVersion(root);
         checkKind(root);
         return Crossword{cellTable(root), clueTextOf(root, name)};
@@ -408,7 +454,7 @@ Result<Crossword> readIpuz(const QString &path, const QString &name)
     Result<QByteArray> bytes = loadFile(path, CROSSWORD_MAX_BYTES);
     if (!bytes)
         return bytes.error();
-    return parseIpuz(bytes.value(), path, name);
+    return parseIpuz(std::move(bytes).value(), path, name);
 }
 
 } // namespace crossword

@@ -21,8 +21,10 @@ namespace crossword {
 //
 // Malformed JSON, a missing field or one of a wrong type, a grid larger than
 // 20 x 23, a cell of several letters or a number of more than two characters is
-// an error whose Russian reason names the field or the cell.
-Result<Crossword> parseIpuz(const QByteArray &bytes, const QString &path, const QString &name);
+// an error whose Russian reason names the field or the cell. A file of more JSON
+// values than such a crossword can need is refused, with their count, before it
+// is parsed; the bytes are let go once they are.
+Result<Crossword> parseIpuz(QByteArray bytes, const QString &path, const QString &name);
 
 Result<Crossword> readIpuz(const QString &path, const QString &name);
 

@@ -57,12 +57,17 @@ QString toIpuzMarkup(QStringView text)
                                     {u"\"", u"&quot;"}});
 }
 
-QString fromIpuzMarkup(QStringView markup)
+QString fromIpuzMarkup(QString markup)
 {
     static const QRegularExpression lineBreak(QStringLiteral(R"(<br\s*/?>|\r\n|\n)"),
                                               QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(QStringLiteral(R"(</?[a-zA-Z][^<>]*>)"));
-    QString text = markup.toString();
+    if (!markup.contains(QLatin1Char('<')) && !markup.contains(QLatin1Char('&'))) {
+        if (!markup.contains(QLatin1Char('\n')))
+            return markup;
+        return replacedInOnePass(markup, {{u"\r\n", u"\r\n"}, {u"\n", u"\r\n"}});
+    }
+    QString text = std::move(markup);
     text.replace(lineBreak, QStringLiteral("\n"));
     text.remove(tag);
     return replacedInOnePass(decodedReferences(text), {{u"\n", u"\r\n"}});

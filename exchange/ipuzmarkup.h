@@ -10,7 +10,8 @@ namespace crossword {
 QString toIpuzMarkup(QStringView text);
 
 // The plain text of an ipuz field: "<br>" in any spelling and LF become CR LF,
-// other tags are dropped, character references are decoded.
-QString fromIpuzMarkup(QStringView markup);
+// other tags are dropped, character references are decoded. Taken by value: a
+// long text without markup comes back without a copy of it, or with one.
+QString fromIpuzMarkup(QString markup);
 
 } // namespace crossword

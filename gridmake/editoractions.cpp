@@ -50,7 +50,7 @@ QString keyNames(const QAction &action)
 
 QList<QAction *> EditorActions::all() const
 {
-    return {open, save, saveAs, newGrid, undo, redo, number, layOut, switchBox, help};
+    return {open, save, saveAs, newGrid, undo, redo, number, layOut, switchBox, print, publish, classResults, help};
 }
 
 bool EditorActions::claims(const QKeyEvent &key) const
@@ -81,6 +81,9 @@ EditorActions createEditorActions(QWidget *window)
     actions.number = newAction(window, QStringLiteral("Пронумеровать"), {ctrl(Qt::Key_R)});
     actions.layOut = newAction(window, QStringLiteral("Составить из списка слов"), {ctrl(Qt::Key_G)});
     actions.switchBox = newAction(window, QStringLiteral("Буква или номер клетки"), {QKS(Qt::Key_F2)});
+    actions.print = newAction(window, QStringLiteral("Печать…"), keysFor(QKS::Print, ctrl(Qt::Key_P)));
+    actions.publish = newAction(window, QStringLiteral("Опубликовать в каталог…"), {ctrlShift(Qt::Key_P)});
+    actions.classResults = newAction(window, QStringLiteral("Результаты класса…"), {});
     actions.help = newAction(window, QStringLiteral("Клавиши"), keysFor(QKS::HelpContents, QKS(Qt::Key_F1)));
     return actions;
 }
@@ -89,8 +92,11 @@ QString helpText(const EditorActions &actions)
 {
     QStringList lines{QStringLiteral("Клавиши редактора")};
     lines << QString();
-    for (const QAction *action : actions.all())
-        lines << QStringLiteral("%1 — %2").arg(keyNames(*action), QString(action->text()).remove(u'…'));
+    for (const QAction *action : actions.all()) {
+        const QString keys = keyNames(*action);
+        lines << QStringLiteral("%1 — %2").arg(keys.isEmpty() ? QStringLiteral("Меню") : keys,
+                                               QString(action->text()).remove(u'…'));
+    }
     lines << QString()
           << QStringLiteral("Стрелки — к соседней клетке; ←, → — писать по горизонтали, ↑, ↓ — по вертикали")
           << QStringLiteral("Буква — в клетку, затем к следующей клетке в том же направлении")
@@ -100,6 +106,10 @@ QString helpText(const EditorActions &actions)
           << QString()
           << QStringLiteral("Список слов для «Составить из списка слов»: в поле вопросов по строке на слово, "
                             "«слово — вопрос».")
+          << QStringLiteral("Печать: кроссворд до 30 слов с вопросами обычной длины помещается на один лист A4, "
+                            "более длинный текст вопросов продолжается на следующем.")
+          << QStringLiteral("«Записать как» с именем на .ipuz, .html или .pdf записывает файл ipuz, веб-страницу "
+                            "или лист для печати; открытым остаётся прежний файл.")
           << QStringLiteral("Правая кнопка мыши — меню всех действий.");
     return lines.join(u'\n');
 }

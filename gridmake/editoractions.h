@@ -22,6 +22,10 @@ struct EditorActions {
     QAction *number;
     QAction *layOut;
     QAction *switchBox;
+    // Paper, the catalogue and the class: as gridtool pdf, add and report do.
+    QAction *print;
+    QAction *publish;
+    QAction *classResults;
     QAction *help;
 
     // In the order the menus and the help list them.

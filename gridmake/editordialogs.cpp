@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -87,8 +88,50 @@ QString MessageBoxDialogs::askOpenPath(QWidget *parent)
 
 QString MessageBoxDialogs::askSavePath(QWidget *parent)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Записать кроссворд как"), QDir::currentPath(),
-                                        ALL_FILES);
+    QFileDialog dialog(parent, QStringLiteral("Записать кроссворд как"), QDir::currentPath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QList<std::pair<QString, QString>> types{{QStringLiteral("Кроссворд (*)"), QString()},
+                                                    {QStringLiteral("Файл ipuz (*.ipuz)"), QStringLiteral("ipuz")},
+                                                    {QStringLiteral("Веб-страница (*.html)"), QStringLiteral("html")},
+                                                    {QStringLiteral("Лист для печати (*.pdf)"), QStringLiteral("pdf")}};
+    QStringList filters;
+    for (const auto &type : types)
+        filters << type.first;
+    dialog.setNameFilters(filters);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        dialog.setDefaultSuffix(types.value(filters.indexOf(filter)).second);
+    });
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString MessageBoxDialogs::askCatalogueFolder(QWidget *parent, const QString &start)
+{
+    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Каталог кроссвордов (папка со списком list.txt)"),
+                                             start.isEmpty() ? QDir::currentPath() : start);
+}
+
+QString MessageBoxDialogs::askPublishName(QWidget *parent, const QString &offered)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Опубликовать в каталог"));
+    dialog.setLabelText(QStringLiteral("Имя кроссворда в списке каталога:"));
+    dialog.setTextValue(offered);
+    dialog.setOkButtonText(QStringLiteral("Опубликовать"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+bool MessageBoxDialogs::askReplacePublished(QWidget *parent, const QString &question)
+{
+    return askYesOrCancel(parent, question, QStringLiteral("Заменить"));
+}
+
+QString MessageBoxDialogs::askSpreadsheetPath(QWidget *parent, const QString &offered)
+{
+    QFileDialog dialog(parent, QStringLiteral("Сохранить для Excel"), offered, QStringLiteral("Таблица Excel (*.xlsx)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 } // namespace gridmake

@@ -32,7 +32,18 @@ public:
 
     // A file to open, or to save under; empty when the user cancelled.
     virtual QString askOpenPath(QWidget *parent) = 0;
+    // Offers our file, ipuz, the web page and the worksheet: a name without an
+    // ending gets the one of the type chosen.
     virtual QString askSavePath(QWidget *parent) = 0;
+
+    // Publishing and the class's results: the catalogue folder, starting at
+    // `start`; the name to list, `offered` first; whether to replace a
+    // crossword already published (`question` says which); a spreadsheet file
+    // to write. Empty or false when the user cancelled.
+    virtual QString askCatalogueFolder(QWidget *parent, const QString &start) = 0;
+    virtual QString askPublishName(QWidget *parent, const QString &offered) = 0;
+    virtual bool askReplacePublished(QWidget *parent, const QString &question) = 0;
+    virtual QString askSpreadsheetPath(QWidget *parent, const QString &offered) = 0;
 };
 
 // The real message boxes and file dialogs, in Russian; the file dialogs start in
@@ -46,6 +57,10 @@ public:
     bool askReplaceGrid(QWidget *parent) override;
     QString askOpenPath(QWidget *parent) override;
     QString askSavePath(QWidget *parent) override;
+    QString askCatalogueFolder(QWidget *parent, const QString &start) override;
+    QString askPublishName(QWidget *parent, const QString &offered) override;
+    bool askReplacePublished(QWidget *parent, const QString &question) override;
+    QString askSpreadsheetPath(QWidget *parent, const QString &offered) override;
 };
 
 } // namespace gridmake

@@ -3,25 +3,35 @@
 #include "boxcharacters.h"
 #include "boxvalidator.h"
 #include "crosswordfile.h"
+#include "foreignsave.h"
 #include "grideditor.h"
 #include "numbering.h"
+#include "panetext.h"
 #include "panelayout.h"
+#include "publish.h"
+#include "resultswindow.h"
 #include "savecheck.h"
 #include "teacherwords.h"
 #include "textreplace.h"
 #include "twips.h"
 #include "windowlayout.h"
+#include "worksheetpreview.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QSettings>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -38,6 +48,13 @@ using crossword::CELL_COUNT;
 using crossword::twipsToPixelRect;
 using gridwidgets::Box;
 using gridwidgets::BoxAt;
+
+// Where the editor remembers the catalogue last published to.
+QSettings editorSettings()
+{
+    return QSettings(QStringLiteral("crossword-kit"), QStringLiteral("gridmake"));
+}
+const QString CATALOGUE_KEY = QStringLiteral("catalogue/folder");
 
 // The layout, in twips.
 constexpr float CLUE_HEIGHT = 10455;
@@ -198,6 +215,7 @@ void Form1::createDesignedControls()
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setTabChangesFocus(true);
     place(Text3, {crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP}, crossword::CLUE_PANE_WIDTH, CLUE_HEIGHT);
+    paneText_ = new gridwidgets::PaneText(Text3);
     // The raw text keeps a no-break space, which toPlainText() would turn into a blank.
     connect(Text3, &QPlainTextEdit::textChanged, this, [this] {
         if (showingModel_)
@@ -222,6 +240,9 @@ void Form1::createActions()
     connect(actions_.number, &QAction::triggered, this, &Form1::numberWords);
     connect(actions_.layOut, &QAction::triggered, this, &Form1::layOutWordList);
     connect(actions_.switchBox, &QAction::triggered, this, &Form1::switchBox);
+    connect(actions_.print, &QAction::triggered, this, &Form1::printWorksheet);
+    connect(actions_.publish, &QAction::triggered, this, &Form1::publishToCatalogue);
+    connect(actions_.classResults, &QAction::triggered, this, &Form1::showClassResults);
     connect(actions_.help, &QAction::triggered, this, [this] { dialogs_->showNote(this, helpText(actions_)); });
 }
 
@@ -407,10 +428,20 @@ bool Form1::saveCrossword()
     return saveTo(model_.savePath(), false);
 }
 
+// A name ending in .ipuz, .html or .pdf gets that file; the open file stays open.
 bool Form1::saveCrosswordAs()
 {
     const QString path = dialogs_->askSavePath(this);
-    return !path.isEmpty() && saveTo(path, true);
+    if (path.isEmpty())
+        return false;
+    const auto foreign = foreignKindOf(path);
+    if (!foreign)
+        return saveTo(path, true);
+    if (auto error = writeAs(*foreign, path, model_.crossword(), sheetTitle())) {
+        dialogs_->showError(this, error->message());
+        return false;
+    }
+    return true;
 }
 
 bool Form1::saveTo(const QString &path, bool makeItOpen)
@@ -506,6 +537,63 @@ void Form1::switchBox()
     editor_->edit({at->cell, at->box == Box::Letter ? Box::Number : Box::Letter}, Qt::OtherFocusReason);
 }
 
+// The sheets are titled by the file's name, as gridtool titles them.
+QString Form1::sheetTitle() const
+{
+    return QFileInfo(model_.savePath()).fileName();
+}
+
+void Form1::printWorksheet()
+{
+    auto *preview = new WorksheetPreview(model_.crossword(), sheetTitle(), this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->open();
+}
+
+// What is published is the file as saved: unsaved changes are saved first. The
+// catalogue published to is offered next time, and its results are the class's.
+void Form1::publishToCatalogue()
+{
+    if ((model_.isModified() || !QFileInfo::exists(model_.savePath())) && !saveCrossword())
+        return;
+    QSettings settings = editorSettings();
+    const QString folder = dialogs_->askCatalogueFolder(this, settings.value(CATALOGUE_KEY).toString());
+    if (folder.isEmpty())
+        return;
+    const QString name = dialogs_->askPublishName(this, sheetTitle());
+    if (name.isEmpty())
+        return;
+    gridtool::PublishRequest request{model_.savePath(), name, folder, false};
+    gridtool::PublishOutcome outcome = gridtool::publishCrossword(request);
+    if (outcome.taken) {
+        const QString question = QStringLiteral("Кроссворд «%1» уже есть в каталоге «%2». Заменить?")
+                                     .arg(name, QDir::toNativeSeparators(folder));
+        if (!dialogs_->askReplacePublished(this, question))
+            return;
+        request.replace = true;
+        outcome = gridtool::publishCrossword(request);
+    }
+    if (!outcome.published()) {
+        dialogs_->showError(this, outcome.refusal);
+        return;
+    }
+    settings.setValue(CATALOGUE_KEY, folder);
+    dialogs_->showNote(this, gridtool::publishedLines(request, outcome).join(u'\n'));
+}
+
+// The catalogue last published to, or one chosen when there is none.
+void Form1::showClassResults()
+{
+    QString folder = editorSettings().value(CATALOGUE_KEY).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = dialogs_->askCatalogueFolder(this, folder);
+    if (folder.isEmpty())
+        return;
+    auto *window = new ResultsWindow(folder, *dialogs_, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
 void Form1::showEverything()
 {
     showTexts();
@@ -513,6 +601,23 @@ void Form1::showEverything()
     showPane();
     showTitle();
     showUndoState();
+}
+
+// A long text comes into the pane in parts while the window keeps painting; the
+// teacher waits for the whole of it behind a progress dialog, shown once it takes
+// half a second, and what they type meanwhile waits too, so that nothing typed
+// goes into half a text.
+void Form1::waitForPane()
+{
+    QProgressDialog progress(QStringLiteral("Текст вопросов загружается…"), QString(), 0, 1000, this);
+    progress.setWindowTitle(QStringLiteral("Загрузка"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setCancelButton(nullptr);
+    progress.setMinimumDuration(500);
+    connect(paneText_, &gridwidgets::PaneText::partShown, &progress,
+            [&progress](qsizetype shown, qsizetype total) { progress.setValue(static_cast<int>(shown * 1000 / total)); });
+    while (paneText_->filling())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // Set only when the model holds other text, so that the pane keeps its cursor
@@ -524,7 +629,9 @@ void Form1::showPane()
         return;
     const int cursor = Text3->textCursor().position();
     showingModel_ = true;
-    Text3->setPlainText(crossword::replacedInOnePass(text, {{u"\r\n", u"\n"}}));
+    paneText_->show(crossword::replacedInOnePass(text, {{u"\r\n", u"\n"}}));
+    if (paneText_->filling())
+        waitForPane();
     showingModel_ = false;
     QTextCursor moved = Text3->textCursor();
     moved.setPosition(qMin(cursor, Text3->document()->characterCount() - 1));

@@ -25,6 +25,7 @@ class QSessionManager;
 
 namespace gridwidgets {
 class GridEditor;
+class PaneText;
 }
 
 namespace gridmake {
@@ -83,12 +84,19 @@ private:
     void layOutWordList();
     void switchBox();
 
+    // Paper, the catalogue and the class's results, as gridtool pdf, add and report.
+    void printWorksheet();
+    void publishToCatalogue();
+    void showClassResults();
+    QString sheetTitle() const;
+
     void showVisibility();
     void showTexts();
     void showPane();
     void showTitle();
     void showUndoState(); // "Отменить" and "Повторить" on only when there is a step to take
     void showEverything();
+    void waitForPane();
 
     EditorModel model_;
     std::unique_ptr<EditorDialogs> dialogs_;
@@ -103,6 +111,7 @@ private:
     gridwidgets::CellGrid *grid_ = nullptr;
     gridwidgets::GridEditor *editor_ = nullptr;
     QPlainTextEdit *Text3 = nullptr;
+    gridwidgets::PaneText *paneText_ = nullptr; // fills Text3 from the model
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
     QPushButton *Command3 = nullptr;

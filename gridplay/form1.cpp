@@ -92,7 +92,7 @@ Form1::Form1(QWidget *parent)
       Command1(new QPushButton(QStringLiteral("назад"), this)),
       Label3(new QLabel(QStringLiteral("попыток - ошибок"), this)),
       Frame1(new PickerFrame(this)),
-      paneText_(new PaneText(Text3)),
+      paneText_(new gridwidgets::PaneText(Text3)),
       grid_(newGrid(letterFont_, this))
 {
     setObjectName(QStringLiteral("Form1"));

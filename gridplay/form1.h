@@ -24,9 +24,12 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace gridwidgets {
+class PaneText;
+}
+
 namespace gridplay {
 
-class PaneText;
 class PickerFrame;
 
 class Form1 : public QWidget {
@@ -88,7 +91,7 @@ private:
     QPushButton *Command1;
     QLabel *Label3;
     PickerFrame *Frame1;
-    PaneText *paneText_; // fills Text3
+    gridwidgets::PaneText *paneText_; // fills Text3
     // Label1(i), the letter of cell i, and Label2(i), its number in the corner; the
     // keyboard cursor is its current box.
     gridwidgets::CellGrid *grid_;

@@ -4,9 +4,6 @@
 #include "output.h"
 #include "publish.h"
 
-#include "cataloguecheck.h"
-#include "crosswordfile.h"
-
 namespace gridtool {
 
 namespace {
@@ -21,18 +18,9 @@ int add(const Invocation &invocation)
         complain(outcome.refusal);
         return Problems;
     }
-    for (const Problem &warning : outcome.warnings)
-        print(warning.line());
-    if (!outcome.spellingNote.isEmpty())
-        print(outcome.spellingNote);
-    const QString target = shown(pathInFolder(request.folder, crossword::crosswordPath(request.name)));
-    print(outcome.listed ? QStringLiteral("Кроссворд записан в «%1», имя «%2» добавлено в список.").arg(target, request.name)
-                         : QStringLiteral("Кроссворд «%1» заменён; имя уже было в списке.").arg(target));
-    if (outcome.warnings.isEmpty())
-        return Success;
-    // Published all the same, but what check would find is found here too.
-    print(QStringLiteral("Предупреждений: %1; их стоит исправить до урока.").arg(outcome.warnings.size()));
-    return Problems;
+    for (const QString &line : publishedLines(request, outcome))
+        print(line);
+    return outcome.warnings.isEmpty() ? Success : Problems;
 }
 
 } // namespace

@@ -16,8 +16,9 @@ int pdf(const Invocation &invocation)
     const auto read = crosswordToConvert(invocation, QStringLiteral("Лист не записан"));
     if (!read)
         return Problems;
-    const QString title = titleOf(invocation);
-    if (auto error = writeWorksheet(out, *read, title, invocation.has(QStringLiteral("--answers")))) {
+    const sheets::WorksheetOptions options{titleOf(invocation), invocation.has(QStringLiteral("--answers")),
+                                           invocation.has(QStringLiteral("--words"))};
+    if (auto error = sheets::writeWorksheet(out, *read, options)) {
         complain(error->message());
         return Problems;
     }
@@ -29,10 +30,14 @@ int pdf(const Invocation &invocation)
 
 extern const CommandSpec pdfCommand{
     .name = QStringLiteral("pdf"),
-    .synopsis = QStringLiteral("gridtool pdf [--answers] ФАЙЛ ВЫХОД.pdf"),
-    .description = QStringLiteral("      лист A4 для печати: пустые клетки с номерами и текст вопросов;\n"
-                                  "      --answers — с вписанными буквами, ключ для учителя.\n"),
-    .options = {{QStringLiteral("--answers"), {}}},
+    .synopsis = QStringLiteral("gridtool pdf [--answers] [--words] ФАЙЛ ВЫХОД.pdf"),
+    .description = QStringLiteral("      лист A4 для печати: строка «Фамилия, имя, класс, дата», заголовок, пустые\n"
+                                  "      клетки с номерами (только занятые строки и столбцы) и текст вопросов,\n"
+                                  "      в две колонки, когда в одну не помещается; --answers — с вписанными\n"
+                                  "      буквами, ключ для учителя; --words — с перечнем слов-ответов по алфавиту.\n"
+                                  "      Кроссворд до 30 слов с вопросами обычной длины (до 80 букв) помещается\n"
+                                  "      на одну страницу; более длинный текст вопросов продолжается на следующей.\n"),
+    .options = {{QStringLiteral("--answers"), {}}, {QStringLiteral("--words"), {}}},
     .fewest = 2,
     .most = 2,
     .needsGui = true,

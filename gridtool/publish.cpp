@@ -30,7 +30,7 @@ QString shown(const QString &path)
 
 PublishOutcome refused(const QString &reason)
 {
-    return PublishOutcome{reason, {}, false, {}};
+    return PublishOutcome{reason, {}, false, {}, false};
 }
 
 PublishOutcome notPublished(const QString &reason)
@@ -69,6 +69,7 @@ struct Plan {
     bool listed = false;     // the name is in the list already
     QByteArray newList;      // when not listed
     bool targetIsNew = false;
+    bool taken = false;      // refused for the name listed or the file there
 };
 
 // Everything that can be known before a byte is written; a refusal, or an empty string.
@@ -79,8 +80,10 @@ QString planListing(const PublishRequest &request, Plan &plan)
         return list.error().message();
     plan.listed = crossword::parseCatalogue(list.value()).contains(request.name);
     plan.targetIsNew = !standsThere(plan.target);
-    if ((plan.listed || !plan.targetIsNew) && !request.replace)
+    if ((plan.listed || !plan.targetIsNew) && !request.replace) {
+        plan.taken = true;
         return alreadyThere(request.name, plan.listed, plan.target);
+    }
     if (plan.listed)
         return {};
     const crossword::CatalogueEntry entry = crossword::appendCatalogueName(list.value(), request.name);
@@ -172,13 +175,33 @@ PublishOutcome publishCrossword(const PublishRequest &request)
 
     Plan plan{pathInFolder(request.folder, QLatin1String(crossword::CATALOGUE_FILE_NAME)),
               pathInFolder(request.folder, crossword::crosswordPath(name)), bytes.value(), false, {}, false};
-    if (const QString refusal = writeUnderLock(request, plan); !refusal.isEmpty())
-        return refused(refusal);
+    if (const QString refusal = writeUnderLock(request, plan); !refusal.isEmpty()) {
+        PublishOutcome outcome = refused(refusal);
+        outcome.taken = plan.taken;
+        return outcome;
+    }
 
     CatalogueSpelling spelling(request.folder, false);
     const QList<Problem> warnings = crosswordProblems(read.value(), name) + spelling.answerProblems(read.value(), name)
                                     + spelling.listProblems();
     return PublishOutcome{{}, warnings, !plan.listed, spelling.uncheckedNote()};
+}
+
+QStringList publishedLines(const PublishRequest &request, const PublishOutcome &outcome)
+{
+    QStringList lines;
+    for (const Problem &warning : outcome.warnings)
+        lines << warning.line();
+    if (!outcome.spellingNote.isEmpty())
+        lines << outcome.spellingNote;
+    const QString target = shown(pathInFolder(request.folder, crossword::crosswordPath(request.name)));
+    lines << (outcome.listed
+                  ? QStringLiteral("Кроссворд записан в «%1», имя «%2» добавлено в список.").arg(target, request.name)
+                  : QStringLiteral("Кроссворд «%1» заменён; имя уже было в списке.").arg(target));
+    // Published all the same, but what check would find is found here too.
+    if (!outcome.warnings.isEmpty())
+        lines << QStringLiteral("Предупреждений: %1; их стоит исправить до урока.").arg(outcome.warnings.size());
+    return lines;
 }
 
 } // namespace gridtool

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace gridtool {
 
@@ -21,6 +22,7 @@ struct PublishOutcome {
     QList<Problem> warnings; // the crossword's problems and answer typos, published anyway
     bool listed = false;     // true when the name was added to "list.txt"
     QString spellingNote;    // why the spelling was not checked; empty when it was
+    bool taken = false;      // refused only because the name is listed or its file is there
 
     bool published() const { return refusal.isEmpty(); }
 };
@@ -34,5 +36,10 @@ struct PublishOutcome {
 // is not listed again; success means the name is in the list as read back.
 // The answers are spelled with the catalogue's words.txt once the lock is let go.
 PublishOutcome publishCrossword(const PublishRequest &request);
+
+// What is told of a publication, line by line, by gridtool add and the editor
+// alike: the warnings, why the spelling was not checked, where the crossword
+// went, and how many warnings there are to fix.
+QStringList publishedLines(const PublishRequest &request, const PublishOutcome &outcome);
 
 } // namespace gridtool

@@ -4,10 +4,9 @@
 #include "output.h"
 #include "reportsheet.h"
 
-#include "catalogue.h"
+#include "catalogueresults.h"
 #include "controlcodes.h"
-#include "resultsfolder.h"
-#include "resultsreport.h"
+#include "reportworkbook.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,9 +26,14 @@ std::optional<QDate> dateOf(const QString &text)
     return std::nullopt;
 }
 
+// The catalogue as the sheet names it, and now.
+sheets::ReportHeading headingOf(const QString &folder)
+{
+    return {shown(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())), QDateTime::currentDateTime()};
+}
+
 int report(const Invocation &invocation)
 {
-    const QDir folder(invocation.arguments.value(0, QStringLiteral(".")));
     std::optional<QDate> since;
     if (invocation.has(QStringLiteral("--since"))) {
         since = dateOf(invocation.value(QStringLiteral("--since")));
@@ -39,56 +43,61 @@ int report(const Invocation &invocation)
             return Usage;
         }
     }
-    const QString results = QDir::cleanPath(folder.filePath(QLatin1String(classresults::RESULTS_FOLDER_NAME)));
-    if (!QFileInfo(results).isDir()) {
-        complain(QStringLiteral("Нет папки «%1»: результаты не записываются. Создайте её, и gridplay начнёт "
-                                "записывать каждую проверку.")
-                     .arg(shown(results)));
+    if (invocation.has(QStringLiteral("--excel")) && !invocation.has(QStringLiteral("--csv"))) {
+        complain(QStringLiteral("gridtool: --excel меняет только вид --csv; добавьте --csv."));
+        return Usage;
+    }
+    const QString folder = invocation.arguments.value(0, QStringLiteral("."));
+    const classresults::CatalogueResults read = classresults::readCatalogueResults(folder, since);
+    if (!read.refusal.isEmpty()) {
+        complain(read.refusal);
         return Problems;
     }
-    QStringList warnings;
-    QStringList catalogue;
-    const auto listed = crossword::readCatalogue(folder.filePath(QLatin1String(crossword::CATALOGUE_FILE_NAME)));
-    if (listed)
-        catalogue = listed.value();
-    else
-        warnings << listed.error().message();
-    const classresults::FolderRecords read = classresults::readResultsFolder(results);
-    warnings << read.warnings;
-    const classresults::ResultsReport table = classresults::buildReport(catalogue, read.records, since);
-
     // A file name in the results folder is anyone's to choose.
-    for (const QString &warning : warnings)
+    for (const QString &warning : read.warnings)
         complain(crossword::withControlsAsCodes(warning));
-    if (invocation.has(QStringLiteral("--pdf"))) {
-        const QString out = invocation.value(QStringLiteral("--pdf"));
-        const QString title = QStringLiteral("Результаты: %1").arg(QFileInfo(folder.absolutePath()).fileName());
-        if (auto error = writeReportSheet(out, classresults::reportCells(table), title)) {
+    const classresults::ResultsReport &table = read.report;
+    for (const QString &option : {QStringLiteral("--pdf"), QStringLiteral("--xlsx")}) {
+        if (!invocation.has(option))
+            continue;
+        const QString out = invocation.value(option);
+        const auto error = option == QLatin1String("--pdf")
+                               ? sheets::writeReportSheet(out, classresults::reportCells(table), headingOf(folder))
+                               : classresults::writeReportWorkbook(out, table);
+        if (error) {
             complain(error->message());
             return Problems;
         }
-        print(QStringLiteral("Лист записан в «%1».").arg(shown(out)));
-    } else if (invocation.has(QStringLiteral("--csv"))) {
-        write(stdout, classresults::reportCsv(table).toUtf8());
-    } else {
+        print((option == QLatin1String("--pdf") ? QStringLiteral("Лист записан в «%1».")
+                                                : QStringLiteral("Таблица записана в «%1»."))
+                  .arg(shown(out)));
+    }
+    if (invocation.has(QStringLiteral("--csv"))) {
+        const auto reader = invocation.has(QStringLiteral("--excel")) ? classresults::CsvFor::Excel
+                                                                       : classresults::CsvFor::Programs;
+        write(stdout, classresults::reportCsv(table, reader).toUtf8());
+    } else if (!invocation.has(QStringLiteral("--pdf")) && !invocation.has(QStringLiteral("--xlsx"))) {
         write(stdout, classresults::reportText(table).toUtf8());
     }
-    return warnings.isEmpty() ? Success : Problems;
+    return read.warnings.isEmpty() ? Success : Problems;
 }
 
 } // namespace
 
 extern const CommandSpec reportCommand{
     .name = QStringLiteral("report"),
-    .synopsis = QStringLiteral("gridtool report [--csv] [--since ДАТА] [--pdf ВЫХОД.pdf] [ПАПКА]"),
+    .synopsis = QStringLiteral("gridtool report [--csv [--excel]] [--since ДАТА] [--pdf ВЫХОД.pdf] [--xlsx ВЫХОД.xlsx] [ПАПКА]"),
     .description = QStringLiteral("      результаты класса из папки results каталога (по умолчанию текущей папки):\n"
                                   "      строка на ученика, столбец на кроссворд из list.txt; «решён с N-й за T»\n"
                                   "      или «нет, N п., E ош.» (попыток и ошибок в последней); внизу — сколько решили\n"
-                                  "      и медиана попыток; --csv — то же для таблицы; --since — записи с этой даты\n"
-                                  "      (2024-05-14 или 14.05.2024); --pdf — лист A4 для печати. Файлы и строки,\n"
-                                  "      которые не удалось прочитать, названы и пропущены (код выхода 1).\n"),
-    .options = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--since"), QStringLiteral("ДАТА")},
-                {QStringLiteral("--pdf"), QStringLiteral("ВЫХОД.pdf")}},
+                                  "      и медиана попыток; --csv — то же для программ (UTF-8, запятые);\n"
+                                  "      --csv --excel — для Excel (метка UTF-8, точки с запятой, CR LF);\n"
+                                  "      --xlsx — файл Excel: таблица и все записи; --since — записи с этой даты\n"
+                                  "      (2024-05-14 или 14.05.2024); --pdf — лист A4 для печати с каталогом\n"
+                                  "      и датой; столбцы, что не помещаются, — на следующих листах. Файлы и\n"
+                                  "      строки, которые не удалось прочитать, названы и пропущены (код выхода 1).\n"),
+    .options = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}, {QStringLiteral("--since"), QStringLiteral("ДАТА")},
+                {QStringLiteral("--pdf"), QStringLiteral("ВЫХОД.pdf")}, {QStringLiteral("--xlsx"), QStringLiteral("ВЫХОД.xlsx")}},
     .fewest = 0,
     .most = 1,
     .needsGui = true,

@@ -49,9 +49,9 @@ QString scriptJson(const QByteArray &json)
 
 QByteArray puzzlePage(const crossword::Crossword &crossword, const QString &title, PageReport report)
 {
-    QString script = resource(QStringLiteral("rules.js")) + resource(QStringLiteral("page.js"));
-    if (report == PageReport::Scorm)
-        script += resource(QStringLiteral("scorm.js"));
+    // The report's script first: it tells the page where to keep the entries.
+    const QString reportScript = report == PageReport::Scorm ? resource(QStringLiteral("scorm.js")) : QString();
+    const QString script = resource(QStringLiteral("rules.js")) + reportScript + resource(QStringLiteral("page.js"));
     const QHash<QString, QString> values{
         {QStringLiteral("TITLE"), title.toHtmlEscaped()},
         {QStringLiteral("STYLE"), resource(QStringLiteral("puzzle.css"))},

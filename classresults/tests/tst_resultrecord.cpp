@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using classresults::ResultRecord;
 using classresults::parseRecordLine;
 using classresults::recordLine;
@@ -51,6 +53,11 @@ private slots:
         QTest::newRow("a leading apostrophe reads back as itself")
             << record("2024-05-14T10:00:00+03:00", QStringLiteral("@x"), 1, 0, QStringLiteral("'n"))
             << QByteArray("2024-05-14T10:00:00+03:00,'@x,1,0,да,''n,pc-1,42\n");
+        QTest::newRow("the largest attempt, errors and seconds read back")
+            << record("2024-05-14T10:00:00+03:00", QStringLiteral("x"), std::numeric_limits<std::int64_t>::max(),
+                      std::numeric_limits<int>::max(), QStringLiteral("p"), QStringLiteral("pc-1"),
+                      std::numeric_limits<std::int64_t>::max())
+            << QByteArray("2024-05-14T10:00:00+03:00,x,9223372036854775807,2147483647,нет,p,pc-1,9223372036854775807\n");
         QTest::newRow("a line break in a name becomes a blank")
             << record("2024-05-14T10:00:00+03:00", QStringLiteral("x"), 1, 0, QStringLiteral("Оля\r\nК"))
             << QByteArray("2024-05-14T10:00:00+03:00,x,1,0,да,Оля  К,pc-1,42\n");
@@ -114,6 +121,7 @@ private slots:
         QTest::newRow("no time") << QByteArray("вчера,Река,1,4,нет,ivanov,pc");
         QTest::newRow("attempt 0") << QByteArray("2024-05-14T10:32:05+03:00,Река,0,4,нет,ivanov,pc");
         QTest::newRow("negative errors") << QByteArray("2024-05-14T10:32:05+03:00,Река,1,-4,нет,ivanov,pc");
+        QTest::newRow("an attempt beyond any count") << QByteArray("2024-05-14T10:32:05+03:00,Река,9223372036854775808,4,нет,ivanov,pc");
         QTest::newRow("errors not a number") << QByteArray("2024-05-14T10:32:05+03:00,Река,1,четыре,нет,ivanov,pc");
         QTest::newRow("solved with errors") << QByteArray("2024-05-14T10:32:05+03:00,Река,1,4,да,ivanov,pc");
         QTest::newRow("not solved without errors") << QByteArray("2024-05-14T10:32:05+03:00,Река,1,0,нет,ivanov,pc");

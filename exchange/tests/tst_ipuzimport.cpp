@@ -240,6 +240,10 @@ private slots:
         QTest::newRow("a clue without its text")
             << catWith({{"clues", QJsonObject{{n("Across"), QJsonArray{QJsonObject{{n("number"), 1}}}}}}})
             << n("нет поля «clues.Across[0].clue»");
+        // Each would take Qt's parser some 20 bytes: refused before parsing.
+        QTest::newRow("more values than a crossword can need")
+            << catWith({{"extra", QJsonArray::fromVariantList(QVariantList(300'000, 0))}})
+            << n("значений JSON, а кроссворду 20 × 23 с его вопросами хватает");
     }
 
     void refusals()

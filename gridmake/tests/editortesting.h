@@ -77,6 +77,13 @@ struct RecordingDialogs : EditorDialogs {
     bool replaceGrid = true;
     QString openPath;
     QString savePath;
+    QString catalogueFolder;
+    QStringList catalogueStarts; // the folder each question started in
+    QString publishName;         // empty: the name offered
+    QStringList offeredNames;
+    QStringList publishedQuestions; // «Заменить?» of each name already published
+    bool replacePublished = false;
+    QString spreadsheetPath;
 
     void showError(QWidget *, const QString &message) override { errors << message; }
     void showNote(QWidget *, const QString &text) override { notes << text; }
@@ -100,6 +107,22 @@ struct RecordingDialogs : EditorDialogs {
     }
     QString askOpenPath(QWidget *) override { return openPath; }
     QString askSavePath(QWidget *) override { return savePath; }
+    QString askCatalogueFolder(QWidget *, const QString &start) override
+    {
+        catalogueStarts << start;
+        return catalogueFolder;
+    }
+    QString askPublishName(QWidget *, const QString &offered) override
+    {
+        offeredNames << offered;
+        return publishName.isEmpty() ? offered : publishName;
+    }
+    bool askReplacePublished(QWidget *, const QString &question) override
+    {
+        publishedQuestions << question;
+        return replacePublished;
+    }
+    QString askSpreadsheetPath(QWidget *, const QString &) override { return spreadsheetPath; }
 };
 
 class EditorInTemporaryFolder {

@@ -14,7 +14,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWindow>
 
 using namespace gridmake;
@@ -140,6 +142,25 @@ private slots:
         QCOMPARE(shownTitle(), QStringLiteral("школа"));
         QCOMPARE(crossword::readCrossword(path).value().cells(459, crossword::CellTable::LETTER), QStringLiteral("я"));
         QVERIFY2(!QFile::exists(QStringLiteral("crossword")), "saved beside the open file instead of into it");
+    }
+
+    // A clue text of megabytes comes into the pane in parts: the window paints in
+    // between (a zero timer fires before the open returns), and the pane ends with
+    // the whole text, none of it taken for typing.
+    void aLongClueTextOpensWhileTheWindowPaints()
+    {
+        crossword::Crossword crossword;
+        crossword.clueText = QStringLiteral("1. Кто спит на печи весь день?\r\n").repeated(20000)
+                             + QStringLiteral("Последняя строка");
+        const QString path = QDir::current().filePath(QStringLiteral("длинный"));
+        QVERIFY(!crossword::writeCrossword(path, crossword));
+        bool painted = false;
+        QTimer::singleShot(0, form_, [&painted] { painted = true; });
+        QVERIFY(form_->openFile(path));
+        QVERIFY2(painted, "the window was held up while the text came in");
+        QCOMPARE(pane()->document()->blockCount(), 20001);
+        QCOMPARE(pane()->document()->lastBlock().text(), QStringLiteral("Последняя строка"));
+        QCOMPARE(shownTitle(), QStringLiteral("длинный")); // no modification mark: nothing taken for typing
     }
 
     // "записать" saves back into the open file as Ctrl+S does.
@@ -401,7 +422,8 @@ private slots:
         const QStringList actions{"Открыть…\tCtrl+O", "Записать\tCtrl+S", "Записать как…\tCtrl+Shift+S",
                                   "Новый кроссворд\tCtrl+N", "Отменить\tCtrl+Z", "Повторить\tCtrl+Shift+Z",
                                   "Пронумеровать\tCtrl+R", "Составить из списка слов\tCtrl+G",
-                                  "Буква или номер клетки\tF2", "Клавиши\tF1"};
+                                  "Буква или номер клетки\tF2", "Печать…\tCtrl+P",
+                                  "Опубликовать в каталог…\tCtrl+Shift+P", "Результаты класса…\t", "Клавиши\tF1"};
         QCOMPARE(entries.mid(entries.size() - actions.size()), actions);
         for (const QString &entry : own)
             QVERIFY2(!entries.filter(entry).isEmpty(), qPrintable(entries.join(u'|')));

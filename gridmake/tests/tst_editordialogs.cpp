@@ -146,25 +146,28 @@ private slots:
         QCOMPARE(captions.size(), 3);
     }
 
-    // The check before a save and the layout over a full grid: the editor's word
-    // goes ahead, "Отмена" and Escape keep things as they are.
+    // The check before a save, the layout over a full grid and a crossword
+    // published already: the editor's word goes ahead, "Отмена" and Escape keep
+    // things as they are.
     void yesOrCancelQuestionsMapTheirButtons_data()
     {
-        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("press");
         QTest::addColumn<bool>("answer");
-        for (const bool replace : {false, true}) {
-            const QString yes = replace ? QStringLiteral("Заменить") : QStringLiteral("Записать");
-            const QByteArray name = replace ? "replace the grid, " : "save despite problems, ";
-            QTest::newRow(name + "yes") << replace << yes << yes << true;
-            QTest::newRow(name + "cancel") << replace << yes << QStringLiteral("Отмена") << false;
-            QTest::newRow(name + "escape") << replace << yes << QStringLiteral("Escape") << false;
+        const QList<std::pair<const char *, QString>> questions{{"save despite problems", QStringLiteral("Записать")},
+                                                                {"replace the grid", QStringLiteral("Заменить")},
+                                                                {"replace the published", QStringLiteral("Заменить")}};
+        for (const auto &[question, yes] : questions) {
+            const QByteArray name = QByteArray(question) + ", ";
+            QTest::newRow(name + "yes") << QString::fromLatin1(question) << yes << yes << true;
+            QTest::newRow(name + "cancel") << QString::fromLatin1(question) << yes << QStringLiteral("Отмена") << false;
+            QTest::newRow(name + "escape") << QString::fromLatin1(question) << yes << QStringLiteral("Escape") << false;
         }
     }
     void yesOrCancelQuestionsMapTheirButtons()
     {
-        QFETCH(bool, replace);
+        QFETCH(QString, question);
         QFETCH(QString, press);
         QStringList captions;
         QString text;
@@ -180,17 +183,19 @@ private slots:
             }
         });
         MessageBoxDialogs dialogs;
-        const bool answer = replace ? dialogs.askReplaceGrid(nullptr)
-                                    : dialogs.askSaveDespiteProblems(nullptr, QStringLiteral("строка 1, столбец 1: …"), false)
-                                          == EditorDialogs::SaveAnswer::Save;
+        const QString told = QStringLiteral("строка 1, столбец 1: …");
+        const bool answer = question == QLatin1String("replace the grid") ? dialogs.askReplaceGrid(nullptr)
+                            : question == QLatin1String("replace the published")
+                                ? dialogs.askReplacePublished(nullptr, told)
+                                : dialogs.askSaveDespiteProblems(nullptr, told, false) == EditorDialogs::SaveAnswer::Save;
         QTEST(answer, "answer");
         QFETCH(QString, yes);
         captions.sort();
         QStringList expected{yes, QStringLiteral("Отмена")};
         expected.sort();
         QCOMPARE(captions, expected);
-        if (!replace)
-            QCOMPARE(text, QStringLiteral("строка 1, столбец 1: …"));
+        if (question != QLatin1String("replace the grid"))
+            QCOMPARE(text, told);
     }
 
     void closePromptNamesTheFile()

@@ -10,6 +10,8 @@
 
 using namespace gridplay;
 using namespace gridplay::testing;
+using gridwidgets::PaneText;
+using gridwidgets::partEnd;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // the crosswords themselves come from gridfixture.h.
 
 #include "gridfixture.h"
+#include "pdftext.h" // popplerOutput
 
 #include "crossword.h"
 #include "crosswordfile.h"
@@ -12,8 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <optional>
@@ -42,14 +41,3 @@ inline QByteArray cp1251(const QString &text)
     return crossword::windows1251::encode(text);
 }
 
-// Output of a poppler tool, or nothing when it is not installed.
-inline std::optional<QByteArray> popplerOutput(const char *tool, const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-    if (program.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return process.readAllStandardOutput();
-}

@@ -391,6 +391,8 @@ private slots:
             << QStringList{n("add"), n("crossword"), n("лес"), n("класс")} << false << 1 << QString() << n("--replace");
         QTest::newRow("pdf") << QStringList{n("pdf"), n("crossword"), n("sheet.pdf")} << false << 0 << n("sheet.pdf")
                              << QString();
+        QTest::newRow("pdf with a word bank") << QStringList{n("pdf"), n("--words"), n("crossword"), n("bank.pdf")} << false
+                                              << 0 << n("bank.pdf") << QString();
         QTest::newRow("pdf without a display or a platform")
             << QStringList{n("pdf"), n("crossword"), n("key.pdf"), n("--answers")} << true << 0 << n("key.pdf") << QString();
         QTest::newRow("pdf over its own crossword")
@@ -518,11 +520,61 @@ private slots:
             << QStringList{n("report"), n("плохой")} << false << 1 << QString() << n("Нет папки «плохой/results»");
         QTest::newRow("a date not understood")
             << QStringList{n("report"), n("--since"), n("вчера"), n("класс")} << false << 2 << QString() << n("не понята");
+        QTest::newRow("--excel without --csv")
+            << QStringList{n("report"), n("--excel"), n("класс")} << false << 2 << QString() << n("добавьте --csv");
+        QTest::newRow("a spreadsheet file")
+            << QStringList{n("report"), n("--xlsx"), n("results.xlsx"), n("класс")} << false << 0 << n("results.xlsx")
+            << QString();
         QTest::newRow("an A4 sheet without a display")
             << QStringList{n("report"), n("--pdf"), n("results.pdf"), n("класс")} << true << 0 << n("results.pdf")
             << QString();
     }
     void reportOfAClass() { exitStatusAndStreams(); }
+
+    // Excel in a Russian locale splits at semicolons and reads UTF-8 after a byte-order mark.
+    void csvForExcel()
+    {
+        const Run run = runProgram(dir_.path(), {n("report"), n("--csv"), n("--excel"), n("--since"), n("2024-05-15"),
+                                                 n(CLASS_WITH_RESULTS)});
+        QCOMPARE(run.exitCode, 1); // the broken line
+        QCOMPARE(run.out, (QByteArray("\xEF\xBB\xBF") + n("ученик;Река;Лес, поле;Зима\r\n"
+                                                           "petrov (pc-2);;;решён с 3-й\r\n"
+                                                           "petrov (pc-3);;решён с 1-й;\r\n"
+                                                           "решили;0 из 0;1 из 1;1 из 1\r\n"
+                                                           "медиана попыток;;1;3\r\n").toUtf8()));
+    }
+
+    // Read back as a spreadsheet program reads it.
+    void spreadsheetReadsBack()
+    {
+        const QString out = path(n("класс.xlsx"));
+        QCOMPARE(runProgram(dir_.path(), {n("report"), n("--xlsx"), out, n(CLASS_WITH_RESULTS)}).exitCode, 1);
+        QProcess python;
+        python.start(QStringLiteral(SYSTEM_PYTHON3), {QStringLiteral(XLSX_CONTENTS), out});
+        python.waitForFinished(60000);
+        if (python.exitCode() != 0)
+            QSKIP(qPrintable(n("python3-openpyxl cannot read it here: ") + QString::fromUtf8(python.readAllStandardError())));
+        const QJsonArray sheets = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        QCOMPARE(sheets.size(), 2);
+        const QJsonObject table = sheets[0].toObject(), records = sheets[1].toObject();
+        QCOMPARE(table.value(n("name")).toString(), n("Таблица"));
+        QCOMPARE(table.value(n("frozen")).toString(), n("B2"));
+        const QJsonArray rows = table.value(n("rows")).toArray();
+        QCOMPARE(rows.first().toArray(), (QJsonArray{n("ученик"), n("Река"), n("Лес, поле"), n("Зима"), n("Старый")}));
+        QCOMPARE(rows[1].toArray()[1].toString(), n("решён с 2-й")); // ivanov
+        QCOMPARE(rows.last().toArray()[0].toString(), n("медиана попыток"));
+        QCOMPARE(rows.last().toArray()[1].toDouble(), 1.5); // «1,5» as a number, not a text
+        QVERIFY(table.value(n("widths")).toObject().value(n("A")).toDouble() >= n("медиана попыток").size());
+        QCOMPARE(records.value(n("frozen")).toString(), n("A2"));
+        const QJsonArray lines = records.value(n("rows")).toArray();
+        QCOMPARE(lines.size(), 1 + 12); // the header and every record read
+        QCOMPARE(lines.first().toArray()[0].toString(), n("время"));
+        const QJsonArray first = lines[1].toArray(); // Оля's of 30 April, the earliest
+        QCOMPARE(first[0].toObject().value(n("date")).toString(), n("2024-04-30T12:00:00"));
+        QCOMPARE(first[1].toString(), n("Зима"));
+        QCOMPARE(first[2].toDouble(), 1.0);
+        QCOMPARE(first[5].toString(), n("Оля"));
+    }
 
     // The key as a teacher prints it: its title says it is the key, and the
     // answers' letters stand in the grid.

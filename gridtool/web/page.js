@@ -8,7 +8,10 @@ const GridPage = (() => {
   const data = JSON.parse(document.getElementById("puzzle-data").textContent);
   const puzzle = R.makePuzzle(data);
   const isLetter = (i) => R.isLetterCell(puzzle, i);
-  const storageKey = "gridtool-crossword:" + puzzle.id;
+  // A script before this one may keep the entries apart, for each learner of a
+  // learning platform.
+  const options = window.GridPageOptions || {};
+  const storageKey = "gridtool-crossword:" + puzzle.id + (options.storageKeySuffix || "");
   // The smallest cell on a narrow screen that a finger hits, in CSS pixels.
   const FINGER_CELL = 28;
 

@@ -6,11 +6,10 @@ const GridRules = (() => {
   const CELL_COUNT = 460;
   const COLUMNS = 20;
   const ROWS = 23;
-  // The solver's layout in twips: where each cell stands and how big it is.
+  // The solver's layout in twips: how far apart the cells stand and how big
+  // they and the picker are.
   const GEOMETRY = {
-    rowStart: 60, firstTop: 80, columnPitch: 450, rowPitch: 480,
-    cellWidth: 430, cellHeight: 460, numberSize: 180, pickerSize: 2250,
-    width: 9100, height: 11180,
+    columnPitch: 450, rowPitch: 480, cellWidth: 430, cellHeight: 460, numberSize: 180, pickerSize: 2250,
   };
   // The picker's letters of a Russian crossword; an English one's page names its
   // own ("letters"), a to z, on buttons 1 to 26.

@@ -1,6 +1,8 @@
 // SCORM 1.2: inside a learning platform the page reports the solving to the
 // platform's run-time, the object API of a window above it. Without one the
-// page is the offline page and nothing here runs.
+// page is the offline page and nothing here runs. This script comes before the
+// page's own: the entries are kept apart for each learner the platform names,
+// since pupils may share a computer and its browser.
 "use strict";
 
 (() => {
@@ -21,6 +23,7 @@
 
   const api = apiAbove(window) || (window.opener ? apiAbove(window.opener) : null);
   if (api === null || String(api.LMSInitialize("")) !== "true") return;
+  window.GridPageOptions = { storageKeySuffix: ":" + api.LMSGetValue("cmi.core.student_id") };
 
   const started = Date.now();
   let reportedAttempts = 0;
@@ -49,6 +52,7 @@
   // Passed once solved, incomplete before: never failed, since a pupil may try
   // again; the score after each check, committed at once.
   function report(state) {
+    if (finished) return; // the platform takes nothing after LMSFinish
     const now = state.phase === "solved" ? "passed" : "incomplete";
     if (now !== status) set("cmi.core.lesson_status", (status = now));
     if (state.attempts !== reportedAttempts && state.phase !== "solving") {
@@ -69,8 +73,11 @@
 
   set("cmi.core.score.min", 0);
   set("cmi.core.score.max", 100);
-  report(GridPage.state());
-  GridPage.onChange(report);
   window.addEventListener("pagehide", finish);
   window.addEventListener("beforeunload", finish);
+  // The page is made by the script after this one, before any microtask runs.
+  queueMicrotask(() => {
+    report(GridPage.state());
+    GridPage.onChange(report);
+  });
 })();

@@ -41,8 +41,14 @@ clue pane's lines ("answer — clue") into the grid; Ctrl+Z and Ctrl+Shift+Z und
 redo. F1 and the right mouse button list every key. Closing the window, opening a
 file, starting anew (Ctrl+N) or logging out with unsaved changes offers to save them.
 
-Started from the desktop menu, it runs in the home folder. *gridtool add* then
-publishes the saved file in a class catalogue.]=])
+Ctrl+P shows the worksheet or its answer key in a print preview, to print on any
+printer or into a PDF file; Ctrl+Shift+P publishes the saved crossword into a class
+catalogue as *gridtool add* does, remembering the catalogue; "Результаты класса"
+in the right button's menu shows that catalogue's results as *gridtool report*
+does, to save for Excel or print. "Записать как" (Ctrl+Shift+S) with a name ending
+in .ipuz, .html or .pdf writes that kind of file and leaves the open file open.
+
+Started from the desktop menu, it runs in the home folder.]=])
 set(gridmake_ru_DESCRIPTION [=[
 *gridmake* показывает постоянную сетку из 20 × 23 клеток: в каждой поле для буквы
 и в его углу поле для номера вопроса, а рядом поле для текста вопросов.
@@ -61,8 +67,14 @@ Ctrl+Shift+Z отменяют и повторяют. F1 и правая кноп
 клавиши. Если изменения не записаны, при закрытии окна, открытии файла, новом
 кроссворде (Ctrl+N) и выходе из сеанса он предлагает их записать.
 
-Из меню рабочего стола он запускается в домашней папке. Затем *gridtool add*
-публикует записанный файл в каталоге класса.]=])
+Ctrl+P показывает лист для учеников или ответы в окне печати: на любой принтер
+или в файл PDF; Ctrl+Shift+P публикует записанный кроссворд в каталог класса, как
+*gridtool add*, и запоминает каталог; «Результаты класса» в меню правой кнопки
+показывают результаты этого каталога, как *gridtool report*, — сохранить для Excel
+или напечатать. «Записать как» (Ctrl+Shift+S) с именем на .ipuz, .html или .pdf
+записывает файл этого вида, а открытым остаётся прежний.
+
+Из меню рабочего стола он запускается в домашней папке.]=])
 set(gridmake_en_FILES [=[
 *crossword*
 	The saved crossword, in the current folder: text in Windows-1251 with lines
@@ -189,8 +201,13 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	*--json* prints one JSON object with "cells" (460 pairs [letter, number])
 	and "clues".
 
-*gridtool pdf* [*--answers*] _FILE_ _OUT.pdf_
-	Writes an A4 worksheet; *--answers* fills in the letters for the teacher.
+*gridtool pdf* [*--answers*] [*--words*] _FILE_ _OUT.pdf_
+	Writes an A4 worksheet: a line for the pupil's name, form and date, the
+	title, the rows and columns of the grid in use, scaled to the page, and the
+	clue text, in two columns when one would not fit. *--answers* fills in the
+	letters for the teacher, *--words* lists the answers alphabetically. Up to
+	30 words with clues of the usual length fit one page; a longer clue text
+	goes on over the next.
 
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _LIST_ _FILE_
 	Lays out a word list (one line a word: the answer, " — ", " – ", " - ", a
@@ -198,8 +215,9 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	saves the crossword to _FILE_. Answers are Russian or English, as the first
 	one is; hyphens and blanks inside are dropped. A faulty line and a word that
 	found no place are named with the reason, the rest is laid out (exit status
-	1). *--seed* _N_ gives another layout (1 unless given), *--seconds* _S_ lets
-	the search run longer (1 unless given).
+	1). *--seed* _N_ gives another layout (1 unless given; one _N_, one layout on
+	any machine), *--seconds* _S_ caps the search (30 unless given; when it cuts
+	the search, make says so, exit status 1).
 
 *gridtool words add* _WORD_... [_FOLDER_]
 	Adds names and terms to _FOLDER_/words.txt (the current folder unless the
@@ -228,14 +246,17 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	the plain page. The check runs in the page, so a pupil who can program can
 	forge the score: the package is for practice, not for marks.
 
-*gridtool report* [*--csv*] [*--since* _DATE_] [*--pdf* _OUT.pdf_] [_FOLDER_]
+*gridtool report* [*--csv* [*--excel*]] [*--since* _DATE_] [*--pdf* _OUT.pdf_] [*--xlsx* _OUT.xlsx_] [_FOLDER_]
 	Prints the class results from the catalogue's results folder: a row per
 	pupil, a column per crossword of list.txt, "решён с N-й за T" (solved on
 	attempt N in the time T) or "нет, N п., E ош." (not solved: attempts, errors in the last), and
 	at the foot how many solved each and their median attempts. *--csv* gives
-	the same for a spreadsheet, *--since* keeps the records from that day on
-	(2024-05-14 or 14.05.2024), *--pdf* draws the table on A4. Files or lines it
-	cannot read are named and skipped (exit status 1).
+	the same for programs (UTF-8, commas), with *--excel* for Excel (a UTF-8
+	byte-order mark, semicolons, CR LF); *--xlsx* writes an Excel workbook with
+	the table and every record; *--since* keeps the records from that day on
+	(2024-05-14 or 14.05.2024); *--pdf* draws the table on A4 with the catalogue
+	and the date, the columns that do not fit going on over further pages. Files
+	or lines it cannot read are named and skipped (exit status 1).
 
 *gridtool export* [*--title* _T_] _FILE_ _OUT.ipuz_
 	Writes the crossword as ipuz 2 for other crossword programs: the grid, the
@@ -281,8 +302,13 @@ set(gridtool_ru_DESCRIPTION [=[
 	Показывает кроссворд: сетку, клетки с номерами и текст вопросов; с *--json*
 	— один объект JSON: "cells" (460 пар [буква, номер]) и "clues".
 
-*gridtool pdf* [*--answers*] _ФАЙЛ_ _ВЫХОД.pdf_
-	Записывает лист A4 для печати; с *--answers* — с буквами, ключ для учителя.
+*gridtool pdf* [*--answers*] [*--words*] _ФАЙЛ_ _ВЫХОД.pdf_
+	Записывает лист A4 для печати: строка для фамилии, класса и даты,
+	заголовок, занятые строки и столбцы сетки в масштабе листа и текст
+	вопросов, в две колонки, когда в одну не помещается. С *--answers* — с
+	буквами, ключ для учителя, с *--words* — со списком ответов по алфавиту.
+	До 30 слов с вопросами обычной длины помещаются на один лист; более
+	длинный текст вопросов продолжается на следующем.
 
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _СПИСОК_ _ФАЙЛ_
 	Раскладывает список слов (по строке на слово: ответ, « — », « – », « - »,
@@ -290,8 +316,9 @@ set(gridtool_ru_DESCRIPTION [=[
 	вопросов и записывает кроссворд в _ФАЙЛ_. Ответы — русские или английские,
 	как первый; дефисы и пробелы внутри убираются. Строка с ошибкой и слово, которому
 	не нашлось места, называются с причиной, остальное раскладывается (код
-	выхода 1). *--seed* _N_ — другой вариант раскладки (по умолчанию 1),
-	*--seconds* _S_ — искать дольше (по умолчанию 1 секунда).
+	выхода 1). *--seed* _N_ — другой вариант раскладки (по умолчанию 1; одно _N_ —
+	одна раскладка на любой машине), *--seconds* _S_ — искать не дольше (по
+	умолчанию 30 секунд; если поиск прерван, make так и пишет, код выхода 1).
 
 *gridtool words add* _СЛОВО_... [_ПАПКА_]
 	Дописывает имена и термины в _ПАПКА_/words.txt (по умолчанию текущей папки,
@@ -322,13 +349,16 @@ set(gridtool_ru_DESCRIPTION [=[
 	программировать, может подделать оценку: пакет — для тренировки, не для
 	отметок.
 
-*gridtool report* [*--csv*] [*--since* _ДАТА_] [*--pdf* _ВЫХОД.pdf_] [_ПАПКА_]
+*gridtool report* [*--csv* [*--excel*]] [*--since* _ДАТА_] [*--pdf* _ВЫХОД.pdf_] [*--xlsx* _ВЫХОД.xlsx_] [_ПАПКА_]
 	Показывает результаты класса из папки results каталога: строка на ученика,
 	столбец на кроссворд из list.txt, «решён с N-й за T» или «нет, N п., E ош.»
 	(попыток и ошибок в последней), внизу — сколько решили и медиана попыток.
-	*--csv* — то же для электронной таблицы, *--since* — записи с этого дня
-	(2024-05-14 или 14.05.2024), *--pdf* — таблица на листе A4. Файлы и строки,
-	которые не удалось прочитать, названы и пропущены (код выхода 1).
+	*--csv* — то же для программ (UTF-8, запятые), с *--excel* — для Excel
+	(метка UTF-8, точки с запятой, CR LF); *--xlsx* — файл Excel с таблицей и
+	всеми записями; *--since* — записи с этого дня (2024-05-14 или 14.05.2024);
+	*--pdf* — таблица на листе A4 с каталогом и датой, а столбцы, что не
+	помещаются, — на следующих листах. Файлы и строки, которые не удалось
+	прочитать, названы и пропущены (код выхода 1).
 
 *gridtool export* [*--title* _T_] _ФАЙЛ_ _ВЫХОД.ipuz_
 	Записывает кроссворд в формате ipuz 2 для других программ: сетку, буквы и

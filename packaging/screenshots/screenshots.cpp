@@ -51,6 +51,10 @@ public:
     bool askReplaceGrid(QWidget *) override { return true; }
     QString askOpenPath(QWidget *) override { giveUp(QStringLiteral("no file to open")); }
     QString askSavePath(QWidget *) override { giveUp(QStringLiteral("no file to save")); }
+    QString askCatalogueFolder(QWidget *, const QString &) override { giveUp(QStringLiteral("no catalogue")); }
+    QString askPublishName(QWidget *, const QString &) override { giveUp(QStringLiteral("no name")); }
+    bool askReplacePublished(QWidget *, const QString &question) override { giveUp(question); }
+    QString askSpreadsheetPath(QWidget *, const QString &) override { giveUp(QStringLiteral("no spreadsheet")); }
 };
 
 QWidget *shownWindow(const QString &name)

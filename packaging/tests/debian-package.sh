@@ -52,7 +52,8 @@ for path in "${expected[@]}"; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 fonts-liberation qt6-translations-l10n libhunspell-1.7-0; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libc6 fonts-liberation qt6-translations-l10n \
+    libhunspell-1.7-0 libxlsxwriter4; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

@@ -98,7 +98,7 @@ struct Fill {
     double whole = 0;
 };
 
-Fill watchFill(const gridplay::PaneText &paneText, const QElapsedTimer &clock)
+Fill watchFill(const gridwidgets::PaneText &paneText, const QElapsedTimer &clock)
 {
     Fill fill;
     std::vector<double> waits;
@@ -158,7 +158,7 @@ int measurePuzzleWindow()
     const double opening = static_cast<double>(sinceClick.nsecsElapsed()) / 1e6;
     auto *pane = puzzle->findChild<QPlainTextEdit *>(QStringLiteral("Text3"));
     const qsizetype firstPart = pane->document()->characterCount();
-    const Fill fill = watchFill(*pane->findChild<gridplay::PaneText *>(), sinceClick);
+    const Fill fill = watchFill(*pane->findChild<gridwidgets::PaneText *>(), sinceClick);
     const double toEnd = millisecondsOf([&] {
         pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
         pane->viewport()->repaint();

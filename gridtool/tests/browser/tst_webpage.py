@@ -753,8 +753,10 @@ def scorm_again_script():
             raise AssertionError("npm is not installed: the SCORM test fetches %s@%s with it" % SCORM_AGAIN)
         os.makedirs(NPM_DIR, exist_ok=True)
         try:
-            done = subprocess.run([npm, "install", "--prefix", NPM_DIR, "--no-audit", "--no-fund", "--ignore-scripts",
-                                   "%s@%s" % SCORM_AGAIN], capture_output=True, text=True, timeout=300, check=False)
+            # npm's cache in the build folder too, whatever HOME the run has.
+            done = subprocess.run([npm, "install", "--prefix", NPM_DIR, "--cache", os.path.join(NPM_DIR, "cache"),
+                                   "--no-audit", "--no-fund", "--ignore-scripts", "%s@%s" % SCORM_AGAIN],
+                                  capture_output=True, text=True, timeout=300, check=False)
         except subprocess.TimeoutExpired:
             raise AssertionError("npm did not fetch %s@%s within 5 minutes" % SCORM_AGAIN) from None
         if done.returncode != 0:
@@ -771,6 +773,7 @@ HOST_PAGE = """<!DOCTYPE html>
 <script src="scorm12.js"></script>
 <script>
 window.API = new Scorm12API({ logLevel: 5 });
+window.API.loadFromJSON({ core: { student_id: new URLSearchParams(location.search).get("learner") || "pupil-1" } }, "");
 window.calls = [];
 for (const name of ["LMSInitialize", "LMSGetValue", "LMSSetValue", "LMSCommit", "LMSFinish"]) {
   const call = window.API[name].bind(window.API);
@@ -914,6 +917,19 @@ class ScormTest(PageTest):
         self.assertIn("LMSCommit", [call[0] for call in calls[:-1]])
         kept = self.js("return JSON.parse(JSON.stringify(window.API.cmi.core))")
         self.assertEqual([kept["lesson_status"], kept["score"]["raw"]], ["passed", "100"])
+
+    def test_each_learner_keeps_own_entries(self):
+        self.open_served("host.html?learner=anna")
+        self.driver.switch_to.frame("sco")
+        self.frame_pick(0, "е")
+        self.driver.switch_to.default_content()
+        self.driver.get(self.base + "host.html?learner=boris")
+        self.driver.switch_to.frame("sco")
+        self.assertEqual(self.entry(0), "", "another pupil at the same browser starts afresh")
+        self.driver.switch_to.default_content()
+        self.driver.get(self.base + "host.html?learner=anna")
+        self.driver.switch_to.frame("sco")
+        self.assertEqual(self.entry(0), "е")
 
     def test_site_writes_a_package_beside_each_page(self):
         out = os.path.join(self.root, "site")

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace gridplay {
+namespace gridwidgets {
 
 namespace {
 
@@ -78,10 +78,11 @@ void PaneText::appendPart()
     cursor.insertText(text_.sliced(shown_, end - shown_));
     document->setUndoRedoEnabled(undo);
     shown_ = end;
+    emit partShown(shown_, text_.size());
     if (shown_ == text_.size()) {
         timer_.stop();
         text_.clear();
     }
 }
 
-} // namespace gridplay
+} // namespace gridwidgets

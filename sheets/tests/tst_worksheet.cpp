@@ -1,52 +1,33 @@
 #include "worksheet.h"
 #include "fixture.h"
+#include "pdftext.h"
 #include "utf8text.h"
 
+#include "crosswordfile.h"
+
 #include <QImage>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace gridtool;
+using namespace sheets;
 using crossword::Crossword;
 
 namespace {
 
-struct Word {
-    int page; // from 1
-    QRectF box; // in points, from the page's top left
-    QString text;
-};
-
 constexpr qreal A4_WIDTH = 595, A4_HEIGHT = 842; // points
-constexpr qreal MARGIN = 40;                     // a little inside the sheet's 15 mm
+constexpr qreal MARGIN = 32;                     // a little inside the sheet's 12 mm
 
-QList<Word> wordsOf(const QByteArray &bboxHtml)
-{
-    static const QRegularExpression pattern(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<Word> words;
-    int page = 0;
-    for (const auto &match : pattern.globalMatch(QString::fromUtf8(bboxHtml))) {
-        if (match.captured(5).isNull() && match.captured(1).isNull()) {
-            ++page;
-            continue;
-        }
-        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
-        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
-        words.append({page, QRectF(topLeft, bottomRight), match.captured(5)});
-    }
-    return words;
-}
+using Word = PdfWord;
 
-QStringList textsOn(const QList<Word> &words, int page)
+// Laid out once from the example word lists (the forest's twenty, then ten of
+// the town's) and kept, so that a search cut short on a busy machine does not
+// change the sheet.
+Crossword laidOut(int words)
 {
-    QStringList texts;
-    for (const Word &word : words) {
-        if (word.page == page)
-            texts.append(word.text);
-    }
-    return texts;
+    const auto read = crossword::readCrossword(QStringLiteral(SHEET_DATA "/%1 слов").arg(words));
+    if (!read)
+        qFatal("no fixture of %d words", words);
+    return read.value();
 }
 
 Crossword fullGrid()
@@ -55,10 +36,13 @@ Crossword fullGrid()
                        {{1, 1, n("1")}, {23, 20, n("99")}}, n("Вопрос"));
 }
 
+// More than one page holds even in two columns of small print.
+constexpr int LONG_CLUES = 150;
+
 Crossword longClues()
 {
     QStringList lines;
-    for (int i = 1; i <= 70; ++i)
+    for (int i = 1; i <= LONG_CLUES; ++i)
         lines.append(QStringLiteral("Строка%1 вопроса о слове, которое надо вписать в клетки.").arg(i));
     return crosswordOf({n("кот")}, {{1, 1, n("1")}}, lines.join(n("\r\n")) + n("\r\n"));
 }
@@ -71,10 +55,10 @@ class WorksheetTest : public QObject {
 private:
     QTemporaryDir dir_;
 
-    QString sheet(const Crossword &crossword, bool answers)
+    QString sheet(const Crossword &crossword, bool answers, bool words = false)
     {
         const QString path = dir_.filePath(QStringLiteral("sheet.pdf"));
-        const auto error = writeWorksheet(path, crossword, n("Лист"), answers);
+        const auto error = writeWorksheet(path, crossword, {n("Лист"), answers, words});
         return error ? QString() : path;
     }
 
@@ -96,7 +80,7 @@ private slots:
     {
         QFETCH(Crossword, crossword);
         QFETCH(QList<int>, box);
-        const auto found = gridtool::letterBox(crossword.cells);
+        const auto found = sheets::letterBox(crossword.cells);
         const QList<int> got = found ? QList<int>{found->firstRow, found->firstColumn, found->rows, found->columns} : QList<int>();
         QCOMPARE(got, box);
     }
@@ -131,15 +115,16 @@ private slots:
         QTest::addColumn<QStringList>("onFirstPage");
         QTest::addColumn<QStringList>("absent");
         QTest::addColumn<int>("pages");
-        const Crossword unusual = crosswordOf({n("щюя")}, {{1, 1, n("1")}}, n("1. Вопрос\r\n"));
-        QTest::newRow("the blank sheet") << unusual << false << QStringList{n("Лист"), n("1"), n("Вопрос")}
-                                         << QStringList{n("щ"), n("ю"), n("я"), n("ответы")} << 1;
-        QTest::newRow("the answer key") << unusual << true << QStringList{n("ответы"), n("1"), n("щ"), n("ю"), n("я"), n("Вопрос")}
+        const Crossword unusual = crosswordOf({n("щюэ")}, {{1, 1, n("1")}}, n("1. Вопрос\r\n"));
+        QTest::newRow("the blank sheet") << unusual << false
+                                         << QStringList{n("Фамилия,"), n("имя"), n("Класс"), n("Дата"), n("Лист"), n("1"), n("Вопрос")}
+                                         << QStringList{n("щ"), n("ю"), n("э"), n("ответы")} << 1;
+        QTest::newRow("the answer key") << unusual << true << QStringList{n("ответы"), n("1"), n("щ"), n("ю"), n("э"), n("Вопрос")}
                                         << QStringList() << 1;
         QTest::newRow("the whole grid fits") << fullGrid() << true << QStringList{n("1"), n("99"), n("Вопрос")}
                                              << QStringList() << 1;
         QTest::newRow("long clues go on") << longClues() << false << QStringList{n("Строка1")}
-                                          << QStringList() << 2;
+                                          << QStringList() << 3;
         QTest::newRow("no letter cells at all") << crosswordOf({}, {}, n("Только\r\nвопросы")) << false
                                                 << QStringList{n("Лист"), n("Только"), n("вопросы")} << QStringList() << 1;
     }
@@ -175,14 +160,82 @@ private slots:
         QCOMPARE(textsOn(wordsOf(*html), 1).count(n("ж")), 460);
     }
 
-    void theLastOfLongCluesIsOnTheSecondPage()
+    void theLastOfLongCluesIsOnTheLastPage()
     {
         const auto html = popplerOutput("pdftotext", {QStringLiteral("-bbox"), sheet(longClues(), false), QStringLiteral("-")});
         if (!html)
             QSKIP("pdftotext (poppler-utils) is not installed");
         const QList<Word> words = wordsOf(*html);
-        QVERIFY(textsOn(words, 2).contains(n("Строка70")));
-        QCOMPARE(textsOn(words, 1).count(n("вписать")) + textsOn(words, 2).count(n("вписать")), 70);
+        const int pages = pageCount(words);
+        QVERIFY(pages > 1);
+        QVERIFY(textsOn(words, pages).contains(n("Строка%1").arg(LONG_CLUES)));
+        int lines = 0;
+        for (int page = 1; page <= pages; ++page)
+            lines += textsOn(words, page).count(n("вписать"));
+        QCOMPARE(lines, LONG_CLUES);
+    }
+
+    // Laid out from the example lists, whose clues are of the usual length.
+    void aCrosswordOfUpToThirtyWordsFitsOnePage_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("wordBank");
+        QTest::newRow("20 words") << 20 << false;
+        QTest::newRow("20 words with the word bank") << 20 << true;
+        QTest::newRow("30 words") << 30 << false;
+        QTest::newRow("30 words with the word bank") << 30 << true;
+    }
+    void aCrosswordOfUpToThirtyWordsFitsOnePage()
+    {
+        QFETCH(int, words);
+        QFETCH(bool, wordBank);
+        const Crossword crossword = laidOut(words);
+        const QStringList clueLines = crossword.clueText.split(n("\r\n"), Qt::SkipEmptyParts);
+        QVERIFY2(clueLines.size() >= words, qPrintable(crossword.clueText)); // two headings, most words placed
+        const QString path = sheet(crossword, false, wordBank);
+        const auto info = popplerOutput("pdfinfo", {path});
+        const auto read = pdfWords(path);
+        if (!info || !read)
+            QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+        QVERIFY2(info->contains("\nPages:           1\n"), info->constData());
+        const QStringList text = textsOn(*read, 1);
+        for (const QString &line : clueLines) {
+            const QString last = line.split(QLatin1Char(' '), Qt::SkipEmptyParts).last();
+            QVERIFY2(text.contains(last), qPrintable(line));
+        }
+        for (const QString &label : {n("Фамилия,"), n("Класс"), n("Дата")})
+            QVERIFY(text.contains(label));
+        QCOMPARE(text.contains(n("Слова:")), wordBank);
+        const QRectF inside(MARGIN, MARGIN, A4_WIDTH - 2 * MARGIN, A4_HEIGHT - 2 * MARGIN);
+        for (const Word &word : *read)
+            QVERIFY2(inside.contains(word.box), qPrintable(word.text));
+    }
+
+    void wordBank_data()
+    {
+        QTest::addColumn<Crossword>("crossword");
+        QTest::addColumn<QStringList>("bank");
+        QTest::newRow("no words") << Crossword{} << QStringList();
+        QTest::newRow("across and down, alphabetically") << soundCrossword() << QStringList{n("кот"), n("оса")};
+        QTest::newRow("«ё» sorted as «е», as dictionaries do; a word twice, once")
+            << crosswordOf({n("ёж.ель"), n("......"), n("ёж.бор")}) << QStringList{n("бор"), n("ёж"), n("ель")};
+    }
+    void wordBank()
+    {
+        QFETCH(Crossword, crossword);
+        QFETCH(QStringList, bank);
+        QCOMPARE(sheets::wordBank(crossword.cells), bank);
+    }
+
+    void theWordBankStandsBelowTheGridInItsOrder()
+    {
+        const auto read = pdfWords(sheet(soundCrossword(), false, true));
+        if (!read)
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QStringList text = textsOn(*read, 1);
+        const qsizetype bank = text.indexOf(n("Слова:"));
+        QVERIFY(bank >= 0);
+        QCOMPARE(text.mid(bank, 3), (QStringList{n("Слова:"), n("кот,"), n("оса")}));
     }
 
     void aWordLongerThanTheLineIsBrokenNotCut()

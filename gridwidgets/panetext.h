@@ -4,7 +4,8 @@
 // once and the rest follows from the event loop, one part per turn, so that the
 // window paints and answers in between: building a block per line is what makes a
 // long text slow. Either way the pane ends up with the blocks setPlainText(text)
-// gives, starts at its top, and keeps the scroll position the student chooses.
+// gives, starts at its top, and keeps the scroll position the reader chooses. The
+// solver's clue pane and the editor's both fill this way.
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,7 @@
 
 class QPlainTextEdit;
 
-namespace gridplay {
+namespace gridwidgets {
 
 // Where the part of `text` that begins at `from` ends: after its maxLines-th line
 // break, else after its last line break within maxCharacters, else (one line longer
@@ -41,6 +42,10 @@ public:
     // Parts of the last text shown are still on their way.
     bool filling() const { return timer_.isActive(); }
 
+signals:
+    // A part came in: `shown` of the text's `total` characters are in the pane.
+    void partShown(qsizetype shown, qsizetype total);
+
 private:
     void appendPart();
 
@@ -50,4 +55,4 @@ private:
     QTimer timer_;
 };
 
-} // namespace gridplay
+} // namespace gridwidgets

@@ -1,0 +1,25 @@
+#pragma once
+// The report of a catalogue folder's results, as gridtool report prints it and
+// the editor's window shows it: the crosswords of its "list.txt" in list order,
+// the records of its folder "results".
+
+#include "resultsreport.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace classresults {
+
+struct CatalogueResults {
+    QString refusal;        // a Russian sentence when there is no results folder; empty otherwise
+    ResultsReport report;
+    QStringList warnings;   // an unreadable list, files and lines skipped
+};
+
+// Records dated before `since` are left out.
+CatalogueResults readCatalogueResults(const QString &folder, std::optional<QDate> since = std::nullopt);
+
+} // namespace classresults

@@ -1,0 +1,115 @@
+#include "resultswindow.h"
+
+#include "controlcodes.h"
+#include "editordialogs.h"
+#include "reportsheet.h"
+#include "reportworkbook.h"
+#include "sheetpreview.h"
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace gridmake {
+
+namespace {
+
+QString shown(const QString &folder)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(const QString &folder, EditorDialogs &dialogs, QWidget *parent)
+    : QDialog(parent), dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("ResultsWindow"));
+    about_ = new QLabel(this);
+    about_->setWordWrap(true);
+    about_->setTextFormat(Qt::PlainText);
+    table_ = new QTableWidget(this);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(QStringLiteral("Другой каталог…"), QDialogButtonBox::ActionRole)->setObjectName(QStringLiteral("other"));
+    tableButtons_ << buttons->addButton(QStringLiteral("Сохранить для Excel…"), QDialogButtonBox::ActionRole)
+                  << buttons->addButton(QStringLiteral("Печать…"), QDialogButtonBox::ActionRole);
+    tableButtons_[0]->setObjectName(QStringLiteral("excel"));
+    tableButtons_[1]->setObjectName(QStringLiteral("print"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons->findChild<QPushButton *>(QStringLiteral("other")), &QPushButton::clicked, this, &ResultsWindow::chooseCatalogue);
+    connect(tableButtons_[0], &QPushButton::clicked, this, &ResultsWindow::saveForExcel);
+    connect(tableButtons_[1], &QPushButton::clicked, this, &ResultsWindow::print);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(about_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(buttons);
+    resize(900, 500);
+    showCatalogue(folder);
+}
+
+// A folder without results is told in the window, so that another can be chosen.
+void ResultsWindow::showCatalogue(const QString &folder)
+{
+    folder_ = folder;
+    read_ = classresults::readCatalogueResults(folder);
+    setWindowTitle(QStringLiteral("Результаты класса: %1").arg(QFileInfo(shown(folder)).fileName()));
+    QStringList about{QStringLiteral("Каталог: %1.").arg(shown(folder))};
+    if (!read_.refusal.isEmpty())
+        about << read_.refusal;
+    // A file name in the results folder is anyone's to choose.
+    for (const QString &warning : read_.warnings)
+        about << crossword::withControlsAsCodes(warning);
+    about_->setText(about.join(u'\n'));
+    table_->clear();
+    const QList<QStringList> cells = read_.refusal.isEmpty() ? classresults::reportCells(read_.report) : QList<QStringList>();
+    table_->setRowCount(cells.isEmpty() ? 0 : static_cast<int>(cells.size() - 1));
+    table_->setColumnCount(cells.isEmpty() ? 0 : static_cast<int>(cells.first().size()));
+    if (!cells.isEmpty())
+        table_->setHorizontalHeaderLabels(cells.first());
+    for (qsizetype r = 1; r < cells.size(); ++r) {
+        for (qsizetype c = 0; c < cells[r].size(); ++c)
+            table_->setItem(static_cast<int>(r - 1), static_cast<int>(c), new QTableWidgetItem(cells[r][c]));
+    }
+    table_->resizeColumnsToContents();
+    for (QPushButton *button : tableButtons_)
+        button->setEnabled(!cells.isEmpty());
+}
+
+void ResultsWindow::chooseCatalogue()
+{
+    const QString folder = dialogs_.askCatalogueFolder(this, folder_);
+    if (!folder.isEmpty())
+        showCatalogue(folder);
+}
+
+void ResultsWindow::saveForExcel()
+{
+    const QString offered = QDir(folder_).filePath(QStringLiteral("%1.xlsx").arg(QFileInfo(shown(folder_)).fileName()));
+    const QString path = dialogs_.askSpreadsheetPath(this, offered);
+    if (path.isEmpty())
+        return;
+    if (auto error = classresults::writeReportWorkbook(path, read_.report))
+        dialogs_.showError(this, error->message());
+}
+
+void ResultsWindow::print()
+{
+    const QList<QStringList> cells = classresults::reportCells(read_.report);
+    const sheets::ReportHeading heading{shown(folder_), QDateTime::currentDateTime()};
+    auto *preview = new SheetPreview(
+        sheets::reportPageLayout(),
+        [cells, heading](QPagedPaintDevice &device, QPainter &painter) { sheets::drawReportSheet(device, painter, cells, heading); },
+        windowTitle(), this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->open();
+}
+
+} // namespace gridmake

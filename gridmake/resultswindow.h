@@ -1,0 +1,41 @@
+#pragma once
+// «Результаты класса…»: the report of a catalogue's results, the table gridtool
+// report prints, in a window; saved for Excel, printed as the results sheet, or
+// shown for another catalogue.
+
+#include "catalogueresults.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace gridmake {
+
+class EditorDialogs;
+
+class ResultsWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    ResultsWindow(const QString &folder, EditorDialogs &dialogs, QWidget *parent);
+
+    // The catalogue shown and read again.
+    void showCatalogue(const QString &folder);
+    QTableWidget *table() const { return table_; }
+
+private:
+    void chooseCatalogue();
+    void saveForExcel();
+    void print();
+
+    EditorDialogs &dialogs_;
+    QString folder_;
+    classresults::CatalogueResults read_;
+    QLabel *about_ = nullptr;
+    QTableWidget *table_ = nullptr;
+    QList<QPushButton *> tableButtons_; // off while there is no table to save or print
+};
+
+} // namespace gridmake

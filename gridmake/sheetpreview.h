@@ -1,0 +1,32 @@
+#pragma once
+// Qt's print preview of one of the kit's sheets, drawn by the same code as the
+// PDF files gridtool writes: printed on any printer the system has, or into a
+// PDF file through the print dialog. Choices of the caller's (the worksheet or
+// its key) stand in the preview's tool bar and redraw it.
+
+#include "a4pdf.h"
+
+#include <QPrintPreviewDialog>
+
+class QPrintPreviewWidget;
+
+namespace gridmake {
+
+class SheetPreview : public QPrintPreviewDialog {
+    Q_OBJECT
+
+public:
+    // `draw` paints the pages onto the printer, set to `layout` first.
+    SheetPreview(const QPageLayout &layout, sheets::DrawPages draw, const QString &title, QWidget *parent);
+
+    // Puts `choice` into the tool bar, in front of Qt's own tools.
+    void addChoice(QWidget *choice);
+    // Draws the pages again, after a choice changed.
+    void redraw();
+    QPrintPreviewWidget *pages() const;
+
+private:
+    sheets::DrawPages draw_;
+};
+
+} // namespace gridmake

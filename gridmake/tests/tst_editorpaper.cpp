@@ -1,0 +1,264 @@
+// What the editor does beyond the grid, for a teacher who never opens a
+// terminal: the worksheet in the print preview, publishing into a catalogue as
+// gridtool add does, «Записать как» by the name's ending, the class's results.
+#include "editortesting.h"
+#include "form1.h"
+#include "resultswindow.h"
+#include "utf8text.h"
+#include "worksheetpreview.h"
+
+#include "catalogue.h"
+#include "cataloguelock.h"
+#include "crosswordfile.h"
+#include "windows1251.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace gridmake;
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Pixels darker than the paper's white: lines, numbers, letters.
+int inkOf(const QImage &image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 96;
+    }
+    return ink;
+}
+
+const QString SAMPLE = n(EXAMPLES_FOLDER "/Crs/Животные");
+
+} // namespace
+
+class EditorPaperTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testing::EditorInTemporaryFolder> editor_;
+    Form1 *form_ = nullptr;
+    testing::RecordingDialogs *dialogs_ = nullptr;
+
+    // The sample crossword saved as "животные" in the editor's folder, and open.
+    void openSample()
+    {
+        QVERIFY(QFile::copy(SAMPLE, n("животные")));
+        QFile::setPermissions(n("животные"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(form_->openFile(n("животные")));
+    }
+
+    template <typename Window>
+    Window *opened()
+    {
+        Window *window = nullptr;
+        [&] { QTRY_VERIFY((window = form_->findChild<Window *>()) && window->isVisible()); }();
+        return window;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        QSettings(n("crossword-kit"), n("gridmake")).clear();
+        editor_ = std::make_unique<testing::EditorInTemporaryFolder>();
+        form_ = editor_->form();
+        dialogs_ = editor_->dialogs();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+    }
+    void cleanup() { editor_.reset(); }
+
+    // The pages as the dialog draws them: the worksheet's boxes, and more ink on
+    // the key, whose letters are filled in.
+    void printShowsTheWorksheetAndTheKey()
+    {
+        openSample();
+        QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
+        auto *preview = opened<WorksheetPreview>();
+        QVERIFY(preview);
+        QPrintPreviewWidget *pages = preview->pages();
+        QTRY_COMPARE(pages->pageCount(), 1);
+        QCOMPARE(preview->sheetChoice()->currentText(), n("Лист для учеников"));
+        const int sheetInk = inkOf(pages->grab().toImage());
+        QVERIFY2(sheetInk > 500, qPrintable(QString::number(sheetInk)));
+        preview->sheetChoice()->setCurrentIndex(1);
+        QCOMPARE(preview->sheetChoice()->currentText(), n("Ответы для учителя"));
+        const int keyInk = inkOf(pages->grab().toImage());
+        QVERIFY2(keyInk > sheetInk * 11 / 10, qPrintable(QStringLiteral("%1 %2").arg(sheetInk).arg(keyInk)));
+        QCOMPARE(pages->pageCount(), 1);
+    }
+
+    void publishing_data()
+    {
+        QTest::addColumn<QString>("name");     // empty: the file's name, as offered
+        QTest::addColumn<bool>("listed");      // the name is in the list already
+        QTest::addColumn<bool>("replace");     // the answer to «Заменить?»
+        QTest::addColumn<bool>("locked");      // another program holds the list's lock
+        QTest::addColumn<QString>("told");     // a part of the note, or of the error when nothing was published
+        QTest::addColumn<bool>("published");
+        QTest::newRow("a new name, the file's") << QString() << false << false << false
+                                                << n("имя «животные» добавлено в список") << true;
+        QTest::newRow("another name") << n("Звери") << false << false << false << n("имя «Звери» добавлено") << true;
+        QTest::newRow("a listed name replaced when agreed") << QString() << true << true << false
+                                                            << n("заменён; имя уже было в списке") << true;
+        QTest::newRow("a listed name kept when not") << QString() << true << false << false << QString() << false;
+        QTest::newRow("a name leading out of the catalogue") << n("../чужое") << false << false << false
+                                                             << n("Кроссворд не опубликован") << false;
+        QTest::newRow("the list locked by another teacher") << QString() << false << false << true
+                                                            << n("список меняет другая программа") << false;
+    }
+    void publishing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, listed);
+        QFETCH(bool, replace);
+        QFETCH(bool, locked);
+        QFETCH(QString, told);
+        QFETCH(bool, published);
+        openSample();
+        const QString catalogue = QDir(n("класс")).absolutePath();
+        const QByteArray list = crossword::windows1251::encode(listed ? n("Школа\r\nживотные\r\n") : n("Школа\r\n"));
+        writeFile(catalogue + n("/list.txt"), list);
+        if (listed)
+            writeFile(catalogue + n("/Crs/животные"), "old");
+        crossword::CatalogueLock lock(catalogue + n("/list.txt"));
+        if (locked)
+            QVERIFY(!lock.acquire());
+        dialogs_->catalogueFolder = catalogue;
+        dialogs_->publishName = name;
+        dialogs_->replacePublished = replace;
+
+        QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+
+        QCOMPARE(dialogs_->offeredNames, QStringList{n("животные")});
+        QCOMPARE(dialogs_->publishedQuestions.size(), listed ? 1 : 0);
+        const QString listedAs = name.isEmpty() ? n("животные") : name;
+        const QString target = catalogue + n("/Crs/") + listedAs;
+        QCOMPARE(bytesOf(target) == bytesOf(n("животные")), published);
+        const auto names = crossword::readCatalogue(catalogue + n("/list.txt"));
+        QVERIFY(names);
+        QCOMPARE(names.value().contains(listedAs), published || listed);
+        if (published) {
+            QCOMPARE(dialogs_->errors, QStringList());
+            QVERIFY2(dialogs_->notes.value(0).contains(told), qPrintable(dialogs_->notes.join(u'|')));
+            QVERIFY2(dialogs_->notes.value(0).contains(QDir::toNativeSeparators(target)), qPrintable(dialogs_->notes.join(u'|')));
+        } else if (told.isEmpty()) {
+            QCOMPARE(dialogs_->errors, QStringList()); // the teacher said no
+            QCOMPARE(bytesOf(target), QByteArray("old"));
+        } else {
+            QVERIFY2(dialogs_->errors.value(0).contains(told), qPrintable(dialogs_->errors.join(u'|')));
+            QCOMPARE(bytesOf(catalogue + n("/list.txt")), list);
+        }
+    }
+
+    // The next publication, and the class's results, start where the last went.
+    void theCatalogueIsRemembered()
+    {
+        openSample();
+        const QString catalogue = QDir(n("класс")).absolutePath();
+        QDir().mkpath(catalogue + n("/results"));
+        dialogs_->catalogueFolder = catalogue;
+        QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_->catalogueStarts, QStringList{QString()});
+        dialogs_->publishName = n("второй");
+        QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_->catalogueStarts.value(1), catalogue);
+        for (QAction *action : form_->actions()) {
+            if (action->text() == n("Результаты класса…"))
+                action->trigger();
+        }
+        auto *results = opened<ResultsWindow>();
+        QVERIFY(results);
+        QCOMPARE(dialogs_->catalogueStarts.size(), 2); // not asked again
+        QCOMPARE(results->table()->horizontalHeaderItem(1)->text(), n("животные"));
+        QCOMPARE(results->table()->horizontalHeaderItem(2)->text(), n("второй"));
+    }
+
+    // Our file under any other name; the other kinds written as gridtool writes
+    // them, the open file and its title unchanged.
+    void saveAsByType_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<bool>("becomesOpen");
+        QTest::newRow("our file") << n("копия") << QByteArray() << true;
+        QTest::newRow("ipuz") << n("копия.ipuz") << QByteArray("{") << false;
+        QTest::newRow("a web page") << n("копия.html") << QByteArray("<!DOCTYPE html>") << false;
+        QTest::newRow("a worksheet, the ending in capitals") << n("копия.PDF") << QByteArray("%PDF-") << false;
+    }
+    void saveAsByType()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QFETCH(bool, becomesOpen);
+        openSample();
+        dialogs_->savePath = QDir(n(".")).absoluteFilePath(name);
+        QTest::keyClick(form_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_->errors, QStringList());
+        const QByteArray written = bytesOf(name);
+        if (start.isEmpty())
+            QCOMPARE(written, bytesOf(n("животные")));
+        else
+            QVERIFY2(written.startsWith(start), written.left(40).constData());
+        QCOMPARE(form_->windowTitle(), (becomesOpen ? name : n("животные")) + n("[*]"));
+    }
+
+    void classResultsOfAChosenCatalogue()
+    {
+        dialogs_->catalogueFolder = n(CLASS_WITH_RESULTS);
+        for (QAction *action : form_->actions()) {
+            if (action->text() == n("Результаты класса…"))
+                action->trigger();
+        }
+        auto *results = opened<ResultsWindow>();
+        QVERIFY(results);
+        QCOMPARE(dialogs_->catalogueStarts, QStringList{QString()});
+        QTableWidget *table = results->table();
+        QStringList headings;
+        for (int c = 0; c < table->columnCount(); ++c)
+            headings << table->horizontalHeaderItem(c)->text();
+        QCOMPARE(headings, (QStringList{n("ученик"), n("Река"), n("Лес, поле"), n("Зима"), n("Старый")}));
+        QCOMPARE(table->item(0, 0)->text(), n("ivanov"));
+        QCOMPARE(table->item(0, 1)->text(), n("решён с 2-й"));
+        QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), n("медиана попыток"));
+        QVERIFY(results->findChild<QLabel *>()->text().contains(n("строка 4")));
+
+        dialogs_->spreadsheetPath = QDir(n(".")).absoluteFilePath(n("класс.xlsx"));
+        results->findChild<QPushButton *>(n("excel"))->click();
+        QCOMPARE(dialogs_->errors, QStringList());
+        QVERIFY(bytesOf(n("класс.xlsx")).startsWith("PK"));
+
+        results->findChild<QPushButton *>(n("print"))->click();
+        SheetPreview *preview = nullptr;
+        QTRY_VERIFY((preview = results->findChild<SheetPreview *>()) && preview->isVisible());
+        QTRY_COMPARE(preview->pages()->pageCount(), 1);
+        QVERIFY(inkOf(preview->pages()->grab().toImage()) > 200);
+    }
+};
+
+QTEST_MAIN(EditorPaperTest)
+#include "tst_editorpaper.moc"
