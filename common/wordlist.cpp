@@ -134,7 +134,8 @@ QString clueProblem(const QString &clue)
     return {};
 }
 
-// A line split into answer and clue, or the reason it cannot be.
+// A line of the list with its number, split into answer and clue when it has a
+// separator.
 struct ReadLine {
     int number;
     QString text;
