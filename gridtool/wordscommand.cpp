@@ -58,6 +58,7 @@ extern const CommandSpec wordsCommand{
                                   "      последний аргумент, если такая папка есть): имена и термины, которых нет в\n"
                                   "      словаре, проверка орфографии больше не считает опечатками. Слова, которые\n"
                                   "      там уже есть, не повторяются; нового файла words.txt кодировка — UTF-8.\n"),
+    .options = {},
     .fewest = 2,
     .most = std::numeric_limits<int>::max(),
     .needsGui = false,
