@@ -169,31 +169,29 @@ ListAlphabet listAlphabet(const QList<ReadLine> &lines)
     return {};
 }
 
-// UTF-8 sequences of a Cyrillic letter: «а» to «п» and «Ё» to «Я» (D0 81..BF), «р» to «я» and «ё» (D1 80..91).
-int utf8CyrillicPairs(const QByteArray &bytes)
+// Whether some lines of `bytes` are UTF-8 holding letters beyond ASCII while
+// others are no UTF-8 at all: a Windows-1251 line of Russian is never valid UTF-8.
+bool hasLinesInBothEncodings(const QByteArray &bytes)
 {
-    int pairs = 0;
-    for (qsizetype at = 0; at + 1 < bytes.size(); ++at) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        const auto next = static_cast<unsigned char>(bytes[at + 1]);
-        if ((lead == 0xD0 && next >= 0x81 && next <= 0xBF) || (lead == 0xD1 && next >= 0x80 && next <= 0x91)) {
-            ++pairs;
-            ++at;
-        }
+    bool utf8 = false;
+    bool other = false;
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            continue;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString text = decoder(line);
+        (decoder.hasError() ? other : utf8) = true;
     }
-    return pairs;
+    return utf8 && other;
 }
 
-// Why the bytes are in no encoding a list is read in; empty when they are. Read as
-// Windows-1251, a UTF-8 letter would stand as two signs, which a few such pairs
-// in a text that is not UTF-8 as a whole give away: lines saved in both.
+// Why the bytes are in no encoding a list is read in; empty when they are.
 QString encodingProblem(const QByteArray &bytes)
 {
-    static constexpr int MIXED_PAIRS = 3;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0'))
         return QStringLiteral("список записан не в известной кодировке (похоже на UTF-16): "
                               "сохраните его в UTF-8 или Windows-1251");
-    if (detectEncoding(bytes) == TextEncoding::Windows1251 && utf8CyrillicPairs(bytes) >= MIXED_PAIRS)
+    if (hasLinesInBothEncodings(bytes))
         return QStringLiteral("список записан не в известной кодировке: одни строки в UTF-8, другие в Windows-1251; "
                               "сохраните его целиком в UTF-8 или Windows-1251");
     return {};

@@ -150,6 +150,20 @@ private slots:
         QVERIFY(read.error().message().contains("не в известной кодировке"));
     }
 
+    // Windows-1251 whose bytes hold a UTF-8 pair here and there («Р» and «»» make «л»)
+    // is no mixed list.
+    void windows1251WithUtf8LookingPairsIsRead()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath("слова.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(windows1251::encode(QString("комар — «КОМАР»\r\nлес — «ЛЕС»\r\nветер — «ВЕТЕР», «ТИГР» и «ПАРУС»\r\n")));
+        file.close();
+        const Result<WordList> read = readWordList(file.fileName());
+        QVERIFY2(read.ok(), read.ok() ? "" : qPrintable(read.error().message()));
+        QCOMPARE(read.value().words.size(), 3);
+    }
+
     void writtenPartsAreTheWordsBetweenHyphensAndBlanks()
     {
         const WordList list = parseWordList(QString("Царевна-Лебедь — Героиня\nРостов-на-Дону — Город\nкот — Зверь").toUtf8());
