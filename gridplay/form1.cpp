@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,6 +54,7 @@ QColor backColour(CellColour colour)
     case CellColour::White:
         return qColor(WHITE);
     case CellColour::Yellow:
+    case CellColour::WordChecked:
         return qColor(YELLOW);
     }
     return qColor(WHITE);
@@ -66,13 +68,16 @@ QPalette letterPalette(CellColour colour)
     return palette;
 }
 
-// Letters right and top on their back colour; numbers left and top on the letter.
+// Letters right and top on their back colour; numbers left and top on the letter,
+// their digits inside the box.
 gridwidgets::CellGrid *newGrid(const QFont &letterFont, QWidget *window)
 {
+    using gridwidgets::LabelLook;
     auto *grid = new gridwidgets::CellGrid(
         crossword::SOLVER_GRID, QAccessible::StaticText,
-        std::make_unique<gridwidgets::LabelLook>(letterFont, Qt::AlignRight | Qt::AlignTop, true),
-        std::make_unique<gridwidgets::LabelLook>(QFont(), Qt::AlignLeft | Qt::AlignTop, false), window);
+        std::make_unique<LabelLook>(letterFont, Qt::AlignRight | Qt::AlignTop, true),
+        std::make_unique<LabelLook>(QFont(), Qt::AlignLeft | Qt::AlignTop, false, LabelLook::Edge::LeavesUncut),
+        window);
     for (CellIndex i = 0; i < crossword::CELL_COUNT; ++i) {
         grid->setShown(Label1(i), false);
         grid->setShown(Label2(i), false);
@@ -104,7 +109,7 @@ Form1::Form1(QWidget *parent)
     setPalette(grey);
     setAutoFillBackground(true);
     // One palette per back colour, shared by all the letters that show it.
-    for (CellColour colour : {CellColour::SystemWindow, CellColour::White, CellColour::Yellow})
+    for (CellColour colour : {CellColour::SystemWindow, CellColour::White, CellColour::Yellow, CellColour::WordChecked})
         letterPalettes_.at(static_cast<std::size_t>(colour)) = letterPalette(colour);
 
     // The controls above are created in their tab order: Combo1, Text3, Command2,
@@ -145,9 +150,11 @@ Form1::Form1(QWidget *parent)
     Label3->setAlignment(Qt::AlignCenter);
     Label3->installEventFilter(this);
 
+    grid_->setAccessibleNames([this](BoxAt at) { return boxAccessibleName(at); });
     grid_->setFocusPolicy(Qt::StrongFocus);
     grid_->installEventFilter(this);
     connect(grid_, &gridwidgets::CellGrid::clicked, this, &Form1::clickCell);
+    connect(grid_, &gridwidgets::CellGrid::pressed, this, &Form1::pressCell);
     connect(Command2, &QPushButton::clicked, &puzzle_, &Puzzle::checkAnswers);
     connect(Command1, &QPushButton::clicked, &puzzle_, &Puzzle::resumeEditing);
     connect(Frame1, &PickerFrame::buttonClicked, &puzzle_, &Puzzle::pickLetter);
@@ -157,15 +164,55 @@ Form1::Form1(QWidget *parent)
     opened_.start();
 }
 
-// The window's own commands: keys, and the context menu of the window and its cells.
+QAction *Form1::newAction(const QString &name, const QString &text, const QKeySequence &keys)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    addAction(action);
+    return action;
+}
+
+// The window's own commands: keys, and the context menu of the window and its
+// cells, the list of keys last.
 void Form1::addActions()
 {
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *another = new QAction(QStringLiteral("Другой кроссворд…"), this);
-    another->setObjectName(QStringLiteral("anotherCrossword"));
-    another->setShortcut(QKeySequence::Open);
+    checkWord_ = newAction(QStringLiteral("checkWord"), QStringLiteral("Проверить слово"), QKeySequence(Qt::Key_F3));
+    connect(checkWord_, &QAction::triggered, &puzzle_, &Puzzle::checkWord);
+    revealLetter_ = newAction(QStringLiteral("revealLetter"), QStringLiteral("Открыть букву"), QKeySequence(Qt::Key_F4));
+    connect(revealLetter_, &QAction::triggered, &puzzle_, &Puzzle::revealLetter);
+    QAction *another = newAction(QStringLiteral("anotherCrossword"), QStringLiteral("Другой кроссворд…"), QKeySequence::Open);
     connect(another, &QAction::triggered, this, &Form1::anotherCrosswordAsked);
-    addAction(another);
+    QAction *keys = newAction(QStringLiteral("keys"), QStringLiteral("Клавиши"), QKeySequence::HelpContents);
+    connect(keys, &QAction::triggered, this, &Form1::showKeys);
+}
+
+void Form1::setHintsAllowed(bool allowed)
+{
+    hintsAllowed_ = allowed;
+    if (!allowed) {
+        removeAction(checkWord_);
+        removeAction(revealLetter_);
+    }
+}
+
+// A box of its own beside the puzzle, which goes on while it is open.
+void Form1::showKeys()
+{
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Клавиши"), keysText(hintsAllowed_),
+                                QMessageBox::Close, this);
+    box->setObjectName(QStringLiteral("keysBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+// A right click on a cell puts the cursor there, so that its menu's hints work on it.
+void Form1::pressCell(BoxAt at, Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        puzzle_.placeCursor(at.cell);
 }
 
 std::optional<crossword::FileError> Form1::load()
@@ -202,7 +249,15 @@ void Form1::revealCell(CellIndex i)
     grid_->setShown(Label1(i), display.letterShown);
     grid_->setShown(Label2(i), display.numberShown);
     grid_->setText(Label2(i), display.numberCaption);
-    grid_->setAccessibleName(Label2(i), numberAccessibleName(i, puzzle_.cellTable()(i, crossword::CellTable::NUMBER)));
+    grid_->accessibleNameChanged(Label2(i));
+}
+
+QString Form1::boxAccessibleName(BoxAt at) const
+{
+    const QString &number = puzzle_.cellTable()(at.cell, crossword::CellTable::NUMBER);
+    if (at.box == Box::Number)
+        return numberAccessibleName(at.cell, number);
+    return cellAccessibleName(at.cell, number, puzzle_.entry(at.cell));
 }
 
 // A click on Label1(i) or Label2(i). The picker opens under the mouse, so the
@@ -240,8 +295,7 @@ void Form1::showCell(int i)
     const auto cell = static_cast<CellIndex>(i);
     grid_->setText(Label1(cell), puzzle_.entry(cell));
     grid_->setBoxPalette(Label1(cell), letterPalettes_.at(static_cast<std::size_t>(puzzle_.colour(cell))));
-    grid_->setAccessibleName(
-        Label1(cell), cellAccessibleName(cell, puzzle_.cellTable()(i, crossword::CellTable::NUMBER), puzzle_.entry(cell)));
+    grid_->accessibleNameChanged(Label1(cell));
 }
 
 // The keys go where the pupil goes on: "назад" after a failed check, else the
@@ -316,7 +370,8 @@ void Form1::recordResults(const classresults::ResultsRecorder &recorder)
 // the puzzle goes on.
 void Form1::recordCheck(std::int64_t attempt, std::int16_t errors)
 {
-    const auto recorded = recorder_->record(attempt, errors, opened_.elapsed() / 1000);
+    const auto recorded = recorder_->record(attempt, errors, opened_.elapsed() / 1000, puzzle_.progress().hintsUsed(),
+                                             puzzle_.missedWords());
     if (!recorded.tell)
         return;
     addLogLine(resultNotRecordedLine());
