@@ -44,6 +44,14 @@ crossword::Crossword fullCrossword(int clueLines)
     return result;
 }
 
+crossword::Crossword readSample(const QString &path)
+{
+    crossword::Result<crossword::Crossword> read = crossword::readCrossword(path);
+    if (!read)
+        fail(read.error().message());
+    return read.value();
+}
+
 QStringList catalogueNames(int count)
 {
     QStringList names;

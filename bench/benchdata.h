@@ -15,6 +15,9 @@ namespace bench {
 // digits; the clue text has `clueLines` lines of about 40 characters.
 crossword::Crossword fullCrossword(int clueLines);
 
+// The crossword of the file at `path`; a fault in reading it is fatal.
+crossword::Crossword readSample(const QString &path);
+
 // The lines a clue pane full of clues shows.
 inline constexpr int PANE_CLUE_LINES = 35;
 

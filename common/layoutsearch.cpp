@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -309,28 +310,40 @@ struct Best {
 };
 
 // Runs rounds 0 to rounds - 1 on `threads` threads (the calling one among them),
-// each taking the next round not yet taken, and keeps the best.
+// each taking the next round not yet taken, and keeps the best. A fault in any
+// thread (out of memory) stops them all and comes back to the caller.
 Board runRounds(Shared &shared, std::uint32_t seed, int rounds, int steps, int threads)
 {
     std::atomic<int> next{0};
-    std::vector<Best> bests(static_cast<std::size_t>(std::max(1, threads)));
-    auto work = [&](Best &best) {
-        for (int round = next++; round < rounds; round = next++) {
-            if (round > 0 && shared.cut)
-                break;
-            best.offer(Round(shared, roundSeed(seed, round), steps).run(), round);
+    const std::size_t count = static_cast<std::size_t>(std::max(1, threads));
+    std::vector<Best> bests(count);
+    std::vector<std::exception_ptr> faults(count);
+    auto work = [&](std::size_t t) {
+        try {
+            for (int round = next++; round < rounds; round = next++) {
+                if (round > 0 && shared.cut)
+                    break;
+                bests[t].offer(Round(shared, roundSeed(seed, round), steps).run(), round);
+            }
+        } catch (...) {
+            faults[t] = std::current_exception();
+            next = rounds;
         }
     };
     std::vector<std::thread> workers;
     try {
-        for (std::size_t t = 1; t < bests.size(); ++t)
-            workers.emplace_back(work, std::ref(bests[t]));
+        for (std::size_t t = 1; t < count; ++t)
+            workers.emplace_back(work, t);
     } catch (const std::system_error &) {
         // No more threads to be had: the rounds are the same on fewer.
     }
-    work(bests[0]);
+    work(0);
     for (std::thread &worker : workers)
         worker.join();
+    for (const std::exception_ptr &fault : faults) {
+        if (fault)
+            std::rethrow_exception(fault);
+    }
     Best best;
     for (Best &each : bests) {
         if (each.board)

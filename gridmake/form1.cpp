@@ -5,6 +5,7 @@
 #include "crosswordfile.h"
 #include "foreignsave.h"
 #include "grideditor.h"
+#include "installedfamily.h"
 #include "numbering.h"
 #include "panetext.h"
 #include "panelayout.h"
@@ -73,7 +74,7 @@ BoxAt Text2(CellIndex i) { return {i, Box::Number}; }
 
 QFont boxFont(const char *family, qreal points, bool bold)
 {
-    QFont font{QLatin1String(family)};
+    QFont font{gridwidgets::installedFamily(QLatin1String(family))};
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -92,8 +93,15 @@ QPushButton *newButton(QWidget *form, const char *name, const QString &caption, 
     return button;
 }
 
-const gridwidgets::LineEditLook LETTER_LOOK(boxFont("Courier New", 20.25, true), Qt::AlignRight | Qt::AlignVCenter, {});
-const gridwidgets::LineEditLook NUMBER_LOOK(boxFont("Times New Roman", 8.25, false), Qt::AlignLeft, NUMBER_MARGINS);
+gridwidgets::LineEditLook letterLook()
+{
+    return {boxFont("Courier New", 20.25, true), Qt::AlignRight | Qt::AlignVCenter, {}};
+}
+
+gridwidgets::LineEditLook numberLook()
+{
+    return {boxFont("Times New Roman", 8.25, false), Qt::AlignLeft, NUMBER_MARGINS};
+}
 
 // The stops of the Tab key in their order: the first cell's boxes, the buttons and
 // the pane as designed, then the boxes of every other cell, number box first.
@@ -182,13 +190,13 @@ Form1::~Form1() = default;
 void Form1::createGrid()
 {
     grid_ = new gridwidgets::CellGrid(crossword::EDITOR_GRID, QAccessible::EditableText,
-                                      std::make_unique<gridwidgets::LineEditLook>(LETTER_LOOK),
-                                      std::make_unique<gridwidgets::LineEditLook>(NUMBER_LOOK), this);
+                                      std::make_unique<gridwidgets::LineEditLook>(letterLook()),
+                                      std::make_unique<gridwidgets::LineEditLook>(numberLook()), this);
     QPalette blueText = palette();
     blueText.setColor(QPalette::Text, BLUE);
     for (CellIndex i = 0; i < CELL_COUNT; ++i)
         grid_->setBoxPalette(Text1(i), blueText);
-    editor_ = new gridwidgets::GridEditor(grid_, LETTER_LOOK, NUMBER_LOOK, new BoxValidator(LETTER_BOX_CHARACTERS),
+    editor_ = new gridwidgets::GridEditor(grid_, letterLook(), numberLook(), new BoxValidator(LETTER_BOX_CHARACTERS),
                                           new BoxValidator(NUMBER_BOX_CHARACTERS));
     connect(editor_, &gridwidgets::GridEditor::boxTextChanged, this, &Form1::editBox);
     connect(grid_, &gridwidgets::CellGrid::pressed, this,

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "installedfamily.h"
 #include "qtrussian.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     crossword::installQtRussian(app);
+    gridwidgets::installApplicationFont();
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.crosswordkit.gridmake"));
     // Qt titles a window whose title is empty with the display name, or with the

@@ -22,8 +22,6 @@ public:
     // Where Backspace in an empty box goes: back the way typing goes.
     crossword::CellIndex backFrom(crossword::CellIndex from) const;
 
-    crossword::Direction axis() const { return axis_; }
-
 private:
     std::function<bool(crossword::CellIndex)> counts_;
     crossword::Direction axis_ = crossword::Direction::Across;

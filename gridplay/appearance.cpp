@@ -1,5 +1,6 @@
 #include "appearance.h"
 
+#include "installedfamily.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -10,14 +11,12 @@ namespace gridplay {
 
 void installFonts()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QApplication::setFont(pointFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
 QFont pointFont(const QString &family, qreal points, QFont::Weight weight)
 {
-    QFont font(family);
+    QFont font(gridwidgets::installedFamily(family));
     font.setPointSizeF(points);
     font.setWeight(weight);
     return font;

@@ -9,11 +9,12 @@ class QWidget;
 
 namespace gridplay {
 
-// Maps "MS Sans Serif", which has no alias on Linux, to a sans family that exists,
-// and makes it, at 8 points, the font of every control that names none, so that
-// captions fit their controls as laid out. Runs once, before the first window.
+// Makes "MS Sans Serif" at 8 points, in its installed family, the font of every
+// control that names none, so that captions fit their controls as laid out. Runs
+// once, before the first window.
 void installFonts();
 
+// In the installed family that stands for `family` (gridwidgets::installedFamily).
 QFont pointFont(const QString &family, qreal points, QFont::Weight weight = QFont::Normal);
 
 // Gives `window` a client area of the size in twips.

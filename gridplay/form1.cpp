@@ -66,13 +66,16 @@ QPalette letterPalette(CellColour colour)
     return palette;
 }
 
-// Letters right and top on their back colour; numbers left and top on the letter.
+// Letters right and top on their back colour; numbers left and top on the letter,
+// their digits inside the box.
 gridwidgets::CellGrid *newGrid(const QFont &letterFont, QWidget *window)
 {
+    using gridwidgets::LabelLook;
     auto *grid = new gridwidgets::CellGrid(
         crossword::SOLVER_GRID, QAccessible::StaticText,
-        std::make_unique<gridwidgets::LabelLook>(letterFont, Qt::AlignRight | Qt::AlignTop, true),
-        std::make_unique<gridwidgets::LabelLook>(QFont(), Qt::AlignLeft | Qt::AlignTop, false), window);
+        std::make_unique<LabelLook>(letterFont, Qt::AlignRight | Qt::AlignTop, true),
+        std::make_unique<LabelLook>(QFont(), Qt::AlignLeft | Qt::AlignTop, false, LabelLook::Edge::LeavesUncut),
+        window);
     for (CellIndex i = 0; i < crossword::CELL_COUNT; ++i) {
         grid->setShown(Label1(i), false);
         grid->setShown(Label2(i), false);
@@ -145,6 +148,7 @@ Form1::Form1(QWidget *parent)
     Label3->setAlignment(Qt::AlignCenter);
     Label3->installEventFilter(this);
 
+    grid_->setAccessibleNames([this](BoxAt at) { return boxAccessibleName(at); });
     grid_->setFocusPolicy(Qt::StrongFocus);
     grid_->installEventFilter(this);
     connect(grid_, &gridwidgets::CellGrid::clicked, this, &Form1::clickCell);
@@ -202,7 +206,15 @@ void Form1::revealCell(CellIndex i)
     grid_->setShown(Label1(i), display.letterShown);
     grid_->setShown(Label2(i), display.numberShown);
     grid_->setText(Label2(i), display.numberCaption);
-    grid_->setAccessibleName(Label2(i), numberAccessibleName(i, puzzle_.cellTable()(i, crossword::CellTable::NUMBER)));
+    grid_->accessibleNameChanged(Label2(i));
+}
+
+QString Form1::boxAccessibleName(BoxAt at) const
+{
+    const QString &number = puzzle_.cellTable()(at.cell, crossword::CellTable::NUMBER);
+    if (at.box == Box::Number)
+        return numberAccessibleName(at.cell, number);
+    return cellAccessibleName(at.cell, number, puzzle_.entry(at.cell));
 }
 
 // A click on Label1(i) or Label2(i). The picker opens under the mouse, so the
@@ -240,8 +252,7 @@ void Form1::showCell(int i)
     const auto cell = static_cast<CellIndex>(i);
     grid_->setText(Label1(cell), puzzle_.entry(cell));
     grid_->setBoxPalette(Label1(cell), letterPalettes_.at(static_cast<std::size_t>(puzzle_.colour(cell))));
-    grid_->setAccessibleName(
-        Label1(cell), cellAccessibleName(cell, puzzle_.cellTable()(i, crossword::CellTable::NUMBER), puzzle_.entry(cell)));
+    grid_->accessibleNameChanged(Label1(cell));
 }
 
 // The keys go where the pupil goes on: "назад" after a failed check, else the

@@ -65,6 +65,7 @@ protected:
 private:
     void buildGrid();
     void revealCell(crossword::CellIndex i);
+    QString boxAccessibleName(gridwidgets::BoxAt at) const;
     void clickCell(gridwidgets::BoxAt at);
     bool gridKey(const QKeyEvent &event);
     void connectPuzzle();

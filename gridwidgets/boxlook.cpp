@@ -1,10 +1,13 @@
 #include "boxlook.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace gridwidgets {
 
@@ -13,7 +16,8 @@ namespace {
 // A line edit keeps its text this far inside the contents, left and right.
 constexpr int LINE_EDIT_INDENT = 2;
 
-QStyleOptionFrame panelOption(const QWidget &grid, const QRect &box, const QPalette &palette)
+// A box's panel without its place and colours.
+QStyleOptionFrame gridPanelOption(const QWidget &grid)
 {
     QStyleOptionFrame panel;
     panel.initFrom(&grid);
@@ -21,8 +25,6 @@ QStyleOptionFrame panelOption(const QWidget &grid, const QRect &box, const QPale
     // the editing widget.
     panel.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     panel.state |= QStyle::State_Sunken;
-    panel.rect = box;
-    panel.palette = palette;
     panel.lineWidth = 0;
     panel.midLineWidth = 0;
     panel.features = QStyleOptionFrame::None;
@@ -69,8 +71,8 @@ QPoint textOrigin(const QRect &r, const QFontMetrics &metrics, const QString &te
 
 } // namespace
 
-LabelLook::LabelLook(const QFont &font, Qt::Alignment alignment, bool opaque)
-    : font_(font), alignment_(alignment), opaque_(opaque)
+LabelLook::LabelLook(const QFont &font, Qt::Alignment alignment, bool opaque, Edge edge)
+    : font_(font), alignment_(alignment), opaque_(opaque), edge_(edge)
 {
 }
 
@@ -82,7 +84,8 @@ void LabelLook::paint(QPainter &painter, const QWidget &grid, const QRect &box, 
     if (text.isEmpty())
         return;
     painter.setFont(font_);
-    grid.style()->drawItemText(&painter, box, int(alignment_) | Qt::TextForceLeftToRight, palette,
+    const int uncut = edge_ == Edge::LeavesUncut ? Qt::TextDontClip : 0;
+    grid.style()->drawItemText(&painter, box, int(alignment_) | Qt::TextForceLeftToRight | uncut, palette,
                                palette.currentColorGroup() != QPalette::Disabled, text, QPalette::WindowText);
 }
 
@@ -91,11 +94,57 @@ LineEditLook::LineEditLook(const QFont &font, Qt::Alignment alignment, const QMa
 {
 }
 
+// The panel drawn once on its own: the colour of its pixels when they are all the
+// same and opaque.
+std::optional<QColor> LineEditLook::plainPanel(const QWidget &grid, const QStyleOptionFrame &panel,
+                                               qreal pixelRatio) const
+{
+    const PanelKind kind{grid.style(), panel.rect.size(), panel.palette.cacheKey(),
+                         int(panel.palette.currentColorGroup()), int(panel.state), pixelRatio};
+    for (const auto &[known, colour] : panels_) {
+        if (known == kind)
+            return colour;
+    }
+    QImage image(panel.rect.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QStyleOptionFrame alone = panel;
+    alone.rect.moveTopLeft({0, 0});
+    {
+        QPainter painter(&image);
+        grid.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &alone, &painter, &grid);
+    }
+    std::optional<QColor> colour;
+    const QRgb first = image.pixel(0, 0);
+    if (qAlpha(first) == 255) {
+        colour = QColor::fromRgb(first);
+        for (int y = 0; y < image.height() && colour; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            if (!std::all_of(line, line + image.width(), [&](QRgb pixel) { return pixel == first; }))
+                colour.reset();
+        }
+    }
+    panels_.emplace_back(kind, colour);
+    return colour;
+}
+
+void LineEditLook::startPaint(const QWidget &grid) const
+{
+    gridPanel_ = gridPanelOption(grid);
+}
+
 void LineEditLook::paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
                          const QPalette &palette) const
 {
-    const QStyleOptionFrame panel = panelOption(grid, box, palette);
-    grid.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, &grid);
+    if (!gridPanel_)
+        startPaint(grid);
+    QStyleOptionFrame panel = *gridPanel_;
+    panel.rect = box;
+    panel.palette = palette;
+    if (const std::optional<QColor> colour = plainPanel(grid, panel, painter.device()->devicePixelRatio()))
+        painter.fillRect(box, *colour);
+    else
+        grid.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, &grid);
     if (text.isEmpty())
         return;
     const QRect contents =

@@ -3,13 +3,20 @@
 // would draw itself, so that a window drawn by one grid widget shows what a
 // window of one control per box showed.
 
+#include <QColor>
 #include <QFont>
 #include <QMargins>
 #include <QPalette>
 #include <QRect>
+#include <QStyleOptionFrame>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 class QPainter;
+class QStyle;
 class QWidget;
 
 namespace gridwidgets {
@@ -17,6 +24,8 @@ namespace gridwidgets {
 class BoxLook {
 public:
     virtual ~BoxLook() = default;
+    // Called before the boxes of one paint, with the grid as it stays for all of them.
+    virtual void startPaint(const QWidget &grid) const { Q_UNUSED(grid); }
     // Draws `text` into `box` with the colours of `palette`, whose current colour
     // group says whether the box is enabled; `grid` is the widget painted on.
     virtual void paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
@@ -24,9 +33,12 @@ public:
 };
 
 // A QLabel's plain text: the back colour filled when opaque, then the text aligned.
+// A label cuts its text at its edge; a look whose text stands inside its box can
+// leave it uncut, which spares the painter a clip region for each box.
 class LabelLook final : public BoxLook {
 public:
-    LabelLook(const QFont &font, Qt::Alignment alignment, bool opaque);
+    enum class Edge { Cuts, LeavesUncut };
+    LabelLook(const QFont &font, Qt::Alignment alignment, bool opaque, Edge edge = Edge::Cuts);
     void paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
                const QPalette &palette) const override;
 
@@ -34,13 +46,17 @@ private:
     QFont font_;
     Qt::Alignment alignment_;
     bool opaque_;
+    Edge edge_;
 };
 
 // A frameless QLineEdit that shows its text from the start, except that a letter
-// whose top would stand above the box is lowered until it shows whole.
+// whose top would stand above the box is lowered until it shows whole. Where the
+// style draws such a panel in one colour, as Fusion does, the box is filled with
+// that colour: the same pixels, without the style's work for each of 920 boxes.
 class LineEditLook final : public BoxLook {
 public:
     LineEditLook(const QFont &font, Qt::Alignment alignment, const QMargins &textMargins);
+    void startPaint(const QWidget &grid) const override;
     void paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
                const QPalette &palette) const override;
 
@@ -50,9 +66,25 @@ public:
     int drop(const QWidget &grid, const QString &text, int boxHeight) const;
 
 private:
+    // What the style's drawing of a panel depends on.
+    struct PanelKind {
+        const QStyle *style;
+        QSize size;
+        qint64 palette;
+        int colourGroup;
+        int state;
+        qreal pixelRatio;
+        friend bool operator==(const PanelKind &, const PanelKind &) = default;
+    };
+    std::optional<QColor> plainPanel(const QWidget &grid, const QStyleOptionFrame &panel, qreal pixelRatio) const;
+
     QFont font_;
     Qt::Alignment alignment_;
     QMargins textMargins_;
+    // Each kind of panel drawn so far, with the one colour it is drawn in, if it is.
+    mutable std::vector<std::pair<PanelKind, std::optional<QColor>>> panels_;
+    // The grid's part of the panels of the current paint, read once for all its boxes.
+    mutable std::optional<QStyleOptionFrame> gridPanel_;
 };
 
 } // namespace gridwidgets

@@ -113,14 +113,8 @@ QPalette CellGrid::boxPalette(BoxAt at) const
     return result;
 }
 
-QString CellGrid::accessibleName(BoxAt at) const
+void CellGrid::accessibleNameChanged(BoxAt at)
 {
-    return state(at).accessibleName;
-}
-
-void CellGrid::setAccessibleName(BoxAt at, const QString &name)
-{
-    state(at).accessibleName = name;
     notifyBoxNameChanged(this, at);
 }
 
@@ -180,6 +174,8 @@ void CellGrid::paintEvent(QPaintEvent *event)
     painter.translate(-pos());
     const QRect dirty = event->rect().translated(pos());
     const bool framed = current_ && hasFocus() && isShown(*current_);
+    letterLook_->startPaint(*this);
+    numberLook_->startPaint(*this);
     for (CellIndex i = 0; i < CELL_COUNT; ++i) {
         for (Box box : {Box::Letter, Box::Number}) {
             const BoxAt at{i, box};

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,8 +51,12 @@ public:
     // The colours a box is drawn with; the grid's own until set.
     void setBoxPalette(BoxAt at, const QPalette &palette);
     QPalette boxPalette(BoxAt at) const;
-    QString accessibleName(BoxAt at) const;
-    void setAccessibleName(BoxAt at, const QString &name);
+    // Where the boxes' accessible names come from: asked when an assistive tool
+    // reads one, so that no name is built that nothing reads. Empty until set.
+    void setAccessibleNames(std::function<QString(BoxAt)> names) { names_ = std::move(names); }
+    QString accessibleName(BoxAt at) const { return names_ ? names_(at) : QString(); }
+    // Tells a listening tool that what names the box changed.
+    void accessibleNameChanged(BoxAt at);
     QAccessible::Role boxRole() const { return role_; }
 
     // Disabled boxes are drawn disabled and let a click through to the window.
@@ -85,7 +90,6 @@ protected:
 private:
     struct BoxState {
         QString text;
-        QString accessibleName;
         std::optional<QPalette> palette;
         bool shown = true;
     };
@@ -105,6 +109,7 @@ private:
     std::array<QRect, crossword::CELL_COUNT> numberRects_;
     std::array<BoxState, crossword::CELL_COUNT> letters_;
     std::array<BoxState, crossword::CELL_COUNT> numbers_;
+    std::function<QString(BoxAt)> names_;
     bool boxesEnabled_ = true;
     std::optional<BoxAt> current_;
     std::optional<BoxAt> pressedAt_;

@@ -8,6 +8,7 @@
 #include "wordlist.h"
 
 #include <QFile>
+#include <QThread>
 #include <QTest>
 
 #include <atomic>
@@ -287,16 +288,22 @@ private slots:
         QVERIFY(!first.cut);
         settings.threads = 2;
         QCOMPARE(layOut(words, settings).crossword, first.crossword);
+        // Every core kept busy, so that a search that ran by the clock would do
+        // less work than on an idle machine.
         std::atomic<bool> stop{false};
-        std::thread busy([&stop] {
-            while (!stop) {
-            }
-        });
+        std::vector<std::thread> busy;
+        for (int core = 0; core < QThread::idealThreadCount(); ++core) {
+            busy.emplace_back([&stop] {
+                while (!stop) {
+                }
+            });
+        }
         settings.threads = 0;
         for (int run = 0; run < 3; ++run)
             QCOMPARE(layOut(words, settings).crossword, first.crossword);
         stop = true;
-        busy.join();
+        for (std::thread &thread : busy)
+            thread.join();
     }
 
     // A budget too short for the work cuts the search, and the layout says so.

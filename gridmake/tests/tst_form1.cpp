@@ -1,5 +1,6 @@
 #include "editortesting.h"
 #include "form1.h"
+#include "installedfamily.h"
 
 #include "twips.h"
 #include "windows1251.h"
@@ -192,13 +193,16 @@ private slots:
         QTest::addColumn<qreal>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("right");
-        QTest::newRow("first number box") << QStringLiteral("Text2(0)") << QStringLiteral("Times New Roman") << 8.25
+        // In the families installed for the Windows fonts the boxes name.
+        const QString times = gridwidgets::installedFamily(QStringLiteral("Times New Roman"));
+        const QString courier = gridwidgets::installedFamily(QStringLiteral("Courier New"));
+        QTest::newRow("first number box") << QStringLiteral("Text2(0)") << times << 8.25
                                           << false << false;
-        QTest::newRow("last number box") << QStringLiteral("Text2(459)") << QStringLiteral("Times New Roman") << 8.25
+        QTest::newRow("last number box") << QStringLiteral("Text2(459)") << times << 8.25
                                          << false << false;
-        QTest::newRow("first letter box") << QStringLiteral("Text1(0)") << QStringLiteral("Courier New") << 20.25
+        QTest::newRow("first letter box") << QStringLiteral("Text1(0)") << courier << 20.25
                                           << true << true;
-        QTest::newRow("last letter box") << QStringLiteral("Text1(459)") << QStringLiteral("Courier New") << 20.25
+        QTest::newRow("last letter box") << QStringLiteral("Text1(459)") << courier << 20.25
                                          << true << true;
     }
 
@@ -239,7 +243,7 @@ private slots:
     void cluePaneIsTimesWithAVerticalScrollBar()
     {
         QPlainTextEdit *pane = cluePane();
-        QCOMPARE(pane->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(pane->font().family(), gridwidgets::installedFamily(QStringLiteral("Times New Roman")));
         QCOMPARE(pane->font().pointSizeF(), 12.0);
         QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(pane->toPlainText().isEmpty());

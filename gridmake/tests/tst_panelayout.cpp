@@ -41,6 +41,20 @@ private slots:
         QCOMPARE(clues->across.size() + clues->down.size(), 3);
     }
 
+    // A search the budget cuts short still lays out, and the message says it was cut.
+    void aSearchCutShortSaysSo()
+    {
+        QString pane;
+        for (const char *word : {"береза", "осина", "рябина", "подсолнух", "одуванчик", "ромашка", "колокольчик",
+                                 "василек", "крапива", "папоротник", "подберезовик", "лисичка"})
+            pane += QString::fromUtf8(word) + QStringLiteral(" — вопрос\n");
+        crossword::LayoutSettings settings;
+        settings.budget = std::chrono::milliseconds(1);
+        const auto laidOut = layOutPane(pane, settings);
+        QVERIFY(laidOut.crossword);
+        QVERIFY2(laidOut.report.contains(QStringLiteral("Поиск раскладки прерван по времени")), qPrintable(laidOut.report));
+    }
+
     // Refused lines and words left out in one report; the rest is laid out.
     void reportNamesRefusedLinesAndWordsLeftOut_data()
     {

@@ -1,6 +1,7 @@
 #include "chosencrossword.h"
 #include "form1.h"
 #include "form2.h"
+#include "installedfamily.h"
 #include "twips.h"
 #include "windowtesting.h"
 
@@ -251,7 +252,7 @@ private slots:
         QVERIFY(pane()->isReadOnly());
         QCOMPARE(pane()->document()->defaultTextOption().alignment(), Qt::AlignLeft);
         QCOMPARE(pane()->font().pointSizeF(), 12.0);
-        QCOMPARE(pane()->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(pane()->font().family(), gridwidgets::installedFamily(QStringLiteral("Times New Roman")));
         QCOMPARE(pane()->palette().color(QPalette::Text), QColor(Qt::black));
         QCOMPARE(picker(32)->text(), QStringLiteral("я"));
         QVERIFY(!control<QPushButton>(QStringLiteral("Command1"))->isEnabled());

@@ -212,10 +212,11 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _LIST_ _FILE_
 	Lays out a word list (one line a word: the answer, " — ", " – ", " - ", a
 	tab or a colon, the clue) in the grid, numbers it, writes the clue text and
-	saves the crossword to _FILE_; names the words that found no place (exit
-	status 1). A faulty line is named with its reason and nothing is written.
-	*--seed* _N_ gives another layout (1 unless given), *--seconds* _S_ lets the
-	search run longer (1 unless given).
+	saves the crossword to _FILE_; names the words that found no place, each
+	with its reason (exit status 1). A faulty line is named with its reason and
+	nothing is written. *--seed* _N_ gives another layout (1 unless given; one
+	_N_, one layout on any machine), *--seconds* _S_ caps the search (30 unless
+	given; when it cuts the search, make says so, exit status 1).
 
 *gridtool html* [*--title* _TITLE_] _FILE_ _OUT.html_
 	Writes one web page to solve the crossword in any browser, a phone's too:
@@ -307,9 +308,11 @@ set(gridtool_ru_DESCRIPTION [=[
 	Раскладывает список слов (по строке на слово: ответ, « — », « – », « - »,
 	табуляция или двоеточие, вопрос) по сетке, ставит номера, пишет текст
 	вопросов и записывает кроссворд в _ФАЙЛ_; называет слова, которым не
-	нашлось места (код выхода 1). Строка с ошибкой называется с причиной, и
-	тогда ничего не записывается. *--seed* _N_ — другой вариант раскладки (по
-	умолчанию 1), *--seconds* _S_ — искать дольше (по умолчанию 1 секунда).
+	нашлось места, и почему (код выхода 1). Строка с ошибкой называется с
+	причиной, и тогда ничего не записывается. *--seed* _N_ — другой вариант
+	раскладки (по умолчанию 1; одно _N_ — одна раскладка на любой машине),
+	*--seconds* _S_ — искать не дольше (по умолчанию 30 секунд; если поиск
+	прерван, make так и пишет, код выхода 1).
 
 *gridtool html* [*--title* _ЗАГОЛОВОК_] _ФАЙЛ_ _ВЫХОД.html_
 	Записывает веб-страницу, чтобы разгадывать кроссворд в любом браузере, в том

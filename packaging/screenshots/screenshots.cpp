@@ -11,6 +11,7 @@
 #include "crosswordfile.h"
 #include "editordialogs.h"
 #include "gridmake/form1.h" // beside gridplay's own form1.h on the include path
+#include "installedfamily.h"
 #include "form3.h"
 #include "messenger.h"
 #include "wordruns.h"
@@ -265,7 +266,8 @@ int main(int argc, char *argv[])
     if (!QDir::setCurrent(arguments[2]))
         giveUp(QStringLiteral("no folder ") + arguments[2]);
 
-    // The editor first: the solver's font set-up is program-wide and gridmake has none.
+    // The editor first, with gridmake's font set-up: the solver's is program-wide too.
+    gridwidgets::installApplicationFont();
     editorShot(output, firstCrossword());
     wordListShot(output);
     gridplay::installFonts();

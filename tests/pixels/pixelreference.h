@@ -40,12 +40,18 @@ inline void clickAt(QWidget *window, QPoint at)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
 }
 
-// The families the window's fonts resolve to: the references hold only where they match.
-inline QString fontsInUse(const QList<QFont> &fonts)
+// A family as the window names it, and the font it makes of it.
+struct NamedFont {
+    QString named;
+    QFont font;
+};
+
+// The families the window's fonts are drawn in: the references hold only where they match.
+inline QString fontsInUse(const QList<NamedFont> &fonts)
 {
     QStringList families;
-    for (const QFont &font : fonts)
-        families << font.family() + QStringLiteral(" -> ") + QFontInfo(font).family();
+    for (const NamedFont &font : fonts)
+        families << font.named + QStringLiteral(" -> ") + QFontInfo(font.font).family();
     return families.join(u'\n') + u'\n';
 }
 

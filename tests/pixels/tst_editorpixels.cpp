@@ -3,6 +3,7 @@
 #include "pixelreference.h"
 
 #include "form1.h"
+#include "installedfamily.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,11 +62,16 @@ class EditorPixelsTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QFont letters(QStringLiteral("Courier New"));
+        const QString named = QApplication::font().family();
+        gridwidgets::installApplicationFont();
+        const QString courier = QStringLiteral("Courier New");
+        const QString times = QStringLiteral("Times New Roman");
+        QFont letters = gridwidgets::installedFont(QFont(courier));
         letters.setPointSizeF(20.25);
-        QFont numbers(QStringLiteral("Times New Roman"));
+        QFont numbers = gridwidgets::installedFont(QFont(times));
         numbers.setPointSizeF(8.25);
-        QVERIFY2(pixels::sameFonts(QStringLiteral("editor"), pixels::fontsInUse({QApplication::font(), letters, numbers})),
+        QVERIFY2(pixels::sameFonts(QStringLiteral("editor"),
+                                   pixels::fontsInUse({{named, QApplication::font()}, {courier, letters}, {times, numbers}})),
                  "the fonts differ from the references'");
     }
 

@@ -83,10 +83,12 @@ private slots:
     void initTestCase()
     {
         gridplay::installFonts();
+        const QString courier = QStringLiteral("Courier New");
+        const QString times = QStringLiteral("Times New Roman");
         QVERIFY2(pixels::sameFonts(QStringLiteral("puzzle"),
-                                   pixels::fontsInUse({QApplication::font(),
-                                                       gridplay::pointFont(QStringLiteral("Courier New"), 21.75),
-                                                       gridplay::pointFont(QStringLiteral("Times New Roman"), 12)})),
+                                   pixels::fontsInUse({{QStringLiteral("MS Sans Serif"), QApplication::font()},
+                                                       {courier, gridplay::pointFont(courier, 21.75)},
+                                                       {times, gridplay::pointFont(times, 12)}})),
                  "the fonts differ from the references'");
     }
 
