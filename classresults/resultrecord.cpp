@@ -20,7 +20,7 @@ const QStringList &headerFields()
 {
     static const QStringList fields{QStringLiteral("время"),  QStringLiteral("кроссворд"), QStringLiteral("попытка"),
             QStringLiteral("ошибок"), QStringLiteral("решён"),      QStringLiteral("ученик"),
-            QStringLiteral("компьютер"), QStringLiteral("секунд")};
+            QStringLiteral("компьютер"), QStringLiteral("секунд"), QStringLiteral("подсказок"), QStringLiteral("слова")};
     return fields;
 }
 
@@ -84,6 +84,13 @@ std::optional<ResultRecord> recordOf(const std::optional<QStringList> &fields)
         if (!record.seconds)
             return std::nullopt;
     }
+    if (f.size() > 8 && !f[8].isEmpty()) {
+        record.hints = countOf<int>(f[8], 0);
+        if (!record.hints)
+            return std::nullopt;
+    }
+    if (f.size() > 9)
+        record.missedWords = f[9].split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return record;
 }
 
@@ -96,12 +103,13 @@ bool isHeader(const std::optional<QStringList> &fields)
 } // namespace
 
 ResultRecord recordNow(const QString &crossword, std::int64_t attempt, int errors, const QString &pupil,
-                       const QString &computer, std::optional<std::int64_t> seconds)
+                       const QString &computer, std::optional<std::int64_t> seconds, std::optional<int> hints,
+                       const QStringList &missedWords)
 {
     const QDateTime now = QDateTime::currentDateTime();
     QDateTime time = now.toOffsetFromUtc(now.offsetFromUtc());
     time.setTime(QTime(time.time().hour(), time.time().minute(), time.time().second()));
-    return {time, crossword, attempt, errors, errors == 0, pupil, computer, seconds};
+    return {time, crossword, attempt, errors, errors == 0, pupil, computer, seconds, hints, missedWords};
 }
 
 QByteArray recordHeader()
@@ -114,7 +122,8 @@ QByteArray recordLine(const ResultRecord &record)
     const QDateTime time = record.time.toOffsetFromUtc(record.time.offsetFromUtc());
     return csvRow({time.toString(Qt::ISODate), oneLine(record.crossword), QString::number(record.attempt),
                    QString::number(record.errors), record.solved ? YES : NO, oneLine(record.pupil),
-                   oneLine(record.computer), record.seconds ? QString::number(*record.seconds) : QString()})
+                   oneLine(record.computer), record.seconds ? QString::number(*record.seconds) : QString(),
+                   record.hints ? QString::number(*record.hints) : QString(), record.missedWords.join(QLatin1Char(' '))})
         .toUtf8();
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -24,12 +25,17 @@ struct ResultRecord {
     // Since the crossword was opened (or its progress resumed) up to this check;
     // nothing in the records of older programs, which had no such column.
     std::optional<std::int64_t> seconds = std::nullopt;
+    // Hints used on this crossword so far; nothing before there were hints.
+    std::optional<int> hints = std::nullopt;
+    // The words with a wrong or empty letter at this check, as «3↓» and «5→».
+    QStringList missedWords = {};
     friend bool operator==(const ResultRecord &, const ResultRecord &) = default;
 };
 
 // The record of a check made now on this computer's clock.
 ResultRecord recordNow(const QString &crossword, std::int64_t attempt, int errors, const QString &pupil,
-                       const QString &computer, std::optional<std::int64_t> seconds = std::nullopt);
+                       const QString &computer, std::optional<std::int64_t> seconds = std::nullopt,
+                       std::optional<int> hints = std::nullopt, const QStringList &missedWords = {});
 
 // The header line, with its line end.
 QByteArray recordHeader();

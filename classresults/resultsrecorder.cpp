@@ -11,9 +11,11 @@ ResultsRecorder::ResultsRecorder(QString folder, QString crossword, QString pupi
 {
 }
 
-ResultsRecorder::Recorded ResultsRecorder::record(std::int64_t attempt, int errors, std::int64_t seconds)
+ResultsRecorder::Recorded ResultsRecorder::record(std::int64_t attempt, int errors, std::int64_t seconds, int hints,
+                                                  const QStringList &missedWords)
 {
-    Recorded recorded{appendRecord(folder_, recordNow(crossword_, attempt, errors, pupil_, computer_, seconds))};
+    Recorded recorded{
+        appendRecord(folder_, recordNow(crossword_, attempt, errors, pupil_, computer_, seconds, hints, missedWords))};
     recorded.tell = recorded.error && !failing_;
     failing_ = recorded.error.has_value();
     return recorded;

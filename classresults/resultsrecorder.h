@@ -6,6 +6,7 @@
 #include "fileerror.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -21,9 +22,9 @@ public:
         bool tell = false; // a failure the pupil has not been told of since the last success
     };
 
-    // A check just made: its attempt and errors, and the seconds since the
-    // crossword was opened or resumed.
-    Recorded record(std::int64_t attempt, int errors, std::int64_t seconds);
+    // A check just made: its attempt and errors, the seconds since the crossword
+    // was opened or resumed, the hints used so far and the words it found wrong.
+    Recorded record(std::int64_t attempt, int errors, std::int64_t seconds, int hints, const QStringList &missedWords);
 
 private:
     QString folder_;

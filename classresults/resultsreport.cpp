@@ -51,11 +51,53 @@ QString outcomeText(const std::optional<Outcome> &outcome)
 {
     if (!outcome)
         return {};
+    QString text;
     if (outcome->solved && outcome->seconds)
-        return QStringLiteral("решён с %1-й за %2").arg(outcome->attempts).arg(durationText(*outcome->seconds));
-    if (outcome->solved)
-        return QStringLiteral("решён с %1-й").arg(outcome->attempts);
-    return QStringLiteral("нет, %1 п., %2 ош.").arg(outcome->attempts).arg(outcome->lastErrors);
+        text = QStringLiteral("решён с %1-й за %2").arg(outcome->attempts).arg(durationText(*outcome->seconds));
+    else if (outcome->solved)
+        text = QStringLiteral("решён с %1-й").arg(outcome->attempts);
+    else
+        text = QStringLiteral("нет, %1 п., %2 ош.").arg(outcome->attempts).arg(outcome->lastErrors);
+    if (outcome->hints.value_or(0) > 0)
+        text += QStringLiteral(", %1 подск.").arg(*outcome->hints);
+    return text;
+}
+
+// «3↓» before «3→»? No: by number, then across before down.
+bool inNumberOrder(const QString &a, const QString &b)
+{
+    const int numberA = a.chopped(1).toInt();
+    const int numberB = b.chopped(1).toInt();
+    if (numberA != numberB)
+        return numberA < numberB;
+    return a.endsWith(QStringLiteral("→")) && b.endsWith(QStringLiteral("↓"));
+}
+
+// Each pupil's first check of the crossword counts once for every word it missed.
+QList<HardWord> hardWordsOf(const QList<Checks> &firstChecks)
+{
+    QMap<QString, int> missedBy;
+    for (const Checks &checks : firstChecks) {
+        if (checks.isEmpty())
+            continue;
+        for (const QString &word : checks.first().missedWords)
+            ++missedBy[word];
+    }
+    QList<HardWord> words;
+    for (auto word = missedBy.cbegin(); word != missedBy.cend(); ++word)
+        words << HardWord{word.key(), word.value()};
+    std::sort(words.begin(), words.end(), [](const HardWord &a, const HardWord &b) {
+        return a.pupils != b.pupils ? a.pupils > b.pupils : inNumberOrder(a.word, b.word);
+    });
+    return words;
+}
+
+QString hardWordsText(const QList<HardWord> &words)
+{
+    QStringList shown;
+    for (const HardWord &word : words.mid(0, 5))
+        shown << QStringLiteral("%1 (%2)").arg(word.word).arg(word.pupils);
+    return shown.join(QStringLiteral(", "));
 }
 
 QStringList columnsOf(const QStringList &catalogue, const Checks &records)
@@ -130,7 +172,7 @@ Outcome outcomeOf(const QList<ResultRecord> &checks)
         if (check.attempt <= last)
             earlier = sumOf(earlier, last);
         last = check.attempt;
-        outcome = {check.solved, sumOf(earlier, check.attempt), check.errors, std::nullopt};
+        outcome = {check.solved, sumOf(earlier, check.attempt), check.errors, std::nullopt, check.hints};
         ++counted;
         if (check.solved)
             break;
@@ -159,6 +201,7 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
     }
 
     QList<QList<std::int64_t>> solvedOn(report.crosswords.size());
+    QList<QList<Checks>> firstChecks(report.crosswords.size()); // by column, a first check per pupil
     report.summaries.resize(report.crosswords.size());
     for (auto pupil = byPupil.cbegin(); pupil != byPupil.cend(); ++pupil) {
         Checks all;
@@ -167,6 +210,9 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
         std::stable_sort(all.begin(), all.end(),
                          [](const ResultRecord &a, const ResultRecord &b) { return a.time < b.time; });
         const QList<std::optional<Outcome>> overall = outcomesOf(report.crosswords, all);
+        const QMap<QString, Checks> pupilsChecks = byCrossword(all);
+        for (qsizetype c = 0; c < report.crosswords.size(); ++c)
+            firstChecks[c] << pupilsChecks.value(report.crosswords[c]).mid(0, 1);
         for (qsizetype c = 0; c < overall.size(); ++c) {
             if (!overall[c])
                 continue;
@@ -183,8 +229,10 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
         for (auto computer = pupil->cbegin(); computer != pupil->cend(); ++computer)
             report.rows << ReportRow{firstWritten.value(pupil.key()), computer.key(), outcomesOf(report.crosswords, *computer)};
     }
-    for (qsizetype c = 0; c < solvedOn.size(); ++c)
+    for (qsizetype c = 0; c < solvedOn.size(); ++c) {
         report.summaries[c].medianAttempts = median(solvedOn[c]);
+        report.summaries[c].hardWords = hardWordsOf(firstChecks[c]);
+    }
     report.records = records;
     return report;
 }
@@ -207,11 +255,16 @@ QList<QStringList> reportCells(const ResultsReport &report)
     }
     QStringList solved{QStringLiteral("решили")};
     QStringList median{QStringLiteral("медиана попыток")};
+    QStringList hard{QStringLiteral("трудные слова")};
     for (const CrosswordSummary &summary : report.summaries) {
         solved << QStringLiteral("%1 из %2").arg(summary.solvedBy).arg(summary.triedBy);
         median << (summary.medianAttempts ? numberText(*summary.medianAttempts) : QString());
+        hard << hardWordsText(summary.hardWords);
     }
     cells << solved << median;
+    // Only records with their words missed tell hard words.
+    if (hard.join(QString()) != hard.first())
+        cells << hard;
     return cells;
 }
 
@@ -233,7 +286,9 @@ QString reportText(const ResultsReport &report)
         text += row + QLatin1Char('\n');
     }
     text += QStringLiteral("«решён с N-й за T» — решён с N-й попытки за время T; «нет, N п., E ош.» — не решён:\n"
-                           "N попыток, в последней E ошибок; «решили» — учеников из тех, кто брался.\n");
+                           "N попыток, в последней E ошибок; «K подск.» — подсказок; «решили» — учеников\n"
+                           "из тех, кто брался; «трудные слова» — слова с ошибкой при первой проверке,\n"
+                           "в скобках — у скольких учеников.\n");
     return text;
 }
 

@@ -25,6 +25,8 @@ struct Outcome {
     // Solved: the time it took, summed over the times it was opened; nothing when
     // an older program wrote a check without its seconds.
     std::optional<std::int64_t> seconds = std::nullopt;
+    // The hints used by the last check counted; nothing before there were hints.
+    std::optional<int> hints = std::nullopt;
     friend bool operator==(const Outcome &, const Outcome &) = default;
 };
 
@@ -40,10 +42,19 @@ struct ReportRow {
     QList<std::optional<Outcome>> outcomes; // by column; nothing where not tried
 };
 
+// A word the class found hard: how many pupils had it wrong or empty at their
+// first check of the crossword.
+struct HardWord {
+    QString word; // «3↓»
+    int pupils = 0;
+    friend bool operator==(const HardWord &, const HardWord &) = default;
+};
+
 struct CrosswordSummary {
     int solvedBy = 0; // pupils
     int triedBy = 0;
     std::optional<double> medianAttempts; // of the pupils who solved it
+    QList<HardWord> hardWords;            // most missed first, then in number order
 };
 
 struct ResultsReport {
@@ -57,7 +68,9 @@ struct ResultsReport {
 ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> records,
                           std::optional<QDate> since = std::nullopt);
 
-// The table as texts: the header, one row per pupil, then the summary rows. A
+// The table as texts: the header, one row per pupil, then the summary rows, the
+// last of them «трудные слова» (the five most missed words of each crossword)
+// when some record names its missed words. A
 // control character in a name shows as its code ("U+001B"), so that no name acts
 // on the terminal or the sheet it is shown in.
 QList<QStringList> reportCells(const ResultsReport &report);

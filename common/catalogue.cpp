@@ -1,5 +1,8 @@
 #include "catalogue.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "textfile.h"
 
 #include <QStringDecoder>
@@ -78,6 +81,11 @@ QString plainNameProblem(const QString &name)
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QStringLiteral("«%1» — не имя файла").arg(name);
     return {};
+}
+
+bool hintsAllowed(const QString &folder)
+{
+    return !QFileInfo::exists(QDir(folder).filePath(QLatin1String(NO_HINTS_FILE_NAME)));
 }
 
 bool isPlainFileName(const QString &name)

@@ -16,6 +16,11 @@
 namespace crossword {
 
 inline constexpr char CATALOGUE_FILE_NAME[] = "list.txt";
+// Put beside list.txt by the teacher for a test: no hints in that catalogue.
+inline constexpr char NO_HINTS_FILE_NAME[] = "no-hints";
+
+// False when the catalogue in `folder` holds NO_HINTS_FILE_NAME.
+bool hintsAllowed(const QString &folder);
 
 // 16 000 names of the longest a file system allows (255 bytes and CR LF), some
 // 300 000 of the usual length: more than a chooser can offer, read in a blink.

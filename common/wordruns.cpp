@@ -57,6 +57,17 @@ QList<WordRun> findWordRuns(const CellTable &cells)
     return runs;
 }
 
+QList<CellIndex> runCells(const WordRun &run)
+{
+    const Step step = stepOf(run.direction);
+    QList<CellIndex> cells;
+    for (qsizetype k = 0; k < run.word.size(); ++k) {
+        const int along = static_cast<int>(k);
+        cells << cellAt(rowOf(run.start) + along * step.rows, columnOf(run.start) + along * step.columns);
+    }
+    return cells;
+}
+
 bool isInWordRun(const CellTable &cells, CellIndex cell)
 {
     if (!isLetter(cells, rowOf(cell), columnOf(cell)))

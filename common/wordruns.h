@@ -27,6 +27,9 @@ struct WordRun {
 // The runs of `cells`, by start cell, across before down.
 QList<WordRun> findWordRuns(const CellTable &cells);
 
+// The cells of `run`, from its start along its direction.
+QList<CellIndex> runCells(const WordRun &run);
+
 // True for a letter cell with a letter cell beside it across or down, so that it
 // belongs to at least one run.
 bool isInWordRun(const CellTable &cells, CellIndex cell);

@@ -109,4 +109,12 @@ std::optional<FileError> writeIpuz(const QString &path, const Crossword &crosswo
     return saveFileAtomically(path, ipuzBytes(crossword, title));
 }
 
+std::optional<QString> clueTextNote(const QString &clueText)
+{
+    if (faithfulClueList(clueText))
+        return std::nullopt;
+    return QStringLiteral("Текст вопросов не сводится к спискам «По горизонтали» и «По вертикали»: "
+                          "он целиком записан во вступление (intro), а списки вопросов оставлены пустыми.");
+}
+
 } // namespace crossword

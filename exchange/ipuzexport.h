@@ -24,6 +24,10 @@ inline constexpr char IPUZ_DEFAULT_BLOCK[] = "#";
 // for words that are gone.
 std::optional<ClueList> faithfulClueList(const QString &clueText);
 
+// What an export must tell of `clueText` (gridtool export and the editor alike):
+// that it went whole into the intro, or nothing when it is the lists.
+std::optional<QString> clueTextNote(const QString &clueText);
+
 // The ipuz object: a cell without a letter is null in "puzzle" and "solution"; a
 // letter cell is its number in "puzzle" (an integer when it is one, else the
 // string; 0 without one) and its letter in "solution"; when a letter is "#", the

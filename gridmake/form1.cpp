@@ -6,6 +6,7 @@
 #include "foreignsave.h"
 #include "grideditor.h"
 #include "installedfamily.h"
+#include "ipuzexport.h"
 #include "numbering.h"
 #include "panetext.h"
 #include "panelayout.h"
@@ -448,6 +449,8 @@ bool Form1::saveCrosswordAs()
         dialogs_->showError(this, error->message());
         return false;
     }
+    if (const auto note = crossword::clueTextNote(model_.crossword().clueText); note && foreign == ForeignKind::Ipuz)
+        dialogs_->showNote(this, *note);
     return true;
 }
 

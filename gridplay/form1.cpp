@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,6 +54,7 @@ QColor backColour(CellColour colour)
     case CellColour::White:
         return qColor(WHITE);
     case CellColour::Yellow:
+    case CellColour::WordChecked:
         return qColor(YELLOW);
     }
     return qColor(WHITE);
@@ -107,7 +109,7 @@ Form1::Form1(QWidget *parent)
     setPalette(grey);
     setAutoFillBackground(true);
     // One palette per back colour, shared by all the letters that show it.
-    for (CellColour colour : {CellColour::SystemWindow, CellColour::White, CellColour::Yellow})
+    for (CellColour colour : {CellColour::SystemWindow, CellColour::White, CellColour::Yellow, CellColour::WordChecked})
         letterPalettes_.at(static_cast<std::size_t>(colour)) = letterPalette(colour);
 
     // The controls above are created in their tab order: Combo1, Text3, Command2,
@@ -152,6 +154,7 @@ Form1::Form1(QWidget *parent)
     grid_->setFocusPolicy(Qt::StrongFocus);
     grid_->installEventFilter(this);
     connect(grid_, &gridwidgets::CellGrid::clicked, this, &Form1::clickCell);
+    connect(grid_, &gridwidgets::CellGrid::pressed, this, &Form1::pressCell);
     connect(Command2, &QPushButton::clicked, &puzzle_, &Puzzle::checkAnswers);
     connect(Command1, &QPushButton::clicked, &puzzle_, &Puzzle::resumeEditing);
     connect(Frame1, &PickerFrame::buttonClicked, &puzzle_, &Puzzle::pickLetter);
@@ -161,15 +164,55 @@ Form1::Form1(QWidget *parent)
     opened_.start();
 }
 
-// The window's own commands: keys, and the context menu of the window and its cells.
+QAction *Form1::newAction(const QString &name, const QString &text, const QKeySequence &keys)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    addAction(action);
+    return action;
+}
+
+// The window's own commands: keys, and the context menu of the window and its
+// cells, the list of keys last.
 void Form1::addActions()
 {
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *another = new QAction(QStringLiteral("Другой кроссворд…"), this);
-    another->setObjectName(QStringLiteral("anotherCrossword"));
-    another->setShortcut(QKeySequence::Open);
+    checkWord_ = newAction(QStringLiteral("checkWord"), QStringLiteral("Проверить слово"), QKeySequence(Qt::Key_F3));
+    connect(checkWord_, &QAction::triggered, &puzzle_, &Puzzle::checkWord);
+    revealLetter_ = newAction(QStringLiteral("revealLetter"), QStringLiteral("Открыть букву"), QKeySequence(Qt::Key_F4));
+    connect(revealLetter_, &QAction::triggered, &puzzle_, &Puzzle::revealLetter);
+    QAction *another = newAction(QStringLiteral("anotherCrossword"), QStringLiteral("Другой кроссворд…"), QKeySequence::Open);
     connect(another, &QAction::triggered, this, &Form1::anotherCrosswordAsked);
-    addAction(another);
+    QAction *keys = newAction(QStringLiteral("keys"), QStringLiteral("Клавиши"), QKeySequence::HelpContents);
+    connect(keys, &QAction::triggered, this, &Form1::showKeys);
+}
+
+void Form1::setHintsAllowed(bool allowed)
+{
+    hintsAllowed_ = allowed;
+    if (!allowed) {
+        removeAction(checkWord_);
+        removeAction(revealLetter_);
+    }
+}
+
+// A box of its own beside the puzzle, which goes on while it is open.
+void Form1::showKeys()
+{
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Клавиши"), keysText(hintsAllowed_),
+                                QMessageBox::Close, this);
+    box->setObjectName(QStringLiteral("keysBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+// A right click on a cell puts the cursor there, so that its menu's hints work on it.
+void Form1::pressCell(BoxAt at, Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        puzzle_.placeCursor(at.cell);
 }
 
 std::optional<crossword::FileError> Form1::load()
@@ -327,7 +370,8 @@ void Form1::recordResults(const classresults::ResultsRecorder &recorder)
 // the puzzle goes on.
 void Form1::recordCheck(std::int64_t attempt, std::int16_t errors)
 {
-    const auto recorded = recorder_->record(attempt, errors, opened_.elapsed() / 1000);
+    const auto recorded = recorder_->record(attempt, errors, opened_.elapsed() / 1000, puzzle_.progress().hintsUsed(),
+                                             puzzle_.missedWords());
     if (!recorded.tell)
         return;
     addLogLine(resultNotRecordedLine());

@@ -18,7 +18,9 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QComboBox;
+class QKeySequence;
 class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
@@ -41,6 +43,10 @@ public:
     // Reads the crossword named by chosenCrossword from the folder "Crs" and builds
     // the grid. On an error the window is left unbuilt and must not be shown.
     std::optional<crossword::FileError> load();
+
+    // With hints off (the catalogue's "no-hints"), F3, F4 and their menu entries
+    // are absent and F1 says so. Call before the window is shown.
+    void setHintsAllowed(bool allowed);
 
     // From now on every check is recorded; a failed write is told in the attempts log.
     void recordResults(const classresults::ResultsRecorder &recorder);
@@ -81,10 +87,13 @@ private:
     void saveProgress();
     void tellNotSaved(bool &failing, const std::optional<crossword::FileError> &error, const QString &line);
     void addActions();
+    QAction *newAction(const QString &name, const QString &text, const QKeySequence &keys);
+    void showKeys();
+    void pressCell(gridwidgets::BoxAt at, Qt::MouseButton button);
 
     Puzzle puzzle_;
     QFont letterFont_;
-    std::array<QPalette, 3> letterPalettes_; // by CellColour
+    std::array<QPalette, 4> letterPalettes_; // by CellColour
 
     QComboBox *Combo1;
     QPlainTextEdit *Text3;
@@ -98,6 +107,9 @@ private:
     gridwidgets::CellGrid *grid_;
     std::optional<classresults::ResultsRecorder> recorder_;
     std::optional<ProgressFile> progressFile_;
+    QAction *checkWord_;
+    QAction *revealLetter_;
+    bool hintsAllowed_ = true;
     bool progressFailing_ = false; // told once until a save succeeds again
     QElapsedTimer opened_;         // since the crossword was opened or resumed
     // The last release of a mouse button over the grid, as its click opens the picker.

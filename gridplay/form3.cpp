@@ -160,6 +160,7 @@ void Form3::openPuzzle()
     if (results_)
         puzzle->recordResults({results_->path, chosenCrossword, Text1 ? typedName : classresults::loginName(),
                                classresults::computerName()});
+    puzzle->setHintsAllowed(crossword::hintsAllowed(QStringLiteral(".")));
     puzzle->keepProgress(ProgressFile(defaultProgressFolder(), QDir::currentPath(), chosenCrossword,
                                       classresults::pupilKey(typedName), puzzle->cellTable()),
                          [this] { return messenger_.askToContinue(this); });

@@ -21,9 +21,8 @@ int exportIpuz(const Invocation &invocation)
         complain(error->message());
         return Problems;
     }
-    if (!crossword::faithfulClueList(read->clueText))
-        print(QStringLiteral("Текст вопросов не сводится к спискам «По горизонтали» и «По вертикали»: "
-                             "он целиком записан во вступление (intro), а списки вопросов оставлены пустыми."));
+    if (const auto note = crossword::clueTextNote(read->clueText))
+        print(*note);
     print(QStringLiteral("Кроссворд записан в «%1».").arg(shown(out)));
     return Success;
 }

@@ -18,7 +18,8 @@ int html(const Invocation &invocation)
     if (!read)
         return Problems;
     const QString title = titleOf(invocation);
-    if (auto error = crossword::saveFileAtomically(out, puzzlePage(*read, title))) {
+    const PageHints hints = invocation.has(QStringLiteral("--no-hints")) ? PageHints::Off : PageHints::On;
+    if (auto error = crossword::saveFileAtomically(out, puzzlePage(*read, title, PageReport::None, hints))) {
         complain(error->message());
         return Problems;
     }
@@ -30,7 +31,7 @@ int html(const Invocation &invocation)
 
 extern const CommandSpec htmlCommand{
     .name = QStringLiteral("html"),
-    .synopsis = QStringLiteral("gridtool html [--title ЗАГОЛОВОК] ФАЙЛ ВЫХОД.html"),
+    .synopsis = QStringLiteral("gridtool html [--title ЗАГОЛОВОК] [--no-hints] ФАЙЛ ВЫХОД.html"),
     .description = QStringLiteral("      веб-страница, чтобы разгадывать кроссворд в любом браузере, в том числе\n"
                                   "      на телефоне: один файл, без сети, открывается и с диска; --title — её\n"
                                   "      заголовок (иначе имя файла). Буквы ученика хранятся в браузере, пока он\n"
@@ -38,8 +39,10 @@ extern const CommandSpec htmlCommand{
                                   "      только код, с которым сверяется проверка. Это защищает от подглядывания\n"
                                   "      в текст страницы, но не от ученика, который умеет программировать:\n"
                                   "      проверка работает в самой странице, и подобрать букву клетки из 32 ему\n"
-                                  "      несложно. Как и в программе, проверка показывает, какие клетки неверны.\n"),
-    .options = {{QStringLiteral("--title"), QStringLiteral("ЗАГОЛОВОК")}},
+                                  "      несложно. Как и в программе, проверка показывает, какие клетки неверны.\n"
+                                  "      Подсказки (F3 — проверить слово, F4 — открыть букву) есть, если не\n"
+                                  "      указан --no-hints (для контрольной).\n"),
+    .options = {{QStringLiteral("--title"), QStringLiteral("ЗАГОЛОВОК")}, {QStringLiteral("--no-hints"), {}}},
     .fewest = 2,
     .most = 2,
     .needsGui = false,

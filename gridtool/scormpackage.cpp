@@ -71,14 +71,14 @@ QByteArray scormManifest(const crossword::Crossword &crossword, const QString &t
     return manifest;
 }
 
-QByteArray scormPackage(const crossword::Crossword &crossword, const QString &title)
+QByteArray scormPackage(const crossword::Crossword &crossword, const QString &title, PageHints hints)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QZipWriter zip(&buffer);
     zip.setCompressionPolicy(QZipWriter::AutoCompress);
     zip.addFile(QStringLiteral("imsmanifest.xml"), scormManifest(crossword, title));
-    zip.addFile(QLatin1String(SCORM_PAGE), puzzlePage(crossword, title, PageReport::Scorm));
+    zip.addFile(QLatin1String(SCORM_PAGE), puzzlePage(crossword, title, PageReport::Scorm, hints));
     zip.close();
     return buffer.data();
 }

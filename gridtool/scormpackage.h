@@ -5,6 +5,7 @@
 // package's one SCO. Nothing in it is fetched from the network.
 
 #include "crossword.h"
+#include "webpage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,6 +20,6 @@ inline constexpr char SCORM_PAGE[] = "index.html";
 QByteArray scormManifest(const crossword::Crossword &crossword, const QString &title);
 
 // The zip: imsmanifest.xml and the page.
-QByteArray scormPackage(const crossword::Crossword &crossword, const QString &title);
+QByteArray scormPackage(const crossword::Crossword &crossword, const QString &title, PageHints hints = PageHints::On);
 
 } // namespace gridtool

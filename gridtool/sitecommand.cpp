@@ -68,6 +68,8 @@ int site(const Invocation &invocation)
         return Problems;
     }
     const QDir outFolder(out);
+    // The catalogue's "no-hints", as gridplay reads it.
+    const PageHints hints = crossword::hintsAllowed(folder.path()) ? PageHints::On : PageHints::Off;
     int status = Success;
     QList<PageLink> links;
     QHash<QString, QString> written; // catalogue name -> page file, so a name listed twice has one page
@@ -89,14 +91,15 @@ int site(const Invocation &invocation)
             continue;
         }
         const QString file = pageFileName(name, taken);
-        if (auto error = crossword::saveFileAtomically(outFolder.filePath(file), puzzlePage(read.value(), name))) {
+        if (auto error = crossword::saveFileAtomically(outFolder.filePath(file),
+                                                       puzzlePage(read.value(), name, PageReport::None, hints))) {
             complain(error->message());
             status = Problems;
             continue;
         }
         if (invocation.has(QStringLiteral("--scorm"))) {
             const QString package = file.chopped(QStringLiteral(".html").size()) + QStringLiteral(".zip");
-            if (auto error = crossword::saveFileAtomically(outFolder.filePath(package), scormPackage(read.value(), name))) {
+            if (auto error = crossword::saveFileAtomically(outFolder.filePath(package), scormPackage(read.value(), name, hints))) {
                 complain(error->message());
                 status = Problems;
             }
@@ -124,7 +127,8 @@ extern const CommandSpec siteCommand{
                                   "      папку можно выложить на любой веб-сервер. Кроссворд, который не\n"
                                   "      удалось прочитать, назван в предупреждении и пропущен. С --scorm рядом\n"
                                   "      с каждой страницей — пакет SCORM 1.2 с тем же именем и .zip (см.\n"
-                                  "      gridtool scorm), чтобы загрузить кроссворды в систему обучения.\n"),
+                                  "      gridtool scorm), чтобы загрузить кроссворды в систему обучения. Файл\n"
+                                  "      no-hints рядом с list.txt убирает подсказки со всех страниц.\n"),
     .options = {{QStringLiteral("--scorm"), {}}},
     .fewest = 1,
     .most = 2,

@@ -47,7 +47,7 @@ QString scriptJson(const QByteArray &json)
 
 } // namespace
 
-QByteArray puzzlePage(const crossword::Crossword &crossword, const QString &title, PageReport report)
+QByteArray puzzlePage(const crossword::Crossword &crossword, const QString &title, PageReport report, PageHints hints)
 {
     // The report's script first: it tells the page where to keep the entries.
     const QString reportScript = report == PageReport::Scorm ? resource(QStringLiteral("scorm.js")) : QString();
@@ -57,6 +57,7 @@ QByteArray puzzlePage(const crossword::Crossword &crossword, const QString &titl
         {QStringLiteral("STYLE"), resource(QStringLiteral("puzzle.css"))},
         {QStringLiteral("SCRIPT"), script},
         {QStringLiteral("DATA"), scriptJson(puzzleJson(crossword))},
+        {QStringLiteral("HINTS"), hints == PageHints::On ? QStringLiteral("on") : QStringLiteral("off")},
     };
     return filled(resource(QStringLiteral("puzzle.html")), values).toUtf8();
 }

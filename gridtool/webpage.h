@@ -14,9 +14,13 @@ namespace gridtool {
 // SCORM 1.2 run-time when it finds one.
 enum class PageReport { None, Scorm };
 
+// «Проверить слово» and «Открыть букву» offered, or not (for a test).
+enum class PageHints { On, Off };
+
 // One self-contained page in UTF-8: style, script and the crossword inline,
 // nothing fetched from anywhere.
-QByteArray puzzlePage(const crossword::Crossword &crossword, const QString &title, PageReport report = PageReport::None);
+QByteArray puzzlePage(const crossword::Crossword &crossword, const QString &title, PageReport report = PageReport::None,
+                      PageHints hints = PageHints::On);
 
 struct PageLink {
     QString name; // as the catalogue lists it

@@ -106,7 +106,8 @@ public:
         const qreal nameLine = device_.width() - metrics.horizontalAdvance(name) - metrics.horizontalAdvance(form)
                                - metrics.horizontalAdvance(date) - formLine - dateLine - 2 * gap - 3 * mm(2);
         qreal x = 0;
-        for (const auto &[label, length] : {std::pair{name, nameLine}, {form, formLine}, {date, dateLine}}) {
+        const std::array<std::pair<QString, qreal>, 3> fields{{{name, nameLine}, {form, formLine}, {date, dateLine}}};
+        for (const auto &[label, length] : fields) {
             painter_.drawText(QPointF(x, base), label);
             x += metrics.horizontalAdvance(label) + mm(2);
             painter_.setPen(QPen(Qt::black, mm(0.2)));
@@ -236,13 +237,12 @@ private:
     void clues(const Plan &plan)
     {
         const TextLines lines(paragraphs_, font(serif, plan.clueSize), columnWidth(plan.columns), device_);
-        std::optional<qreal> height = plan.columnHeight;
         qreal top = y_;
+        qreal height = plan.columnHeight.value_or(device_.height() - top);
         qsizetype next = 0;
         while (next < lines.count()) {
             for (int c = 0; c < plan.columns && next < lines.count(); ++c) {
-                const qreal bottom = height ? top + *height : device_.height();
-                const qsizetype end = std::max(lines.fitting(next, bottom - top), top == 0 ? next + 1 : next);
+                const qsizetype end = std::max(lines.fitting(next, height), top == 0 ? next + 1 : next);
                 qreal y = top;
                 for (; next < end; ++next) {
                     lines.draw(next, painter_, QPointF(c * (columnWidth(plan.columns) + mm(COLUMN_GAP)), y));
@@ -252,7 +252,7 @@ private:
             if (next < lines.count()) {
                 device_.newPage();
                 top = 0;
-                height.reset();
+                height = device_.height();
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include "pickeralphabet.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -61,6 +62,10 @@ void Puzzle::load(const crossword::Crossword &crossword)
     paneClues_ = anyGiven ? givenCellsNote() + QStringLiteral("\r\n\r\n") + clueText_ : clueText_;
     cluePane_.text = paneClues_;
     cursor_.reset(cellTable_);
+    runs_ = crossword::findWordRuns(cellTable_);
+    std::stable_sort(runs_.begin(), runs_.end(),
+                     [](const crossword::WordRun &a, const crossword::WordRun &b) { return a.number < b.number; });
+    missedWords_.clear();
     emit cursorChanged();
 }
 
@@ -160,6 +165,13 @@ void Puzzle::checkAnswers()
                 setColour(cell, CellColour::Yellow);
                 ++errorCount_;
             }
+        }
+        missedWords_.clear();
+        for (const crossword::WordRun &run : runs_) {
+            const QList<CellIndex> cells = crossword::runCells(run);
+            if (std::any_of(cells.begin(), cells.end(),
+                            [&](CellIndex cell) { return progress_.colours[cell] == CellColour::Yellow; }))
+                missedWords_ << wordName(run);
         }
         setPanePresentation(RESULT_PRESENTATION);
         ++progress_.attempts;
@@ -300,6 +312,48 @@ void Puzzle::eraseAtCursor()
     });
 }
 
+void Puzzle::checkWord()
+{
+    if (state_ != PuzzleState::Solving || cursor_.cell() < 0)
+        return;
+    changingProgress([&] {
+        hidePicker();
+        for (CellIndex cell : cursor_.wordCells()) {
+            if (!given_[cell] && !progress_.entries[cell].isEmpty() && !isRightEntry(cell, progress_.entries[cell]))
+                setColour(cell, CellColour::WordChecked);
+        }
+        ++progress_.wordChecks;
+        progressChanging_ = true;
+    });
+}
+
+void Puzzle::revealLetter()
+{
+    const CellIndex cell = cursor_.cell();
+    if (!acceptsEntry(cell) || isRightEntry(cell, progress_.entries[cell]))
+        return;
+    changingProgress([&] {
+        hidePicker();
+        const QString &answer = cellTable_(cell, CellTable::LETTER);
+        setEntry(cell, answer == BLANK_ANSWER ? QString() : crossword::pickerFolded(answer));
+        ++progress_.lettersShown;
+        progressChanging_ = true;
+    });
+}
+
+void Puzzle::placeCursor(CellIndex i)
+{
+    if (state_ != PuzzleState::Solved && isLetterCell(i))
+        withCursor([&] { cursor_.moveTo(i); });
+}
+
+QString Puzzle::wordName(const crossword::WordRun &run) const
+{
+    const QString &number = cellTable_(run.start, CellTable::NUMBER);
+    return (number.isEmpty() ? QString::number(run.number) : number)
+        + (run.direction == crossword::Direction::Across ? QStringLiteral("→") : QStringLiteral("↓"));
+}
+
 void Puzzle::showPickerAtCursor()
 {
     if (cursor_.cell() >= 0)
@@ -350,6 +404,9 @@ void Puzzle::setEntry(CellIndex i, const QString &entry)
     if (progress_.entries[i] == entry)
         return;
     progress_.entries[i] = entry;
+    // The wrong letter a word check marked is gone.
+    if (progress_.colours[i] == CellColour::WordChecked)
+        progress_.colours[i] = CellColour::White;
     progressChanging_ = true;
     emit cellChanged(i);
 }

@@ -12,6 +12,7 @@
 #include "puzzlecolours.h"
 #include "puzzlecursor.h"
 #include "puzzleprogress.h"
+#include "wordruns.h"
 
 #include <QObject>
 #include <QString>
@@ -133,6 +134,22 @@ public:
     // emptied; colours, attempts and the log stay.
     void resumeEditing();
 
+    // --- hints, while Solving only: like the picker, nothing while a result is on
+    // display or once solved. Neither is an attempt; each is counted in progress().
+    // «Проверить слово»: the wrong letters of the cursor's word turn WordChecked
+    // (right and empty ones stay as they are).
+    void checkWord();
+    // «Открыть букву»: the cursor's cell gets its answer as the picker writes it;
+    // a cell already right, or given, is left alone and not counted.
+    void revealLetter();
+    // A right click on cell i (a letter cell): the cursor goes there, for the
+    // cell's menu. Nothing once solved.
+    void placeCursor(crossword::CellIndex i);
+
+    // The words that held a wrong or empty letter at the last check, in number
+    // order, as «3↓» and «5→» (the number the crossword shows at its start).
+    const QStringList &missedWords() const { return missedWords_; }
+
     // --- attempts log Combo1: one line per check, oldest first; the newest is also
     // what the combo box's text part shows.
     const QStringList &log() const { return progress_.log; }
@@ -172,6 +189,7 @@ private:
     bool acceptsEntry(crossword::CellIndex i) const;
     template<typename Move> void withCursor(Move move);
     template<typename Change> void changingProgress(Change change);
+    QString wordName(const crossword::WordRun &run) const;
 
     crossword::CellTable cellTable_;
     PuzzleProgress progress_;
@@ -187,6 +205,8 @@ private:
     bool pickerOpen_ = false;
     crossword::CellPosition pickerPosition_;
     CluePane cluePane_;
+    QList<crossword::WordRun> runs_; // in number order
+    QStringList missedWords_;
 };
 
 } // namespace gridplay

@@ -18,7 +18,9 @@ inline constexpr Rgb BLACK{0, 0, 0};
 
 // Back colour of a letter cell. SystemWindow is the platform's background of text
 // areas (QPalette::Base): cell 0 keeps it from its layout until the first check.
-enum class CellColour { SystemWindow, White, Yellow };
+// WordChecked is painted as Yellow: a wrong letter that «Проверить слово» found,
+// which turns White again as soon as a letter is entered in it.
+enum class CellColour { SystemWindow, White, Yellow, WordChecked };
 
 // Text colour of the clue pane.
 enum class PaneColour { Black, Blue };

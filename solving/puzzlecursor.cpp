@@ -60,6 +60,16 @@ void PuzzleCursor::move(Arrow arrow)
     cell_ = crossword::stepTowards(cell_, arrow, [this](CellIndex i) { return letters_[i]; });
 }
 
+QList<CellIndex> PuzzleCursor::wordCells() const
+{
+    if (cell_ < 0)
+        return {};
+    const int current = currentWord();
+    if (current < 0)
+        return {cell_};
+    return crossword::runCells(words_[current]);
+}
+
 int PuzzleCursor::currentWord() const
 {
     const Direction way = direction();

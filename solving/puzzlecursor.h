@@ -38,6 +38,9 @@ public:
     // One cell along the current word; false, and no move, at its end.
     bool stepForward();
     bool stepBack();
+    // The cells of the word typing steps along, in order; the cell alone when it
+    // belongs to no word; none without a cursor.
+    QList<crossword::CellIndex> wordCells() const;
 
 private:
     bool isLetter(int row, int column) const;

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <climits>
+
 namespace gridplay {
 
 using crossword::CELL_COUNT;
@@ -19,15 +21,18 @@ const QString COLOURS = QStringLiteral("colours");
 const QString ATTEMPTS = QStringLiteral("attempts");
 const QString LOG = QStringLiteral("log");
 
-// One character a cell: s(ystem window), w(hite), y(ellow).
-constexpr char COLOUR_CODES[] = "swy";
+const QString WORD_CHECKS = QStringLiteral("wordChecks");
+const QString LETTERS_SHOWN = QStringLiteral("lettersShown");
+
+// One character a cell: s(ystem window), w(hite), y(ellow), c(hecked word).
+constexpr char COLOUR_CODES[] = "swyc";
 
 // Beyond this a JSON number no longer holds every whole number exactly.
 constexpr double LARGEST_COUNT = 9007199254740992.0;
 
 std::optional<CellColour> colourOf(QChar code)
 {
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < 4; ++c) {
         if (code == QLatin1Char(COLOUR_CODES[c]))
             return static_cast<CellColour>(c);
     }
@@ -69,6 +74,8 @@ QByteArray progressBytes(const PuzzleProgress &progress, const QByteArray &finge
                          {ATTEMPTS, static_cast<double>(progress.attempts)},
                          {LOG, QJsonArray::fromStringList(progress.log)},
                          {COLOURS, colours},
+                         {WORD_CHECKS, progress.wordChecks},
+                         {LETTERS_SHOWN, progress.lettersShown},
                          {ENTRIES, entries}};
     return QJsonDocument(document).toJson(QJsonDocument::Compact) + '\n';
 }
@@ -85,8 +92,16 @@ std::optional<PuzzleProgress> parseProgress(const QByteArray &bytes, const QByte
     const QJsonValue log = object.value(LOG);
     if (entries.size() != CELL_COUNT || colours.size() != CELL_COUNT || !attempts || !log.isArray())
         return std::nullopt;
+    // Counted since hints came; none before.
+    const std::optional<std::int64_t> wordChecks = object.contains(WORD_CHECKS) ? countOf(object.value(WORD_CHECKS)) : 0;
+    const std::optional<std::int64_t> lettersShown =
+        object.contains(LETTERS_SHOWN) ? countOf(object.value(LETTERS_SHOWN)) : 0;
+    if (!wordChecks || !lettersShown || *wordChecks > INT_MAX || *lettersShown > INT_MAX)
+        return std::nullopt;
     PuzzleProgress progress;
     progress.attempts = *attempts;
+    progress.wordChecks = static_cast<int>(*wordChecks);
+    progress.lettersShown = static_cast<int>(*lettersShown);
     for (int i = 0; i < CELL_COUNT; ++i) {
         const std::optional<CellColour> colour = colourOf(colours[i]);
         if (!entries[i].isString() || entries[i].toString().size() > 1 || !colour)

@@ -26,6 +26,9 @@ struct PuzzleProgress {
     std::array<CellColour, crossword::CELL_COUNT> colours{};
     std::int64_t attempts = 0;
     QStringList log; // one line per check, oldest first
+    int wordChecks = 0;   // «Проверить слово» used
+    int lettersShown = 0; // «Открыть букву» used on a cell not yet right
+    int hintsUsed() const { return wordChecks + lettersShown; }
     friend bool operator==(const PuzzleProgress &, const PuzzleProgress &) = default;
 };
 

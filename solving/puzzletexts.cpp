@@ -36,6 +36,21 @@ QString progressNotSavedLine()
     return QStringLiteral("не сохранено");
 }
 
+QString keysText(bool hintsAllowed)
+{
+    QString text = QStringLiteral(
+        "Стрелки — к соседней клетке с буквой\n"
+        "Tab, Shift+Tab — к следующему, предыдущему слову\n"
+        "Буква — в клетку, и дальше по слову\n"
+        "Backspace, Delete — стереть букву\n"
+        "Пробел, Enter — выбор буквы; Escape — закрыть его\n"
+        "Ctrl+Tab — из сетки к кнопкам и обратно\n");
+    text += hintsAllowed ? QStringLiteral("F3 — проверить слово\nF4 — открыть букву\n")
+                         : QStringLiteral("Подсказки в этом кроссворде выключены учителем.\n");
+    text += QStringLiteral("Ctrl+O — другой кроссворд\nF1 — эта справка");
+    return text;
+}
+
 QString editingHint()
 {
     return QStringLiteral("Для дальнейшего редактирования нажми кнопку [назад]");

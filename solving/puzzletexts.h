@@ -27,6 +27,9 @@ QString resultNotRecordedLine();
 // The attempts log's line when the pupil's progress could not be saved.
 QString progressNotSavedLine();
 
+// What F1 shows: the keys of the puzzle window, with the hints or saying they are off.
+QString keysText(bool hintsAllowed);
+
 // Shown instead of opening the picker while a result is on display.
 QString editingHint();
 

@@ -37,34 +37,39 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("a failed check, offset east of UTC")
             << record("2024-05-14T10:32:05+03:00", QStringLiteral("Река"), 1, 4, QStringLiteral("ivanov"))
-            << QByteArray("2024-05-14T10:32:05+03:00,Река,1,4,нет,ivanov,pc-1,42\n");
+            << QByteArray("2024-05-14T10:32:05+03:00,Река,1,4,нет,ivanov,pc-1,42,,\n");
         QTest::newRow("a solved check, offset west of UTC")
             << record("2024-12-01T08:00:00-05:00", QStringLiteral("зима"), 2, 0, QStringLiteral("Петя"))
-            << QByteArray("2024-12-01T08:00:00-05:00,зима,2,0,да,Петя,pc-1,42\n");
+            << QByteArray("2024-12-01T08:00:00-05:00,зима,2,0,да,Петя,pc-1,42,,\n");
         QTest::newRow("UTC itself keeps its offset")
             << record("2024-05-14T07:00:00+00:00", QStringLiteral("x"), 1, 0, QStringLiteral("p"))
-            << QByteArray("2024-05-14T07:00:00Z,x,1,0,да,p,pc-1,42\n");
+            << QByteArray("2024-05-14T07:00:00Z,x,1,0,да,p,pc-1,42,,\n");
         QTest::newRow("a comma and quotes are quoted")
             << record("2024-05-14T10:00:00+03:00", QStringLiteral("Лес, поле"), 3, 1, QStringLiteral("Маша \"М\""))
-            << QByteArray("2024-05-14T10:00:00+03:00,\"Лес, поле\",3,1,нет,\"Маша \"\"М\"\"\",pc-1,42\n");
+            << QByteArray("2024-05-14T10:00:00+03:00,\"Лес, поле\",3,1,нет,\"Маша \"\"М\"\"\",pc-1,42,,\n");
         QTest::newRow("a name a spreadsheet would run as a formula stays text")
             << record("2024-05-14T10:00:00+03:00", QStringLiteral("x"), 1, 0, QStringLiteral("=HYPERLINK(\"http://a\")"))
-            << QByteArray("2024-05-14T10:00:00+03:00,x,1,0,да,\"'=HYPERLINK(\"\"http://a\"\")\",pc-1,42\n");
+            << QByteArray("2024-05-14T10:00:00+03:00,x,1,0,да,\"'=HYPERLINK(\"\"http://a\"\")\",pc-1,42,,\n");
         QTest::newRow("a leading apostrophe reads back as itself")
             << record("2024-05-14T10:00:00+03:00", QStringLiteral("@x"), 1, 0, QStringLiteral("'n"))
-            << QByteArray("2024-05-14T10:00:00+03:00,'@x,1,0,да,''n,pc-1,42\n");
+            << QByteArray("2024-05-14T10:00:00+03:00,'@x,1,0,да,''n,pc-1,42,,\n");
         QTest::newRow("the largest attempt, errors and seconds read back")
             << record("2024-05-14T10:00:00+03:00", QStringLiteral("x"), std::numeric_limits<std::int64_t>::max(),
                       std::numeric_limits<int>::max(), QStringLiteral("p"), QStringLiteral("pc-1"),
                       std::numeric_limits<std::int64_t>::max())
-            << QByteArray("2024-05-14T10:00:00+03:00,x,9223372036854775807,2147483647,нет,p,pc-1,9223372036854775807\n");
+            << QByteArray("2024-05-14T10:00:00+03:00,x,9223372036854775807,2147483647,нет,p,pc-1,9223372036854775807,,\n");
         QTest::newRow("a line break in a name becomes a blank")
             << record("2024-05-14T10:00:00+03:00", QStringLiteral("x"), 1, 0, QStringLiteral("Оля\r\nК"))
-            << QByteArray("2024-05-14T10:00:00+03:00,x,1,0,да,Оля  К,pc-1,42\n");
-        QTest::newRow("a time not known is an empty last field")
+            << QByteArray("2024-05-14T10:00:00+03:00,x,1,0,да,Оля  К,pc-1,42,,\n");
+        ResultRecord hinted = record("2024-05-14T10:00:00+03:00", QStringLiteral("x"), 2, 3, QStringLiteral("p"));
+        hinted.hints = 2;
+        hinted.missedWords = QStringList{QStringLiteral("3↓"), QStringLiteral("5→")};
+        QTest::newRow("hints used and the words missed")
+            << hinted << QByteArray("2024-05-14T10:00:00+03:00,x,2,3,нет,p,pc-1,42,2,3↓ 5→\n");
+        QTest::newRow("a time not known is an empty field")
             << record("2024-05-14T10:00:00+03:00", QStringLiteral("x"), 1, 0, QStringLiteral("p"), QStringLiteral("pc-1"),
                       std::nullopt)
-            << QByteArray("2024-05-14T10:00:00+03:00,x,1,0,да,p,pc-1,\n");
+            << QByteArray("2024-05-14T10:00:00+03:00,x,1,0,да,p,pc-1,,,\n");
     }
     void recordIsOneLine()
     {
@@ -92,7 +97,8 @@ private slots:
 
     void headerIsRecognised()
     {
-        QCOMPARE(classresults::recordHeader(), QByteArray("время,кроссворд,попытка,ошибок,решён,ученик,компьютер,секунд\n"));
+        QCOMPARE(classresults::recordHeader(), QByteArray("время,кроссворд,попытка,ошибок,решён,ученик,компьютер,секунд,подсказок,слова\n"));
+        QVERIFY(classresults::isHeaderLine("время,кроссворд,попытка,ошибок,решён,ученик,компьютер,секунд"));
         QVERIFY(classresults::isHeaderLine(classresults::recordHeader().chopped(1)));
         QVERIFY(classresults::isHeaderLine("время,кроссворд,попытка,ошибок,решён,ученик,компьютер"));
         QVERIFY(!classresults::isHeaderLine("время,кроссворд,попытка,ошибок,решён,ученик"));
@@ -104,6 +110,9 @@ private slots:
     // program appended to them.
     void olderLinesAreRead()
     {
+        const auto timed = parseRecordLine("2024-05-14T10:32:05+03:00,Река,1,4,нет,ivanov,pc-1,42");
+        QVERIFY(timed);
+        QCOMPARE(*timed, record("2024-05-14T10:32:05+03:00", QStringLiteral("Река"), 1, 4, QStringLiteral("ivanov")));
         const auto old = parseRecordLine("2024-05-14T10:32:05+03:00,Река,1,4,нет,ivanov,pc-1");
         QVERIFY(old);
         QCOMPARE(*old, record("2024-05-14T10:32:05+03:00", QStringLiteral("Река"), 1, 4, QStringLiteral("ivanov"),
@@ -115,6 +124,7 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("a field missing") << QByteArray("2024-05-14T10:32:05+03:00,Река,1,4,нет,ivanov");
         QTest::newRow("seconds not a number") << QByteArray("2024-05-14T10:32:05+03:00,Река,1,4,нет,ivanov,pc,x");
+        QTest::newRow("hints not a number") << QByteArray("2024-05-14T10:32:05+03:00,Река,1,4,нет,ivanov,pc,5,x,");
         QTest::newRow("negative seconds") << QByteArray("2024-05-14T10:32:05+03:00,Река,1,4,нет,ivanov,pc,-5");
         QTest::newRow("a field too many") << QByteArray("2024-05-14T10:32:05+03:00,Река,1,4,нет,ivanov,pc,5,x,y,z");
         QTest::newRow("a time without offset") << QByteArray("2024-05-14T10:32:05,Река,1,4,нет,ivanov,pc");

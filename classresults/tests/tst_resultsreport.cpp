@@ -148,6 +148,29 @@ private slots:
                         {QStringLiteral("Петя"), QStringLiteral("решён с 1-й")}}));
     }
 
+    // Hints beside each outcome, and below the table the words missed at the
+    // pupils' first checks, from files of today's gridplay beside an older one.
+    void hintsAndHardWordsOfAClass()
+    {
+        const QString folder = QFINDTESTDATA("hardwords");
+        const auto catalogue = crossword::readCatalogue(folder + QStringLiteral("/list.txt"));
+        QVERIFY(catalogue);
+        const FolderRecords read = readResultsFolder(folder + QStringLiteral("/results"));
+        QCOMPARE(read.warnings, QStringList());
+        const ResultsReport report = buildReport(catalogue.value(), read.records);
+        QCOMPARE(report.summaries[0].hardWords, (QList<HardWord>{{QStringLiteral("2↓"), 2}, {QStringLiteral("1→"), 1}}));
+        QCOMPARE(reportCells(report),
+                 (Cells{{QStringLiteral("ученик"), QStringLiteral("Река"), QStringLiteral("Лес")},
+                        {QStringLiteral("Маша"), QStringLiteral("решён с 1-й"), {}},
+                        {QStringLiteral("Оля"), QStringLiteral("решён с 2-й за 5 мин, 1 подск."), {}},
+                        {QStringLiteral("Петя"), QStringLiteral("решён с 2-й за 3 мин, 2 подск."),
+                         QStringLiteral("нет, 1 п., 2 ош.")},
+                        {QStringLiteral("решили"), QStringLiteral("3 из 3"), QStringLiteral("0 из 1")},
+                        {QStringLiteral("медиана попыток"), QStringLiteral("2"), {}},
+                        {QStringLiteral("трудные слова"), QStringLiteral("2↓ (2), 1→ (1)"), QStringLiteral("4→ (1)")}}));
+        QVERIFY(reportCsv(report).endsWith(QStringLiteral("трудные слова,\"2↓ (2), 1→ (1)\",4→ (1)\n")));
+    }
+
     void tableOfAClass_data()
     {
         QTest::addColumn<QDate>("since");

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -205,17 +206,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("start");
         QTest::addColumn<bool>("becomesOpen");
-        QTest::newRow("our file") << n("копия") << QByteArray() << true;
-        QTest::newRow("ipuz") << n("копия.ipuz") << QByteArray("{") << false;
-        QTest::newRow("a web page") << n("копия.html") << QByteArray("<!DOCTYPE html>") << false;
-        QTest::newRow("a worksheet, the ending in capitals") << n("копия.PDF") << QByteArray("%PDF-") << false;
+        QTest::addColumn<QString>("clueText"); // empty: the sample's lists
+        QTest::addColumn<QString>("note");     // what gridtool export would say too
+        QTest::newRow("our file") << n("копия") << QByteArray() << true << QString() << QString();
+        QTest::newRow("ipuz") << n("копия.ipuz") << QByteArray("{") << false << QString() << QString();
+        QTest::newRow("ipuz of a clue text that is not lists")
+            << n("копия.ipuz") << QByteArray("{") << false << n("Просто текст") << n("во вступление (intro)");
+        QTest::newRow("a web page") << n("копия.html") << QByteArray("<!DOCTYPE html>") << false << QString() << QString();
+        QTest::newRow("a worksheet, the ending in capitals")
+            << n("копия.PDF") << QByteArray("%PDF-") << false << QString() << QString();
     }
     void saveAsByType()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, start);
         QFETCH(bool, becomesOpen);
+        QFETCH(QString, clueText);
+        QFETCH(QString, note);
         openSample();
+        if (!clueText.isEmpty())
+            form_->findChild<QPlainTextEdit *>(n("Text3"))->setPlainText(clueText);
         dialogs_->savePath = QDir(n(".")).absoluteFilePath(name);
         QTest::keyClick(form_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(dialogs_->errors, QStringList());
@@ -225,6 +235,8 @@ private slots:
         else
             QVERIFY2(written.startsWith(start), written.left(40).constData());
         QCOMPARE(form_->windowTitle(), (becomesOpen ? name : n("животные")) + n("[*]"));
+        QCOMPARE(dialogs_->notes.size(), note.isEmpty() ? 0 : 1);
+        QVERIFY(dialogs_->notes.value(0).contains(note));
     }
 
     void classResultsOfAChosenCatalogue()

@@ -65,6 +65,7 @@ class KeyboardTest : public QObject {
     std::unique_ptr<CrosswordFolder> folder_;
     QPointer<Form1> form_;
     QList<std::pair<int, int>> focusEvents_; // (event kind, child), as a reader is told
+    QList<int> nameEvents_; // the children whose names a reader is told changed
 
     void open(const crossword::Crossword &crossword)
     {
@@ -121,6 +122,7 @@ class KeyboardTest : public QObject {
     }
 
     static void recordFocus(QAccessibleEvent *event);
+    static void recordNames(QAccessibleEvent *event);
     static KeyboardTest *recording;
 
 private slots:
@@ -327,6 +329,25 @@ private slots:
         platform->setActive(false);
     }
 
+    // Names are read when a reader asks: one that has been told a cell changed
+    // reads the letter just typed.
+    void typedLetterRenamesTheCell()
+    {
+        open(catAndCurrent());
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        recording = this;
+        QAccessible::installUpdateHandler(recordNames);
+        pressKeys(QStringLiteral("ж"));
+        QAccessible::installUpdateHandler(nullptr);
+        platform->setActive(false);
+        const int cell0 = gridwidgets::childIndex(Label1(0));
+        QVERIFY(nameEvents_.contains(cell0));
+        QCOMPARE(QAccessible::queryAccessibleInterface(grid())->child(cell0)->text(QAccessible::Name),
+                 QStringLiteral("Клетка: строка 1, столбец 1, номер 1, буква «ж»"));
+    }
+
     // A cell no picker button makes is shown filled, and the pane says so once.
     void givenCellsAreNotedInThePane()
     {
@@ -379,6 +400,12 @@ void KeyboardTest::recordFocus(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Focus && event->object() == gridOf(recording->form_))
         recording->focusEvents_.append({int(event->type()), event->child()});
+}
+
+void KeyboardTest::recordNames(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged && event->object() == gridOf(recording->form_))
+        recording->nameEvents_.append(event->child());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -4,6 +4,7 @@
 
 #include "form3.h"
 #include "progressfile.h"
+#include "resultsfolder.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -305,6 +307,115 @@ private slots:
         pickerButton(11)->setFocus();
         QTest::keyClick(pickerButton(11), Qt::Key_Return);
         QCOMPARE(letters(3), QStringLiteral("к.."));
+    }
+
+    QStringList menuEntries() const
+    {
+        QStringList texts;
+        for (QAction *action : puzzle_->actions())
+            texts << action->text();
+        return texts;
+    }
+
+    // F3 and F4 as the pupil sees them: the wrong letter painted yellow in place,
+    // white again once mended, the right letter shown; the log untouched; both
+    // counted in the check's record with the words it found wrong.
+    void hintsFromTheKeysAsPainted()
+    {
+        CrosswordFolder folder;
+        writeClass(folder);
+        QVERIFY(QDir().mkdir(QStringLiteral("results")));
+        showChooser();
+        choose(0);
+        QCOMPARE(menuEntries(), (QStringList{QStringLiteral("Проверить слово"), QStringLiteral("Открыть букву"),
+                                             QStringLiteral("Другой кроссворд…"), QStringLiteral("Клавиши")}));
+        const QColor white(255, 255, 255);
+        const QColor yellow(255, 255, 0);
+        QWidget *grid = gridOf(puzzle_);
+        typeIntoGrid(QStringLiteral("ку"));
+        QTest::keyClick(grid, Qt::Key_F3);
+        QCOMPARE(letterBackColour(puzzle_, 1), yellow);
+        QCOMPARE(letterBackColour(puzzle_, 0), white);
+        QCOMPARE(letterBackColour(puzzle_, 2), white); // empty: not marked
+        QCOMPARE(log()->count(), 0);
+        QTest::keyClick(grid, Qt::Key_F4);
+        QCOMPARE(letters(3), QStringLiteral("кут"));
+        QTest::keyClick(grid, Qt::Key_Left);
+        QTest::keyClick(grid, Qt::Key_F4);
+        QCOMPARE(letters(3), QStringLiteral("кот"));
+        QCOMPARE(letterBackColour(puzzle_, 1), white);
+        // Once solved the hints do nothing; the record counts what was used.
+        QTest::keyClick(finish(), Qt::Key_Return);
+        const auto records = classresults::readResultsFolder(QStringLiteral("results")).records;
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].hints, 3);
+        QVERIFY(records[0].solved);
+    }
+
+    // A right click on a cell puts the cursor there before its menu opens, so
+    // that the menu's hint works on the cell clicked.
+    void theCellsMenuWorksOnThatCell()
+    {
+        CrosswordFolder folder;
+        writeClass(folder);
+        showChooser();
+        choose(0);
+        QTimer::singleShot(0, puzzle_, [this] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->actions().first()->text(), QStringLiteral("Проверить слово"));
+            menu->actions().at(1)->trigger(); // «Открыть букву»
+            menu->close();
+        });
+        QTest::mouseClick(puzzle_->windowHandle(), Qt::RightButton, {}, gridOf(puzzle_)->boxRect(Label1(2)).center());
+        QCOMPARE(letters(3), QStringLiteral("..т"));
+        QVERIFY(!picker()->isVisible());
+    }
+
+    void checkedRecordsNameTheMissedWords()
+    {
+        CrosswordFolder folder;
+        writeClass(folder);
+        QVERIFY(QDir().mkdir(QStringLiteral("results")));
+        showChooser();
+        choose(0);
+        typeIntoGrid(QStringLiteral("ку"));
+        QTest::keyClick(finish(), Qt::Key_Return);
+        const auto records = classresults::readResultsFolder(QStringLiteral("results")).records;
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].missedWords, QStringList{QStringLiteral("1→")});
+        QCOMPARE(records[0].hints, 0);
+    }
+
+    void theKeysAreListedWithTheHintsOnOrOff_data()
+    {
+        QTest::addColumn<bool>("noHints");
+        QTest::newRow("hints on") << false;
+        QTest::newRow("no-hints beside list.txt") << true;
+    }
+    void theKeysAreListedWithTheHintsOnOrOff()
+    {
+        QFETCH(bool, noHints);
+        CrosswordFolder folder;
+        writeClass(folder);
+        if (noHints)
+            folder.writeBytes(QStringLiteral("no-hints"), {});
+        showChooser();
+        choose(0);
+        QCOMPARE(menuEntries().contains(QStringLiteral("Проверить слово")), !noHints);
+        QCOMPARE(menuEntries().contains(QStringLiteral("Открыть букву")), !noHints);
+        QCOMPARE(menuEntries().last(), QStringLiteral("Клавиши"));
+        typeIntoGrid(QStringLiteral("ку"));
+        QTest::keyClick(gridOf(puzzle_), Qt::Key_F3);
+        QTest::keyClick(gridOf(puzzle_), Qt::Key_F4);
+        QCOMPARE(letters(3), noHints ? QStringLiteral("ку.") : QStringLiteral("кут"));
+        QCOMPARE(letterBackColour(puzzle_, 1), noHints ? QColor(255, 255, 255) : QColor(255, 255, 0));
+        QTest::keyClick(gridOf(puzzle_), Qt::Key_F1);
+        auto *keys = shownWindow<QMessageBox>(QStringLiteral("keysBox"));
+        QVERIFY(keys);
+        QCOMPARE(keys->text().contains(QStringLiteral("F3 — проверить слово")), !noHints);
+        QCOMPARE(keys->text().contains(QStringLiteral("Подсказки в этом кроссворде выключены")), noHints);
+        QVERIFY(keys->text().contains(QStringLiteral("Ctrl+O — другой кроссворд")));
     }
 
     // Ctrl+Tab from the grid to each control in turn: each looks focused, and

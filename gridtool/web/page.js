@@ -27,6 +27,12 @@ const GridPage = (() => {
   const log = document.getElementById("Combo1");
   const picker = document.getElementById("Frame1");
   const restart = document.getElementById("restart");
+  const menu = document.getElementById("menu");
+  const keysBox = document.getElementById("keys");
+  // The teacher's "no-hints" (gridtool html --no-hints): no F3, F4 nor their entries.
+  const hintsOn = form.dataset.hints !== "off";
+  // A press this long on a cell opens its menu where no contextmenu event comes.
+  const LONG_PRESS_MS = 550;
 
   let state = R.restoredState(puzzle, loadState());
   let cursor = R.newCursor(puzzle);
@@ -151,7 +157,8 @@ const GridPage = (() => {
         cell.setAttribute("aria-label", R.cellAccessibleName(i, number, entry));
         drawn.entry = entry;
       }
-      if (drawn.yellow !== state.yellow[i]) cell.classList.toggle("yellow", (drawn.yellow = state.yellow[i]));
+      const yellow = state.yellow[i] || state.checked[i];
+      if (drawn.yellow !== yellow) cell.classList.toggle("yellow", (drawn.yellow = yellow));
       if (drawn.word !== word.has(i)) cell.classList.toggle("word", (drawn.word = word.has(i)));
       const stop = i === cursor.cell ? 0 : -1;
       if (drawn.stop !== stop) cell.tabIndex = drawn.stop = stop;
@@ -302,6 +309,71 @@ const GridPage = (() => {
     renderCells();
   }
 
+  // --- the hints, F1's list of keys, and the cell's menu
+  function hint(use) {
+    pickerCell = -1;
+    if (use(puzzle, state, cursor)) changed();
+    else render();
+    if (keysOnGrid) focusCursor();
+  }
+
+  function showKeys() {
+    keysBox.querySelector("pre").textContent = R.keysText(hintsOn);
+    keysBox.hidden = false;
+    keysBox.querySelector("button").focus();
+  }
+
+  function buildMenu() {
+    const entries = hintsOn
+      ? [["Проверить слово", "F3", () => hint(R.checkWord)], ["Открыть букву", "F4", () => hint(R.revealLetter)]]
+      : [];
+    entries.push(["Клавиши", "F1", showKeys]);
+    for (const [text, key, act] of entries) {
+      const item = document.createElement("button");
+      item.type = "button";
+      item.setAttribute("role", "menuitem");
+      item.textContent = text;
+      const shortcut = document.createElement("kbd");
+      shortcut.textContent = key;
+      item.append(shortcut);
+      item.addEventListener("click", () => {
+        closeMenu();
+        act();
+      });
+      menu.append(item);
+    }
+  }
+
+  // The menu of cell i at the page's point (x, y): the cursor goes there first,
+  // as a click would put it, so that the hints work on that cell.
+  function openMenu(i, x, y) {
+    if (state.phase !== "solved" && isLetter(i)) cursor.cell = i;
+    pickerCell = -1;
+    render();
+    menu.hidden = false;
+    menu.style.left = Math.max(0, Math.min(x, document.documentElement.scrollWidth - menu.offsetWidth)) + "px";
+    menu.style.top = y + "px";
+    menu.querySelector("button").focus();
+  }
+
+  function closeMenu() {
+    menu.hidden = true;
+  }
+
+  function onWindowKey(event) {
+    if (event.key === "F1") {
+      event.preventDefault();
+      showKeys();
+    } else if (hintsOn && (event.key === "F3" || event.key === "F4")) {
+      event.preventDefault();
+      closeMenu();
+      hint(event.key === "F3" ? R.checkWord : R.revealLetter);
+    } else if (event.key === "Escape" && !menu.hidden) {
+      closeMenu();
+      focusCursor();
+    }
+  }
+
   function startAgain() {
     if (!window.confirm("Начать заново? Все буквы и попытки будут стёрты.")) return;
     try {
@@ -317,12 +389,40 @@ const GridPage = (() => {
 
   buildGrid();
   buildPicker();
+  buildMenu();
   clues.textContent = (state.note !== "" ? state.note + "\r\n\r\n" : "") + puzzle.clues;
   layout();
 
+  let longPress = null; // the timer of a touch held on a cell
+  let menuFromPress = false; // the click that ends a long press opens no picker
   grid.addEventListener("click", (event) => {
     const cell = event.target.closest("[data-cell]");
+    if (menuFromPress) {
+      menuFromPress = false;
+      return;
+    }
     if (cell !== null) openAt(Number(cell.dataset.cell));
+  });
+  grid.addEventListener("contextmenu", (event) => {
+    const cell = event.target.closest("[data-cell]");
+    if (cell === null) return;
+    event.preventDefault();
+    clearTimeout(longPress);
+    openMenu(Number(cell.dataset.cell), event.pageX, event.pageY);
+  });
+  grid.addEventListener("pointerdown", (event) => {
+    const cell = event.target.closest("[data-cell]");
+    if (cell === null || event.pointerType !== "touch") return;
+    longPress = setTimeout(() => {
+      menuFromPress = true;
+      openMenu(Number(cell.dataset.cell), event.pageX, event.pageY);
+    }, LONG_PRESS_MS);
+  });
+  for (const end of ["pointerup", "pointercancel", "pointermove"]) grid.addEventListener(end, () => clearTimeout(longPress));
+  document.addEventListener("keydown", onWindowKey);
+  keysBox.querySelector("button").addEventListener("click", () => {
+    keysBox.hidden = true;
+    focusCursor();
   });
   grid.addEventListener("keydown", onGridKey);
   picker.addEventListener("keydown", onPickerKey);
@@ -332,6 +432,7 @@ const GridPage = (() => {
   // A press anywhere but on a cell or the picker closes the picker.
   document.addEventListener("pointerdown", (event) => {
     if (!event.target.closest("#Frame1, [data-cell]")) closePicker();
+    if (!event.target.closest("#menu")) closeMenu();
   });
   // A double-click steps the size; its second press must not select a word.
   pane.addEventListener("mousedown", (event) => {

@@ -276,6 +276,9 @@ const GridRules = (() => {
       phase: "solving", // "marked" after a check with errors, "solved" for good
       entries,
       yellow: new Array(CELL_COUNT).fill(false),
+      checked: new Array(CELL_COUNT).fill(false), // wrong letters «Проверить слово» found
+      wordChecks: 0,   // hints used: «Проверить слово»
+      lettersShown: 0, // and «Открыть букву» on a cell not yet right
       attempts: 0,
       errors: 0,
       log: [],
@@ -358,8 +361,48 @@ const GridRules = (() => {
   // while a result is on display, once solved, or into a given cell.
   function enter(puzzle, state, i, letter) {
     if (state.phase !== "solving" || !isFillable(puzzle, i)) return false;
+    // The wrong letter a word check marked is gone.
+    if (state.entries[i] !== letter) state.checked[i] = false;
     state.entries[i] = letter;
     return true;
+  }
+
+  // --- the hints, while solving only (like the picker, nothing while a result
+  // is on display or once solved); neither is an attempt, each is counted.
+  // «Проверить слово»: the wrong letters of the cursor's word are marked yellow;
+  // right and empty ones stay as they are.
+  function checkWord(puzzle, state, cursor) {
+    if (state.phase !== "solving" || cursor.cell < 0) return false;
+    for (const i of cursorWord(puzzle, cursor) || [cursor.cell]) {
+      if (isFillable(puzzle, i) && state.entries[i] !== "" && !isRight(puzzle, i, state.entries[i])) state.checked[i] = true;
+    }
+    state.wordChecks += 1;
+    return true;
+  }
+
+  // «Открыть букву»: the cursor's cell gets its answer, found among the entries a
+  // pupil can make; a cell already right is left alone and costs nothing.
+  function revealLetter(puzzle, state, cursor) {
+    const i = cursor.cell;
+    if (state.phase !== "solving" || !isFillable(puzzle, i) || isRight(puzzle, i, state.entries[i])) return false;
+    const answer = [...PICKER_ALPHABET, ""].find((entry) => isRight(puzzle, i, entry));
+    if (answer === undefined) return false;
+    enter(puzzle, state, i, answer);
+    state.lettersShown += 1;
+    return true;
+  }
+
+  // What F1 shows: the page's keys, with the hints or saying they are off.
+  function keysText(hints) {
+    return "Стрелки — к соседней клетке с буквой\n"
+      + "Tab, Shift+Tab — к следующему, предыдущему слову\n"
+      + "Буква — в клетку, и дальше по слову\n"
+      + "Backspace, Delete — стереть букву\n"
+      + "Пробел, Enter — выбор буквы; Escape — уйти из сетки\n"
+      + (hints ? "F3 — проверить слово\nF4 — открыть букву\n"
+        + "Долгое нажатие или правая кнопка на клетке — меню подсказок\n"
+        : "Подсказки в этом кроссворде выключены учителем.\n")
+      + "F1 — эта справка";
   }
 
   // The picker's button k at cell i: a letter, the blank, or "закрыть".
@@ -393,6 +436,7 @@ const GridRules = (() => {
   function checkAnswers(puzzle, state) {
     if (state.phase !== "solving") return;
     let errors = 0;
+    state.checked.fill(false);
     for (const i of puzzle.cells.keys()) {
       const wrong = isFillable(puzzle, i) && !isRight(puzzle, i, state.entries[i]);
       state.yellow[i] = wrong;
@@ -436,6 +480,10 @@ const GridRules = (() => {
       phase: saved.phase, attempts: saved.attempts, errors: saved.errors, log: saved.log.slice(),
       message: saved.message, fontSize: saved.fontSize, yellow: saved.yellow.map(Boolean),
     });
+    // Kept since there were hints; a state kept before has used none.
+    if (Array.isArray(saved.checked) && saved.checked.length === CELL_COUNT) state.checked = saved.checked.map(Boolean);
+    if (Number.isInteger(saved.wordChecks) && saved.wordChecks >= 0) state.wordChecks = saved.wordChecks;
+    if (Number.isInteger(saved.lettersShown) && saved.lettersShown >= 0) state.lettersShown = saved.lettersShown;
     for (let i = 0; i < CELL_COUNT; ++i) if (isFillable(puzzle, i)) state.entries[i] = saved.entries[i];
     return state;
   }
@@ -448,7 +496,7 @@ const GridRules = (() => {
     nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, letterBox, gridFrame, narrowMargin, firstLetterCell,
     wordAt, typingAxis, wordStarts, nextWordStart, pickerPlace, pickerSize,
     makePuzzle, newState, isLetterCell, isFillable, isRight, newCursor, cursorAxis, cursorWord, cursorClue,
-    arrowCursor, tabCursor, clickCell, enter, pickLetter, typeLetter, eraseBackward,
+    arrowCursor, tabCursor, clickCell, enter, pickLetter, typeLetter, eraseBackward, checkWord, revealLetter, keysText,
     checkAnswers, resumeEditing, cycleClueFont, restoredState,
   };
 })();

@@ -99,7 +99,9 @@ to the next letter cell, Tab and Shift+Tab to the next and the previous word, a
 letter fills the cell and moves on along the word («ё» enters «е»), Backspace
 and Delete empty it, Space or Enter opens the picker and Escape closes it,
 Ctrl+Tab leaves the grid, Enter presses the focused button, Ctrl+O goes back to
-the chooser. "закончить" checks every cell: wrong ones turn
+the chooser; F3 checks the current word and F4 shows the cursor's letter (hints,
+counted, also in a cell's menu; a file *no-hints* beside *list.txt* turns them
+off), F1 lists the keys. "закончить" checks every cell: wrong ones turn
 yellow, the errors are counted and logged, and "назад" lets the student correct
 them. A crossword solved without errors is locked with a word of praise. An
 answer with «ё» or a capital is matched by «е» and the lower case; a cell whose
@@ -120,7 +122,9 @@ set(gridplay_ru_DESCRIPTION [=[
 заполняет клетку и переводит дальше по слову («ё» вводит «е»), Backspace и
 Delete очищают клетку, пробел или Enter открывают выбор буквы, Escape его
 закрывает, Ctrl+Tab уводит из сетки, Enter нажимает кнопку в фокусе, Ctrl+O
-возвращает к выбору кроссворда. «закончить» проверяет все клетки: неверные становятся
+возвращает к выбору кроссворда; F3 проверяет текущее слово, F4 открывает букву
+(подсказки считаются, есть и в меню клетки; файл *no-hints* рядом с *list.txt*
+их выключает), F1 показывает клавиши. «закончить» проверяет все клетки: неверные становятся
 жёлтыми, ошибки считаются и записываются в журнал попыток, а «назад» позволяет
 их исправить. Кроссворд, разгаданный без ошибок, закрывается с похвалой. Ответ
 с «ё» или заглавной буквой засчитывается по «е» и строчной; клетка с буквой,
@@ -143,7 +147,7 @@ set(gridplay_en_FILES [=[
 *results/*
 	Optional: when the folder exists, each check adds a line to
 	*results/*_PUPIL_*@*_COMPUTER_*.csv* (time, crossword, attempt, errors,
-	solved, pupil, computer, seconds). With an empty file *results/ask-name* the
+	solved, pupil, computer, seconds, hints, words missed). With an empty file *results/ask-name* the
 	chooser asks for the pupil's name. *gridtool report* makes the class table.
 
 *~/.local/share/gridplay/progress/*
@@ -160,7 +164,7 @@ set(gridplay_ru_FILES [=[
 *results/*
 	По желанию: если папка есть, каждая проверка дописывает строку в
 	*results/*_УЧЕНИК_*@*_КОМПЬЮТЕР_*.csv* (время, кроссворд, попытка, ошибок,
-	решён, ученик, компьютер, секунд). С пустым файлом *results/ask-name* окно
+	решён, ученик, компьютер, секунд, подсказок, слова). С пустым файлом *results/ask-name* окно
 	выбора спрашивает имя ученика. Таблицу класса делает *gridtool report*.
 
 *~/.local/share/gridplay/progress/*
@@ -218,12 +222,15 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	_N_, one layout on any machine), *--seconds* _S_ caps the search (30 unless
 	given; when it cuts the search, make says so, exit status 1).
 
-*gridtool html* [*--title* _TITLE_] _FILE_ _OUT.html_
+*gridtool html* [*--title* _TITLE_] [*--no-hints*] _FILE_ _OUT.html_
 	Writes one web page to solve the crossword in any browser, a phone's too:
 	style and script inside, nothing asked of the network, working from a file.
 	The pupil's entries are kept in the browser until "начать заново". The page
 	holds no answer words, only a code per cell for the check: this keeps the
 	words from a pupil who reads the page's source, not from one who can program.
+	F3 checks a word and F4 shows a letter (also from a cell's menu) unless
+	*--no-hints* is given, for a test; *gridtool site* leaves them out when the
+	catalogue holds a file *no-hints*, as *gridplay* does.
 
 *gridtool site* [*--scorm*] [_FOLDER_] _OUT_
 	Writes each crossword of the catalogue as such a page into _OUT_, with
@@ -244,8 +251,10 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 *gridtool report* [*--csv* [*--excel*]] [*--since* _DATE_] [*--pdf* _OUT.pdf_] [*--xlsx* _OUT.xlsx_] [_FOLDER_]
 	Prints the class results from the catalogue's results folder: a row per
 	pupil, a column per crossword of list.txt, "решён с N-й за T" (solved on
-	attempt N in the time T) or "нет, N п., E ош." (not solved: attempts, errors in the last), and
-	at the foot how many solved each and their median attempts. *--csv* gives
+	attempt N in the time T) or "нет, N п., E ош." (not solved: attempts, errors in the last),
+	with "K подск." for the hints used, and at the foot how many solved each,
+	their median attempts and the hard words (missed at the first check, with
+	how many pupils missed each). *--csv* gives
 	the same for programs (UTF-8, commas), with *--excel* for Excel (a UTF-8
 	byte-order mark, semicolons, CR LF); *--xlsx* writes an Excel workbook with
 	the table and every record; *--since* keeps the records from that day on
@@ -314,13 +323,15 @@ set(gridtool_ru_DESCRIPTION [=[
 	*--seconds* _S_ — искать не дольше (по умолчанию 30 секунд; если поиск
 	прерван, make так и пишет, код выхода 1).
 
-*gridtool html* [*--title* _ЗАГОЛОВОК_] _ФАЙЛ_ _ВЫХОД.html_
+*gridtool html* [*--title* _ЗАГОЛОВОК_] [*--no-hints*] _ФАЙЛ_ _ВЫХОД.html_
 	Записывает веб-страницу, чтобы разгадывать кроссворд в любом браузере, в том
 	числе на телефоне: стиль и скрипт внутри, без сети, открывается и с диска.
 	Буквы ученика хранятся в браузере, пока он не нажмёт «начать заново».
 	Слов-ответов в странице нет, только код каждой клетки для проверки: это
 	скрывает слова от ученика, который читает текст страницы, но не от того, кто
-	умеет программировать.
+	умеет программировать. F3 проверяет слово, F4 открывает букву (и из меню
+	клетки), если не указан *--no-hints* (для контрольной); *gridtool site*
+	убирает их, если в каталоге есть файл *no-hints*, как и *gridplay*.
 
 *gridtool site* [*--scorm*] [_ПАПКА_] _ВЫХОД_
 	Записывает каждый кроссворд каталога такой страницей в _ВЫХОД_, а в
@@ -342,7 +353,9 @@ set(gridtool_ru_DESCRIPTION [=[
 *gridtool report* [*--csv* [*--excel*]] [*--since* _ДАТА_] [*--pdf* _ВЫХОД.pdf_] [*--xlsx* _ВЫХОД.xlsx_] [_ПАПКА_]
 	Показывает результаты класса из папки results каталога: строка на ученика,
 	столбец на кроссворд из list.txt, «решён с N-й за T» или «нет, N п., E ош.»
-	(попыток и ошибок в последней), внизу — сколько решили и медиана попыток.
+	(попыток и ошибок в последней), с «K подск.» за подсказки, внизу — сколько
+	решили, медиана попыток и трудные слова (с ошибкой при первой проверке, в
+	скобках — у скольких учеников).
 	*--csv* — то же для программ (UTF-8, запятые), с *--excel* — для Excel
 	(метка UTF-8, точки с запятой, CR LF); *--xlsx* — файл Excel с таблицей и
 	всеми записями; *--since* — записи с этого дня (2024-05-14 или 14.05.2024);

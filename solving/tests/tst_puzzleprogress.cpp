@@ -28,7 +28,7 @@ crossword::Crossword catAndWasp()
                        {{1, 1, QStringLiteral("1")}, {1, 2, QStringLiteral("2")}}, QStringLiteral("1. Мурлычет\r\n"));
 }
 
-// One step of a pupil: "type X" at the cursor, "pick X at N", "check", "back".
+// One step of a pupil: "type X" at the cursor, "pick X at N", "F3", "F4", "check", "back".
 void play(Puzzle &puzzle, const QString &step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
@@ -37,6 +37,10 @@ void play(Puzzle &puzzle, const QString &step)
     } else if (words[0] == QLatin1String("pick")) {
         puzzle.showPicker(static_cast<CellIndex>(words[3].toInt()));
         puzzle.pickLetter(pickerButtonForKey(0, words[1]).value());
+    } else if (words[0] == QLatin1String("F3")) {
+        puzzle.checkWord();
+    } else if (words[0] == QLatin1String("F4")) {
+        puzzle.revealLetter();
     } else if (words[0] == QLatin1String("check")) {
         puzzle.checkAnswers();
     } else if (words[0] == QLatin1String("back")) {
@@ -156,8 +160,44 @@ private slots:
 
     void bytesReadBack()
     {
-        const PuzzleProgress progress = progressAfter({"type к", "type у", "check", "back", "pick а at 41"});
+        const PuzzleProgress progress =
+            progressAfter({"type к", "type у", "check", "back", "pick а at 41", "type м", "F3", "F4"});
+        QCOMPARE(progress.wordChecks, 1);
+        QCOMPARE(progress.lettersShown, 1);
         QCOMPARE(parseProgress(progressBytes(progress, FINGERPRINT), FINGERPRINT), progress);
+    }
+
+    void progressWithoutHintCountsReadsAsNoneUsed()
+    {
+        QByteArray bytes = progressBytes(progressAfter({"type к"}), FINGERPRINT);
+        bytes.replace(",\"lettersShown\":0", "").replace(",\"wordChecks\":0", "");
+        QVERIFY(!bytes.contains("wordChecks"));
+        const auto read = parseProgress(bytes, FINGERPRINT);
+        QVERIFY(read);
+        QCOMPARE(read->hintsUsed(), 0);
+    }
+
+    // What a check's record names: every word with a wrong or empty letter.
+    void missedWordsOfACheck_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("missed");
+        QTest::newRow("nothing entered") << QStringList{"check"} << QStringList{"1→", "2↓"};
+        QTest::newRow("a wrong letter at the crossing") << QStringList{"type к", "type у", "type т", "pick с at 21", "pick а at 41", "check"}
+                                                       << QStringList{"1→", "2↓"};
+        QTest::newRow("one word right") << QStringList{"type к", "type о", "type т", "check"} << QStringList{"2↓"};
+        QTest::newRow("solved") << QStringList{"type к", "type о", "type т", "pick с at 21", "pick а at 41", "check"}
+                                << QStringList{};
+    }
+    void missedWordsOfACheck()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, missed);
+        Puzzle puzzle;
+        puzzle.load(catAndWasp());
+        for (const QString &step : steps)
+            play(puzzle, step);
+        QCOMPARE(puzzle.missedWords(), missed);
     }
 
     void progressOfAnotherCrosswordIsNotRead_data()

@@ -88,10 +88,24 @@ void press(Puzzle &puzzle, const Key &key)
         puzzle.pickLetter(*k);
 }
 
+// The hints' keys belong to the window, wherever the focus is.
+bool pressWindowKey(Puzzle &puzzle, const QString &name)
+{
+    if (name == QLatin1String("F3"))
+        puzzle.checkWord();
+    else if (name == QLatin1String("F4"))
+        puzzle.revealLetter();
+    else
+        return false;
+    return true;
+}
+
 void pressKeys(Puzzle &puzzle, const QJsonArray &keys)
 {
     for (const QJsonValue item : keys) {
         const QString name = item.toString();
+        if (pressWindowKey(puzzle, name))
+            continue;
         if (const std::optional<Key> key = namedKey(name)) {
             press(puzzle, *key);
             continue;
@@ -112,12 +126,26 @@ int pickerButton(const QString &caption)
     qFatal("no picker button %s", qPrintable(caption));
 }
 
+// The cell's context menu: the right click puts the cursor there.
+void menu(Puzzle &puzzle, CellIndex cell, const QString &entry)
+{
+    puzzle.placeCursor(cell);
+    if (entry == QStringLiteral("Проверить слово"))
+        puzzle.checkWord();
+    else if (entry == QStringLiteral("Открыть букву"))
+        puzzle.revealLetter();
+    else
+        qFatal("a menu entry the table does not know: %s", qPrintable(entry));
+}
+
 void apply(Puzzle &puzzle, const QJsonObject &step)
 {
     if (step.contains(QLatin1String("click")))
         puzzle.showPicker(cellOf(step[QLatin1String("click")]));
     else if (step.contains(QLatin1String("keys")))
         pressKeys(puzzle, step[QLatin1String("keys")].toArray());
+    else if (step.contains(QLatin1String("menu")))
+        menu(puzzle, cellOf(step[QLatin1String("at")]), step[QLatin1String("menu")].toString());
     else if (step.contains(QLatin1String("pick")))
         puzzle.pickLetter(pickerButton(step[QLatin1String("pick")].toString()));
     else if (step[QLatin1String("press")].toString() == QStringLiteral("закончить"))
@@ -191,7 +219,8 @@ QJsonArray yellowOf(const Puzzle &puzzle)
     QJsonArray yellow;
     for (int i = 0; i < crossword::CELL_COUNT; ++i) {
         const auto cell = static_cast<CellIndex>(i);
-        if (puzzle.isLetterCell(cell) && puzzle.colour(cell) == CellColour::Yellow)
+        const CellColour colour = puzzle.colour(cell);
+        if (puzzle.isLetterCell(cell) && (colour == CellColour::Yellow || colour == CellColour::WordChecked))
             yellow.append(QJsonArray{crossword::rowOf(cell), crossword::columnOf(cell)});
     }
     return yellow;
@@ -216,6 +245,8 @@ QJsonValue seen(const Puzzle &puzzle, const QString &field, const crossword::Cro
         return logOf(puzzle);
     if (field == QLatin1String("yellow"))
         return yellowOf(puzzle);
+    if (field == QLatin1String("hints"))
+        return QJsonArray{puzzle.progress().wordChecks, puzzle.progress().lettersShown};
     return QStringLiteral("(a field the table does not know)");
 }
 

@@ -613,7 +613,8 @@ class SolvingTest(PageTest):
 # The table's keys as chromedriver types them; any other item is typed as text.
 TABLE_KEYS = {"Tab": Keys.TAB, "Backspace": Keys.BACKSPACE, "Delete": Keys.DELETE, "Enter": Keys.ENTER,
               "Space": Keys.SPACE, "Escape": Keys.ESCAPE, "ArrowLeft": Keys.ARROW_LEFT,
-              "ArrowRight": Keys.ARROW_RIGHT, "ArrowUp": Keys.ARROW_UP, "ArrowDown": Keys.ARROW_DOWN}
+              "ArrowRight": Keys.ARROW_RIGHT, "ArrowUp": Keys.ARROW_UP, "ArrowDown": Keys.ARROW_DOWN,
+              "F3": Keys.F3, "F4": Keys.F4}
 
 # What the page shows, read at once: the entries, the cursor (the grid's one stop
 # for Tab), the tinted cells and the yellow ones, whether the keys go to the grid
@@ -635,6 +636,9 @@ return {
   message: document.getElementById('message').textContent,
   clues: !document.getElementById('clues').hidden,
   log: [...document.querySelectorAll('#Combo1 li')].map((li) => li.textContent),
+  hints: [GridPage.state().wordChecks, GridPage.state().lettersShown],
+  menu: document.getElementById('menu').hidden ? null
+    : [...document.querySelectorAll('#menu button')].map((b) => b.firstChild.textContent),
 };
 """
 
@@ -651,6 +655,55 @@ def word_through(letters, cell, direction):
     while letter(cells[-1] + step):
         cells.append(cells[-1] + step)
     return cells if len(cells) >= 2 else []
+
+
+class HintsTest(PageTest):
+    """The teacher's switch: gridtool html --no-hints, and site following no-hints."""
+
+    def page(self, *options):
+        drawn = PAGES.cases["crosswords"]["пушкин"]
+        path = os.path.join(PAGES.dir, "hints-" + "-".join(options))
+        numbers = {r * COLUMNS + c: number for r, c, number in drawn["numbers"]}
+        write_crossword(path, drawn_cells(drawn["rows"]), numbers, drawn["clues"])
+        made = run("html", *options, path, path + ".html")
+        self.assertEqual(made.returncode, 0, made.stderr)
+        return path + ".html"
+
+    def test_hints_and_their_menu_are_there_unless_switched_off(self):
+        for options, entries in [((), ["Проверить слово", "Открыть букву", "Клавиши"]), (("--no-hints",), ["Клавиши"])]:
+            with self.subTest(options=options):
+                self.open(self.page(*options))
+                self.js("document.querySelector('[data-cell][tabindex=\"0\"]').focus()")
+                self.keys("пы")
+                self.keys(Keys.F3)
+                self.keys(Keys.F4)
+                shown = self.js(SHOWN)
+                self.assertEqual(shown["hints"], [1, 1] if not options else [0, 0])
+                self.assertEqual(len(shown["yellow"]), 1 if not options else 0)
+                ActionChains(self.driver).context_click(self.cell(4 * COLUMNS + 3)).perform()
+                self.assertEqual(self.js(SHOWN)["menu"], entries)
+                self.driver.find_elements(By.CSS_SELECTOR, "#menu button")[-1].click()
+                keys = self.driver.find_element(By.CSS_SELECTOR, "#keys pre").text
+                self.assertEqual("F3 — проверить слово" in keys, not options)
+                self.assertEqual("выключены" in keys, bool(options))
+
+
+
+class SiteHintsTest(unittest.TestCase):
+    """gridtool site follows the catalogue's no-hints file: no browser needed."""
+
+    def test_site_follows_the_catalogues_no_hints(self):
+        folder = os.path.join(PAGES.dir, "no-hints-class")
+        shutil.copytree(EXAMPLES, folder)
+        open(os.path.join(folder, "no-hints"), "w").close()
+        out = os.path.join(PAGES.dir, "no-hints-site")
+        made = run("site", folder, out)
+        self.assertEqual(made.returncode, 0, made.stderr)
+        pages = [name for name in os.listdir(out) if name != "index.html" and name.endswith(".html")]
+        self.assertTrue(pages)
+        for name in pages:
+            with open(os.path.join(out, name), encoding="utf-8") as file:
+                self.assertIn('data-hints="off"', file.read())
 
 
 class SolvingCasesTest(PageTest):
@@ -688,6 +741,11 @@ class SolvingCasesTest(PageTest):
                     ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
                 else:
                     self.keys(TABLE_KEYS.get(key, key))
+        elif "menu" in step:
+            row, column = step["at"]
+            ActionChains(self.driver).context_click(self.cell(row * COLUMNS + column)).perform()
+            entries = self.driver.find_elements(By.CSS_SELECTOR, "#menu button")
+            [entry for entry in entries if entry.text.startswith(step["menu"])][0].click()
         elif "pick" in step:
             k = 33 if step["pick"] == "blank" else PAGES.gridplay["captions"].index(step["pick"]) + 1
             self.driver.find_element(By.ID, "Command3-%d" % k).click()
@@ -728,6 +786,8 @@ class SolvingCasesTest(PageTest):
             return [[int(number) for number in line.split("-")] for line in shown["log"]]
         if field == "yellow":
             return [[i // COLUMNS, i % COLUMNS] for i in sorted(shown["yellow"])]
+        if field == "hints":
+            return shown["hints"]
         self.fail("a field the table does not know: " + field)
 
 
