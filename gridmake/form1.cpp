@@ -3,6 +3,7 @@
 #include "boxcharacters.h"
 #include "boxvalidator.h"
 #include "crosswordfile.h"
+#include "crosswordtitle.h"
 #include "foreignsave.h"
 #include "grideditor.h"
 #include "installedfamily.h"
@@ -398,6 +399,7 @@ bool Form1::openFile(const QString &path)
         dialogs_->showError(this, error->message());
         return false;
     }
+    unsavedPublishedName_.clear();
     showEverything();
     return true;
 }
@@ -418,6 +420,7 @@ bool Form1::openOrStart(const QString &path)
     if (file.exists() || file.isSymLink())
         return openFile(path);
     model_.clear(path);
+    unsavedPublishedName_.clear();
     showEverything();
     return true;
 }
@@ -427,6 +430,7 @@ void Form1::newGrid()
     if (!settleUnsavedChanges())
         return;
     model_.clear();
+    unsavedPublishedName_.clear();
     showEverything();
 }
 
@@ -445,7 +449,7 @@ bool Form1::saveCrosswordAs()
     const auto foreign = foreignKindOf(path);
     if (!foreign)
         return saveTo(path, true);
-    if (auto error = writeAs(*foreign, path, model_.crossword(), sheetTitle())) {
+    if (auto error = writeAs(*foreign, path, model_.crossword(), crosswordTitle(publishedName(), path))) {
         dialogs_->showError(this, error->message());
         return false;
     }
@@ -458,9 +462,15 @@ bool Form1::saveTo(const QString &path, bool makeItOpen)
 {
     if (!mayWrite(path))
         return false;
+    const QString published = publishedName();
     if (auto error = makeItOpen ? model_.saveAs(path) : model_.save(path)) {
         dialogs_->showError(this, error->message());
         return false;
+    }
+    // The crossword keeps the name it was published under in the file it now is.
+    if (makeItOpen && !published.isEmpty()) {
+        QSettings settings = editorSettings();
+        rememberPublishedName(settings, path, published);
     }
     showTexts();
     showTitle();
@@ -536,10 +546,15 @@ void Form1::switchBox()
     editor_->edit({at->cell, at->box == Box::Letter ? Box::Number : Box::Letter}, Qt::OtherFocusReason);
 }
 
-// The sheets are titled by the file's name, as gridtool titles them.
 QString Form1::sheetTitle() const
 {
-    return QFileInfo(model_.savePath()).fileName();
+    return crosswordTitle(publishedName(), model_.savePath());
+}
+
+// Remembered for the open file; a crossword in no file has it until another is opened or started.
+QString Form1::publishedName() const
+{
+    return model_.openPath().isEmpty() ? unsavedPublishedName_ : publishedNameOf(editorSettings(), model_.openPath());
 }
 
 void Form1::printWorksheet()
@@ -577,6 +592,10 @@ void Form1::publishToCatalogue()
         return;
     }
     settings.setValue(CATALOGUE_KEY, folder);
+    if (model_.openPath().isEmpty())
+        unsavedPublishedName_ = name;
+    else
+        rememberPublishedName(settings, model_.openPath(), name);
     dialogs_->showNote(this, gridtool::publishedLines(request, outcome).join(u'\n'));
 }
 

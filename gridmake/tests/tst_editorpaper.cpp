@@ -3,6 +3,7 @@
 // gridtool add does, «Записать как» by the name's ending, the class's results.
 #include "editortesting.h"
 #include "form1.h"
+#include "pdftext.h"
 #include "resultswindow.h"
 #include "utf8text.h"
 #include "worksheetpreview.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -72,6 +74,31 @@ private:
         QVERIFY(form_->openFile(n("животные")));
     }
 
+    // Publishes into a fresh catalogue "класс" under `name`, the name offered when empty.
+    void publishAs(const QString &name)
+    {
+        dialogs_->catalogueFolder = QDir(n("класс")).absolutePath();
+        QDir().mkpath(dialogs_->catalogueFolder);
+        dialogs_->publishName = name;
+        QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_->errors, QStringList());
+    }
+
+    // The words on the first page of the sheet the print preview shows, printed into a PDF file.
+    QStringList previewedWords()
+    {
+        QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
+        auto *preview = opened<WorksheetPreview>();
+        if (!preview)
+            return {};
+        const QString path = QDir(n(".")).absoluteFilePath(n("preview.pdf"));
+        preview->printer()->setOutputFileName(path);
+        preview->pages()->print();
+        preview->close();
+        const auto words = pdfWords(path);
+        return words ? textsOn(*words, 1) : QStringList{n("<no pdftotext>")};
+    }
+
     template <typename Window>
     Window *opened()
     {
@@ -111,6 +138,71 @@ private slots:
         const int keyInk = inkOf(pages->grab().toImage());
         QVERIFY2(keyInk > sheetInk * 11 / 10, qPrintable(QStringLiteral("%1 %2").arg(sheetInk).arg(keyInk)));
         QCOMPARE(pages->pageCount(), 1);
+    }
+
+    // The heading and the name offered: the name published under, else the file's,
+    // «Кроссворд» for a crossword in no file; remembered for the file opened again.
+    void theCrosswordIsNamedAsTheTeacherKnowsIt_data()
+    {
+        QTest::addColumn<bool>("fileOpen");
+        QTest::addColumn<QString>("publishedAs"); // empty: not published
+        QTest::addColumn<QString>("title");
+        QTest::newRow("in no file") << false << QString() << n("Кроссворд");
+        QTest::newRow("in no file, published") << false << n("Звери") << n("Звери");
+        QTest::newRow("the open file") << true << QString() << n("животные");
+        QTest::newRow("the open file, published under another name") << true << n("Звери") << n("Звери");
+    }
+    void theCrosswordIsNamedAsTheTeacherKnowsIt()
+    {
+        QFETCH(bool, fileOpen);
+        QFETCH(QString, publishedAs);
+        QFETCH(QString, title);
+        if (fileOpen)
+            openSample();
+        else
+            form_->findChild<QPlainTextEdit *>(n("Text3"))->setPlainText(n("По горизонтали:\n1. Кто мяукает"));
+        if (!publishedAs.isEmpty()) {
+            publishAs(publishedAs);
+            if (fileOpen) {
+                QVERIFY(form_->openFile(SAMPLE));
+                QVERIFY(form_->openFile(n("животные")));
+            }
+        }
+        const QStringList words = previewedWords();
+        QVERIFY2(words.contains(title), qPrintable(words.join(u' ')));
+        QVERIFY(!words.contains(n("crossword")));
+        QCOMPARE(form_->findChild<WorksheetPreview *>()->windowTitle(), n("Печать: ") + title);
+        dialogs_->offeredNames.clear();
+        publishAs(QString());
+        QCOMPARE(dialogs_->offeredNames, QStringList{title});
+    }
+
+    // A worksheet saved under a name of its own is headed by it, unless the crossword was published.
+    void aWorksheetSavedAsIsHeadedByItsName_data()
+    {
+        QTest::addColumn<bool>("fileOpen");
+        QTest::addColumn<QString>("publishedAs");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("in no file") << false << QString() << n("урок");
+        QTest::newRow("the open file") << true << QString() << n("урок");
+        QTest::newRow("published") << true << n("Звери") << n("Звери");
+    }
+    void aWorksheetSavedAsIsHeadedByItsName()
+    {
+        QFETCH(bool, fileOpen);
+        QFETCH(QString, publishedAs);
+        QFETCH(QString, title);
+        if (fileOpen)
+            openSample();
+        if (!publishedAs.isEmpty())
+            publishAs(publishedAs);
+        dialogs_->savePath = QDir(n(".")).absoluteFilePath(n("урок.pdf"));
+        QTest::keyClick(form_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_->errors, QStringList());
+        const auto words = pdfWords(dialogs_->savePath);
+        if (!words)
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QVERIFY2(textsOn(*words, 1).contains(title), qPrintable(textsOn(*words, 1).join(u' ')));
     }
 
     void publishing_data()
