@@ -564,12 +564,11 @@ void Form1::printWorksheet()
     preview->open();
 }
 
-// What is published is the file as saved: unsaved changes are saved first. The
-// catalogue published to is offered next time, and its results are the class's.
+// What is published is the crossword the window shows, saved or not; the
+// editor's own file is left as it is. The catalogue published to is offered
+// next time, and its results are the class's.
 void Form1::publishToCatalogue()
 {
-    if ((model_.isModified() || !QFileInfo::exists(model_.savePath())) && !saveCrossword())
-        return;
     QSettings settings = editorSettings();
     const QString folder = dialogs_->askCatalogueFolder(this, settings.value(CATALOGUE_KEY).toString());
     if (folder.isEmpty())
@@ -577,7 +576,7 @@ void Form1::publishToCatalogue()
     const QString name = dialogs_->askPublishName(this, sheetTitle());
     if (name.isEmpty())
         return;
-    gridtool::PublishRequest request{model_.savePath(), name, folder, false};
+    gridtool::PublishRequest request{{}, name, folder, false, model_.crossword()};
     gridtool::PublishOutcome outcome = gridtool::publishCrossword(request);
     if (outcome.taken) {
         const QString question = QStringLiteral("Кроссворд «%1» уже есть в каталоге «%2». Заменить?")

@@ -268,6 +268,36 @@ private slots:
         }
     }
 
+    // What the window shows is published; the editor's file is not written, and
+    // what is unsaved stays unsaved.
+    void publishingWritesNoFileOfTheEditors_data()
+    {
+        QTest::addColumn<bool>("fileOpen");
+        QTest::newRow("a crossword in no file") << false;
+        QTest::newRow("the open file, changed") << true;
+    }
+    void publishingWritesNoFileOfTheEditors()
+    {
+        QFETCH(bool, fileOpen);
+        if (fileOpen)
+            openSample();
+        form_->findChild<QPlainTextEdit *>(n("Text3"))->setPlainText(n("По горизонтали:\n1. Кто мяукает"));
+        const QStringList before = QDir(n(".")).entryList(QDir::Files);
+        const QByteArray file = bytesOf(n("животные"));
+
+        publishAs(n("Кот"));
+
+        QCOMPARE(QDir(n(".")).entryList(QDir::Files), before);
+        QVERIFY(!QFileInfo::exists(n("crossword")));
+        QCOMPARE(bytesOf(n("животные")), file);
+        const auto published = crossword::readCrossword(n("класс/Crs/Кот"));
+        QVERIFY(published);
+        QCOMPARE(published.value().clueText, n("По горизонтали:\r\n1. Кто мяукает\r\n"));
+        QCOMPARE(form_->isWindowModified(), fileOpen);
+        form_->close(); // asks about the unsaved changes; the answer "cancel" keeps the window
+        QCOMPARE(dialogs_->closeQuestions.size(), 1);
+    }
+
     // The next publication, and the class's results, start where the last went.
     void theCatalogueIsRemembered()
     {
