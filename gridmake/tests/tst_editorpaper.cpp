@@ -13,6 +13,7 @@
 #include "crosswordfile.h"
 #include "windows1251.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QTest>
 
 using namespace gridmake;
@@ -203,6 +205,31 @@ private slots:
         if (!words)
             QSKIP("pdftotext (poppler-utils) is not installed");
         QVERIFY2(textsOn(*words, 1).contains(title), qPrintable(textsOn(*words, 1).join(u' ')));
+    }
+
+    // Qt's print button stands in the tool bar as the dialog opens, not behind its «››».
+    void thePrintButtonIsInSight()
+    {
+        openSample();
+        QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
+        auto *preview = opened<WorksheetPreview>();
+        QVERIFY(preview);
+        auto *tools = preview->findChild<QToolBar *>();
+        QVERIFY(tools);
+        const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        QAction *action = nullptr;
+        for (QAction *each : tools->actions()) {
+            if (each->text() == print)
+                action = each;
+        }
+        QVERIFY(action);
+        QWidget *button = tools->widgetForAction(action);
+        QTRY_VERIFY(button && button->isVisible());
+        QVERIFY(tools->rect().contains(button->geometry()));
+        for (QWidget *choice : {static_cast<QWidget *>(preview->sheetChoice()), static_cast<QWidget *>(preview->wordBankChoice())}) {
+            QVERIFY(choice->isVisible());
+            QVERIFY(preview->rect().contains(QRect(choice->mapTo(preview, QPoint()), choice->size())));
+        }
     }
 
     void publishing_data()
