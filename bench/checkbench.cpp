@@ -17,8 +17,8 @@ using crossword::CellIndex;
 // The picker button that writes `letter`, or the first one when none does.
 int buttonFor(const QString &letter)
 {
-    for (int k = 1; k <= gridplay::PICKER_LETTER_COUNT; ++k) {
-        if (gridplay::pickerButtonCaption(k) == letter)
+    for (int k = 1; k <= gridplay::PICKER_LETTER_BUTTONS; ++k) {
+        if (gridplay::pickerButtonCaption(k, crossword::Alphabet::Russian) == letter)
             return k;
     }
     return 1;
@@ -30,7 +30,7 @@ void fillEntries(gridplay::Puzzle &puzzle, bool wrong)
     for (CellIndex i = 0; i < CELL_COUNT; ++i) {
         const int right = buttonFor(puzzle.cellTable()(i, crossword::CellTable::LETTER));
         puzzle.showPicker(i);
-        puzzle.pickLetter(wrong ? right % gridplay::PICKER_LETTER_COUNT + 1 : right);
+        puzzle.pickLetter(wrong ? right % gridplay::PICKER_LETTER_BUTTONS + 1 : right);
     }
 }
 

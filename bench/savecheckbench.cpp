@@ -26,7 +26,7 @@ crossword::Crossword sample()
 void saveCheck(benchmark::State &state, const crossword::Crossword &crossword, bool firstOfRun)
 {
     auto speller = std::make_unique<crossword::Speller>();
-    if (!speller->isReady()) {
+    if (!speller->isReady(crossword::Alphabet::Russian)) {
         state.SkipWithError("no Russian dictionary");
         return;
     }

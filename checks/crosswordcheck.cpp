@@ -1,5 +1,6 @@
 #include "crosswordcheck.h"
 
+#include "listreport.h"
 #include "pickeralphabet.h"
 #include "wordruns.h"
 
@@ -11,17 +12,20 @@ namespace {
 
 using Kind = CrosswordProblem::Kind;
 
-QString whyUnenterable(const QString &letter)
+// Why the pupil cannot enter `letter`, which the crossword's picker lacks even
+// folded as the solver folds a typed letter (capitals, «ё»).
+QString whyUnenterable(const QString &letter, Alphabet alphabet)
 {
     if (letter.size() > 1)
         return QStringLiteral("в клетке несколько знаков «%1», а ученик вводит одну букву").arg(letter);
     const QChar c = letter.front();
+    const QString only = alphabet == Alphabet::English ? QStringLiteral("латинские") : QStringLiteral("русские");
     if (c == QLatin1Char(' '))
         return QStringLiteral("ответ — пробел, а ученик может только оставить клетку пустой");
-    if (c.isLetter() && c.script() == QChar::Script_Cyrillic && c.isUpper())
-        return QStringLiteral("заглавная буква «%1», а на кнопках только строчные").arg(letter);
-    if (c.isLetter() && c.script() == QChar::Script_Latin)
-        return QStringLiteral("латинская буква «%1», а на кнопках только русские").arg(letter);
+    if (const std::optional<Alphabet> other = alphabetOfLetter(c))
+        return QStringLiteral("%1 буква «%2», а кроссворд %3: на кнопках только %4 буквы")
+            .arg(*other == Alphabet::English ? QStringLiteral("латинская") : QStringLiteral("русская"), letter,
+                 alphabet == Alphabet::English ? QStringLiteral("английский") : QStringLiteral("русский"), only);
     if (c.isLetter())
         return QStringLiteral("буквы «%1» нет на кнопках выбора букв").arg(letter);
     if (c.isDigit())
@@ -31,7 +35,7 @@ QString whyUnenterable(const QString &letter)
 
 class Checker {
 public:
-    explicit Checker(const CellTable &cells) : cells_(cells), runs_(findWordRuns(cells)) {}
+    explicit Checker(const CellTable &cells) : cells_(cells), runs_(findWordRuns(cells)), alphabet_(alphabetOf(cells)) {}
 
     QList<CrosswordProblem> run()
     {
@@ -60,8 +64,9 @@ private:
                     QStringLiteral("номер «%1» стоит в клетке без буквы, ученик его не увидит").arg(number(cell)));
             return;
         }
-        if (!isPickerLetter(letter))
-            add(Kind::UnenterableLetter, cell, QStringLiteral("этот ответ не ввести: %1").arg(whyUnenterable(letter)));
+        if (!isPickerLetter(pickerFolded(letter), alphabet_))
+            add(Kind::UnenterableLetter, cell,
+                QStringLiteral("этот ответ не ввести: %1").arg(whyUnenterable(letter, alphabet_)));
         if (hasNumber(cell) && !startsWord(cell))
             add(Kind::NumberWithoutWord, cell,
                 QStringLiteral("номер «%1» стоит там, где не начинается ни одно слово").arg(number(cell)));
@@ -78,6 +83,7 @@ private:
 
     const CellTable &cells_;
     const QList<WordRun> runs_;
+    const Alphabet alphabet_;
     QList<CrosswordProblem> problems_;
 };
 
@@ -88,6 +94,16 @@ QList<CrosswordProblem> checkCrossword(const Crossword &crossword)
     QList<CrosswordProblem> problems = Checker(crossword.cells).run();
     if (crossword.clueText.trimmed().isEmpty())
         problems.append({Kind::EmptyClues, std::nullopt, 0, QStringLiteral("текст вопросов пуст")});
+    const QStringList lines = QString(crossword.clueText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        if (lines[at].trimmed() == notInCrosswordHeading()) {
+            problems.append({Kind::LinesNotLaidOut, std::nullopt, static_cast<int>(at + 1),
+                             QStringLiteral("в тексте вопросов остались строки под заголовком «%1» — ученик их "
+                                            "увидит: исправьте их и составьте кроссворд снова или удалите")
+                                 .arg(notInCrosswordHeading())});
+            break;
+        }
+    }
     return problems;
 }
 

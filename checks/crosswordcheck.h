@@ -1,7 +1,9 @@
 #pragma once
 // What a teacher wants to hear about a crossword before a lesson: answers the
-// pupil cannot type, numbers nobody will see or that mark no word, letters in no
-// word, words without a number, and an empty clue text.
+// pupil cannot type (no letter of the crossword's alphabet even as the solver
+// folds a typed one: capitals, «ё»), numbers nobody will see or that mark no word, letters in no
+// word, words without a number, an empty clue text, and the lines a layout left
+// out still standing below «Не вошли в кроссворд:».
 
 #include "crosswordproblem.h"
 

@@ -20,6 +20,7 @@ struct CrosswordProblem {
         LoneLetter,          // a letter cell in no word across or down
         WordWithoutNumber,   // a word whose first cell has no number
         EmptyClues,          // nothing to read in the clue pane
+        LinesNotLaidOut,     // the lines a layout left out still below their heading
         // what a crossword a program writes must also be
         NumberOutOfOrder,    // not the number the reading-order rule gives
         ClueLineMalformed,   // a line of the clue text that is no heading and no "N. clue"

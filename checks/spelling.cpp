@@ -1,6 +1,7 @@
 #include "spelling.h"
 
 #include "pickeralphabet.h"
+#include "teacherwords.h"
 
 #include <QSet>
 
@@ -10,19 +11,20 @@ namespace crossword {
 
 namespace {
 
-bool isPickerLetterInAnyCase(QChar c)
+// Letters of one picker in any case, «ё» too; hyphens between them allowed when
+// `hyphens` is set.
+bool isWordOfOneAlphabet(QStringView word, bool hyphens)
 {
-    return PICKER_ALPHABET.contains(c.toLower());
-}
-
-bool isRussianLetter(QChar c)
-{
-    return c.toLower() == u'ё' || isPickerLetterInAnyCase(c);
-}
-
-bool isRussianWord(QStringView word)
-{
-    return std::all_of(word.begin(), word.end(), [](QChar c) { return c == QLatin1Char('-') || isRussianLetter(c); });
+    std::optional<Alphabet> alphabet;
+    for (QChar c : word) {
+        if (hyphens && c == QLatin1Char('-'))
+            continue;
+        const std::optional<Alphabet> own = alphabetOfLetter(c);
+        if (!own || (alphabet && *alphabet != *own))
+            return false;
+        alphabet = own;
+    }
+    return alphabet.has_value();
 }
 
 PossibleTypo typo(const QString &word, Speller &speller)
@@ -71,23 +73,36 @@ QString PossibleTypo::text() const
     QString where;
     if (run)
         where = QStringLiteral("слово %1 %2 ").arg(run->number).arg(directionName(run->direction));
-    QString phrase = QStringLiteral("%1«%2» — возможно, опечатка").arg(where, word);
     if (suggestions.isEmpty())
-        return phrase + QStringLiteral(": такого слова нет в словаре");
-    return phrase + QStringLiteral("; в словаре есть: ") + suggestions.join(QStringLiteral(", "));
+        return QStringLiteral("%1«%2» — нет в словаре — если это имя или термин, добавьте его в %3")
+            .arg(where, word, QLatin1String(TEACHER_WORDS_FILE_NAME));
+    return QStringLiteral("%1«%2» — возможно, опечатка; в словаре есть: ").arg(where, word)
+           + suggestions.join(QStringLiteral(", "));
 }
 
 std::optional<PossibleTypo> misspelledAnswer(const QString &answer, Speller &speller)
 {
-    const bool enterable = std::all_of(answer.begin(), answer.end(), isPickerLetterInAnyCase);
-    if (!speller.isReady() || answer.isEmpty() || !enterable)
+    if (!isWordOfOneAlphabet(answer, false) || !speller.isReady(alphabetOfWord(answer)))
         return std::nullopt;
     const QString word = answer.toLower();
     QString name = word;
     name[0] = name[0].toUpper();
     if (speller.knows(word) || speller.knows(name))
         return std::nullopt;
+    const bool capitalised = answer.front().isUpper() && answer != answer.toUpper();
+    if (capitalised)
+        return PossibleTypo{name, {}, std::nullopt, 0};
     return typo(word, speller);
+}
+
+QList<PossibleTypo> misspelledListedWord(const ListedWord &word, Speller &speller)
+{
+    QList<PossibleTypo> typos;
+    for (const QString &part : word.writtenParts()) {
+        if (auto found = misspelledAnswer(part, speller))
+            typos.append(*found);
+    }
+    return typos;
 }
 
 QList<PossibleTypo> misspelledAnswers(const CellTable &cells, Speller &speller)
@@ -105,14 +120,13 @@ QList<PossibleTypo> misspelledAnswers(const CellTable &cells, Speller &speller)
 QList<PossibleTypo> misspelledClueWords(const QString &clueText, Speller &speller)
 {
     QList<PossibleTypo> typos;
-    if (!speller.isReady())
-        return typos;
     QSet<QString> seen;
     for (const ClueWord &clueWord : clueWords(clueText)) {
-        if (clueWord.word.size() < 2 || !isRussianWord(clueWord.word) || seen.contains(clueWord.word))
+        if (clueWord.word.size() < 2 || !isWordOfOneAlphabet(clueWord.word, true)
+            || alphabetOfWord(clueWord.word) != Alphabet::Russian || seen.contains(clueWord.word))
             continue;
         seen.insert(clueWord.word);
-        if (speller.knows(clueWord.word))
+        if (!speller.isReady(Alphabet::Russian) || speller.knows(clueWord.word))
             continue;
         PossibleTypo found = typo(clueWord.word, speller);
         found.clueLine = clueWord.line;
@@ -121,11 +135,11 @@ QList<PossibleTypo> misspelledClueWords(const QString &clueText, Speller &spelle
     return typos;
 }
 
-QString spellingNote(const Speller &speller)
+QString spellingNote(Speller &speller, Alphabet alphabet)
 {
-    if (speller.isReady())
+    if (speller.isReady(alphabet))
         return {};
-    return QStringLiteral("Орфография не проверена: %1.").arg(speller.unavailableReason());
+    return QStringLiteral("Орфография не проверена: %1.").arg(speller.unavailableReason(alphabet));
 }
 
 } // namespace crossword

@@ -1,11 +1,13 @@
 #include "teacherwords.h"
 
 #include "catalogue.h"
+#include "textfile.h"
 #include "windows1251.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace crossword {
@@ -29,6 +31,40 @@ Result<QStringList> readTeacherWords(const QString &path)
     if (!bytes)
         return bytes.error();
     return parseTeacherWords(bytes.value());
+}
+
+Result<QStringList> appendTeacherWords(const QString &catalogueFolder, const QStringList &words)
+{
+    const QString path = QDir(catalogueFolder).filePath(QLatin1String(TEACHER_WORDS_FILE_NAME));
+    QByteArray bytes;
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        Result<QByteArray> read = loadCatalogue(path);
+        if (!read)
+            return read.error();
+        bytes = read.value();
+    }
+    const bool utf8 = bytes.isEmpty() || detectEncoding(bytes) == TextEncoding::Utf8;
+    QSet<QString> present;
+    for (const QString &word : parseTeacherWords(bytes))
+        present.insert(word.toLower().replace(u'ё', u'е'));
+    QStringList added;
+    for (const QString &word : words) {
+        const QString key = QString(word).toLower().replace(u'ё', u'е');
+        if (word.isEmpty() || present.contains(key))
+            continue;
+        present.insert(key);
+        added.append(word);
+    }
+    if (added.isEmpty())
+        return added;
+    const QString lineEnd = bytes.contains("\r\n") || bytes.isEmpty() ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QString text = added.join(lineEnd) + lineEnd;
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        text.prepend(lineEnd);
+    bytes += utf8 ? text.toUtf8() : windows1251::encode(text);
+    if (std::optional<FileError> fault = saveFileAtomically(path, bytes))
+        return *fault;
+    return added;
 }
 
 std::optional<FileError> addTeacherWords(Speller &speller, const QString &catalogueFolder)

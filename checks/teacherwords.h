@@ -22,6 +22,11 @@ QStringList parseTeacherWords(const QByteArray &bytes);
 // The words of the file at `path`; none, and no error, when there is no such file.
 Result<QStringList> readTeacherWords(const QString &path);
 
+// Adds `words` not yet in `catalogueFolder`/words.txt (in any case, «е» standing for
+// «ё») at its end, one a line, in the file's own encoding; a missing file is made
+// in UTF-8. The words added, or the file's fault.
+Result<QStringList> appendTeacherWords(const QString &catalogueFolder, const QStringList &words);
+
 // Gives `speller` the words of `catalogueFolder`/words.txt, in place of any list
 // before; the file's fault when it is there but cannot be read (the speller then
 // keeps no own words).

@@ -4,11 +4,8 @@
 #include "textfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
-
-#include <cerrno>
 
 namespace classresults {
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace classresults {
@@ -31,11 +32,19 @@ QString numberText(double value)
     return QString::number(value, 'f', value == std::floor(value) ? 0 : 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// Counts come from lines anyone can write: a sum too large for the type stays at
+// its largest rather than overflowing.
+std::int64_t sumOf(std::int64_t a, std::int64_t b)
+{
+    std::int64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
+}
+
 QString durationText(std::int64_t seconds)
 {
     if (seconds < 60)
         return QStringLiteral("%1 с").arg(seconds);
-    return QStringLiteral("%1 мин").arg((seconds + 30) / 60);
+    return QStringLiteral("%1 мин").arg(seconds / 60 + (seconds % 60 >= 30 ? 1 : 0));
 }
 
 QString outcomeText(const std::optional<Outcome> &outcome)
@@ -139,11 +148,11 @@ std::optional<std::int64_t> timeSpent(const QList<ResultRecord> &checks)
         if (!check.seconds)
             return std::nullopt;
         if (previous && check.time.addSecs(-*check.seconds) > previous->time)
-            total += std::exchange(opening, 0);
+            total = sumOf(total, std::exchange(opening, 0));
         opening = *check.seconds;
         previous = &check;
     }
-    return total + opening;
+    return sumOf(total, opening);
 }
 
 } // namespace
@@ -161,9 +170,9 @@ Outcome outcomeOf(const QList<ResultRecord> &checks)
     qsizetype counted = 0;
     for (const ResultRecord &check : checks) {
         if (check.attempt <= last)
-            earlier += last;
+            earlier = sumOf(earlier, last);
         last = check.attempt;
-        outcome = {check.solved, earlier + check.attempt, check.errors, std::nullopt, check.hints};
+        outcome = {check.solved, sumOf(earlier, check.attempt), check.errors, std::nullopt, check.hints};
         ++counted;
         if (check.solved)
             break;

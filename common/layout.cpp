@@ -12,14 +12,23 @@ namespace crossword {
 
 namespace {
 
-// The answer as the search's letter codes, or nothing when it cannot be laid out.
-std::optional<LetterCodes> codesOf(const QString &answer)
+// The alphabet of the first answer's first letter: a crossword has one.
+Alphabet alphabetOfWords(const QList<ListedWord> &words)
+{
+    if (words.isEmpty() || words.front().answer.isEmpty())
+        return Alphabet::Russian;
+    return alphabetOfLetter(words.front().answer.front()).value_or(Alphabet::Russian);
+}
+
+// The answer as the search's letter codes (its letters' places in `alphabet`), or
+// nothing when it cannot be laid out.
+std::optional<LetterCodes> codesOf(const QString &answer, Alphabet alphabet)
 {
     if (answer.size() < 2 || answer.size() > std::max(GRID_ROWS, GRID_COLUMNS))
         return std::nullopt;
     LetterCodes codes;
     for (QChar c : answer) {
-        const qsizetype at = PICKER_ALPHABET.indexOf(c);
+        const qsizetype at = pickerLetters(alphabet).indexOf(c);
         if (at < 0)
             return std::nullopt;
         codes.push_back(static_cast<std::uint8_t>(at + 1));
@@ -35,8 +44,9 @@ Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
     std::vector<LetterCodes> answers;
     QList<qsizetype> listIndex; // of each answer searched
     QList<std::optional<LeftOutReason>> reasons(words.size()); // of each word left out
+    const Alphabet alphabet = alphabetOfWords(words);
     for (qsizetype i = 0; i < words.size(); ++i) {
-        std::optional<LetterCodes> codes = codesOf(words[i].answer);
+        std::optional<LetterCodes> codes = codesOf(words[i].answer, alphabet);
         if (!codes) {
             reasons[i] = LeftOutReason::Unfit;
         } else if (answers.size() == MOST_WORDS_TRIED) {

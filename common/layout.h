@@ -48,9 +48,10 @@ struct Layout {
     bool cut = false;            // the budget ended the search before its work was done
 };
 
-// Answers must be of picker letters (as parseWordList gives them); one of fewer
-// than two letters or longer than the grid is left out, and so is every one after
-// the first MOST_WORDS_TRIED that could be laid out.
+// Answers must be of picker letters (as parseWordList gives them), all of the
+// first answer's alphabet; one of another, of fewer than two letters or longer
+// than the grid is left out, and so is every one after the first MOST_WORDS_TRIED
+// that could be laid out.
 Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings = {});
 
 } // namespace crossword

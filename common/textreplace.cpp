@@ -19,6 +19,8 @@ const Replacement *replacementAt(QStringView text, qsizetype i, std::initializer
 
 void copy(QChar *&out, QStringView piece)
 {
+    if (piece.isEmpty())
+        return; // its data may be null, which memcpy must not be given
     std::memcpy(out, piece.data(), static_cast<size_t>(piece.size()) * sizeof(QChar));
     out += piece.size();
 }

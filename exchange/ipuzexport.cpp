@@ -82,7 +82,7 @@ QJsonObject ipuzObject(const Crossword &crossword, const QString &title)
         {QStringLiteral("version"), QLatin1String(IPUZ_VERSION_2)},
         {QStringLiteral("kind"), QJsonArray{QLatin1String(IPUZ_CROSSWORD_KIND)}},
         {QStringLiteral("title"), toIpuzMarkup(title)},
-        {QStringLiteral("charset"), PICKER_ALPHABET.toString()},
+        {QStringLiteral("charset"), pickerLetters(alphabetOf(crossword.cells)).toString()},
         {QStringLiteral("dimensions"), QJsonObject{{QStringLiteral("width"), GRID_COLUMNS},
                                                    {QStringLiteral("height"), GRID_ROWS}}},
         {QStringLiteral("puzzle"), puzzle},

@@ -48,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     record.computer = nameFrom(data);
     if (data.ConsumeBool())
         record.seconds = data.ConsumeIntegralInRange<std::int64_t>(0, std::numeric_limits<std::int64_t>::max());
+    if (data.ConsumeBool())
+        record.hints = data.ConsumeIntegralInRange<int>(0, std::numeric_limits<int>::max());
 
     const QByteArray line = recordLine(record);
     require(line.endsWith('\n') && line.count('\n') == 1 && !line.contains('\r'), "a record is one line");

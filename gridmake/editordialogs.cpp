@@ -56,9 +56,23 @@ EditorDialogs::CloseAnswer MessageBoxDialogs::askSaveBeforeClose(QWidget *parent
     return CloseAnswer::Cancel;
 }
 
-bool MessageBoxDialogs::askSaveDespiteProblems(QWidget *parent, const QString &problems)
+EditorDialogs::SaveAnswer MessageBoxDialogs::askSaveDespiteProblems(QWidget *parent, const QString &problems,
+                                                                     bool unknownWords)
 {
-    return askYesOrCancel(parent, problems, QStringLiteral("Записать"));
+    if (!unknownWords)
+        return askYesOrCancel(parent, problems, QStringLiteral("Записать")) ? SaveAnswer::Save : SaveAnswer::Cancel;
+    QMessageBox box(QMessageBox::Question, QString(), problems, QMessageBox::NoButton, parent);
+    QPushButton *save = box.addButton(QStringLiteral("Записать"), QMessageBox::AcceptRole);
+    QPushButton *addWords = box.addButton(QStringLiteral("Добавить в мои слова"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == addWords)
+        return SaveAnswer::AddWordsAndSave;
+    return SaveAnswer::Cancel;
 }
 
 bool MessageBoxDialogs::askReplaceGrid(QWidget *parent)

@@ -11,6 +11,8 @@ namespace gridmake {
 class EditorDialogs {
 public:
     enum class CloseAnswer { Save, Discard, Cancel };
+    // AddWordsAndSave: the unknown answers go into words.txt, then the save.
+    enum class SaveAnswer { Save, AddWordsAndSave, Cancel };
 
     virtual ~EditorDialogs() = default;
 
@@ -22,8 +24,9 @@ public:
     // Closing, logging out, opening or starting anew with unsaved changes: save
     // them into the file named `fileName`, drop them, or stay.
     virtual CloseAnswer askSaveBeforeClose(QWidget *parent, const QString &fileName) = 0;
-    // True to save although the checks found `problems`.
-    virtual bool askSaveDespiteProblems(QWidget *parent, const QString &problems) = 0;
+    // Whether to save although the checks found `problems`; "Добавить в мои слова"
+    // is offered when `unknownWords` were among them.
+    virtual SaveAnswer askSaveDespiteProblems(QWidget *parent, const QString &problems, bool unknownWords) = 0;
     // True to put a laid-out word list in place of the letters in the grid.
     virtual bool askReplaceGrid(QWidget *parent) = 0;
 
@@ -50,7 +53,7 @@ public:
     void showError(QWidget *parent, const QString &message) override;
     void showNote(QWidget *parent, const QString &text) override;
     CloseAnswer askSaveBeforeClose(QWidget *parent, const QString &fileName) override;
-    bool askSaveDespiteProblems(QWidget *parent, const QString &problems) override;
+    SaveAnswer askSaveDespiteProblems(QWidget *parent, const QString &problems, bool unknownWords) override;
     bool askReplaceGrid(QWidget *parent) override;
     QString askOpenPath(QWidget *parent) override;
     QString askSavePath(QWidget *parent) override;

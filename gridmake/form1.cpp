@@ -14,6 +14,7 @@
 #include "publish.h"
 #include "resultswindow.h"
 #include "savecheck.h"
+#include "teacherwords.h"
 #include "textreplace.h"
 #include "twips.h"
 #include "windowlayout.h"
@@ -484,9 +485,20 @@ bool Form1::mayWrite(const QString &path)
 {
     // The dictionary's suggestions take a few hundredths of a second a typo.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const SaveCheck check = problemsBeforeSave(model_.crossword(), speller(), QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    const SaveCheck check = problemsBeforeSave(model_.crossword(), speller(), folder);
     QGuiApplication::restoreOverrideCursor();
-    return check.foundNothing() || dialogs_->askSaveDespiteProblems(this, saveDespiteProblemsQuestion(check));
+    if (check.foundNothing())
+        return true;
+    const EditorDialogs::SaveAnswer answer =
+        dialogs_->askSaveDespiteProblems(this, saveDespiteProblemsQuestion(check), !check.unknownWords.isEmpty());
+    if (answer != EditorDialogs::SaveAnswer::AddWordsAndSave)
+        return answer == EditorDialogs::SaveAnswer::Save;
+    if (const auto added = crossword::appendTeacherWords(folder, check.unknownWords); !added) {
+        dialogs_->showError(this, added.error().message());
+        return false;
+    }
+    return true;
 }
 
 // Opened at the first save, so that the window does not wait for it at start-up.
@@ -523,7 +535,7 @@ void Form1::layOutWordList()
     crossword::LayoutSettings settings;
     settings.seed = ++layouts_;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const PaneLayout laidOut = layOutPane(model_.content().clueText, settings);
+    const PaneLayout laidOut = layOutPane(model_.content().clueText, model_.crossword().cells, settings);
     QGuiApplication::restoreOverrideCursor();
     const bool gridEmpty = model_.crossword().cells == crossword::CellTable{};
     if (laidOut.crossword) {

@@ -12,15 +12,21 @@
 namespace gridmake {
 
 struct PaneLayout {
-    // The laid-out grid with its numbered clue list; none when the pane holds no
-    // word, none could be placed or the layout failed, so that the pane and the
-    // grid stay as they are.
+    // The laid-out grid with its numbered clue list, and below it, under the
+    // heading «Не вошли в кроссворд:», every line refused or left out, as written,
+    // so that nothing typed is lost; none when the pane holds no word, none could
+    // be placed or the layout failed, so that the pane and the grid stay as they are.
     std::optional<crossword::Crossword> crossword;
-    // The refused lines and the words left out, for one message; empty when
-    // every line made it into the grid.
+    // What became of the lines (listreport.h), for one message; empty when every
+    // line went into the grid as written.
     QString report;
 };
 
-PaneLayout layOutPane(const QString &paneText, const crossword::LayoutSettings &settings);
+// The pane read as a word list. After a layout it holds the clue list of the grid
+// `cells`, maybe with the lines that did not go in below «Не вошли в кроссворд:»:
+// then each clue line stands for its word, "answer — clue", so that mended lines
+// are laid out again with the rest.
+PaneLayout layOutPane(const QString &paneText, const crossword::CellTable &cells,
+                      const crossword::LayoutSettings &settings);
 
 } // namespace gridmake

@@ -35,12 +35,16 @@ SaveCheck problemsBeforeSave(const crossword::Crossword &crossword, crossword::S
     for (const crossword::CrosswordProblem &problem : crossword::checkCrossword(crossword))
         found.append(Found{problem.cell, problem.line()});
     const std::optional<crossword::FileError> listFault = crossword::addTeacherWords(speller, folder);
-    for (const crossword::PossibleTypo &typo : crossword::misspelledAnswers(crossword.cells, speller))
+    QStringList unknown;
+    for (const crossword::PossibleTypo &typo : crossword::misspelledAnswers(crossword.cells, speller)) {
         found.append(Found{typo.run->start, QStringLiteral("%1: %2").arg(crossword::cellPlace(typo.run->start), typo.text())});
+        if (!unknown.contains(typo.word))
+            unknown.append(typo.word);
+    }
     if (listFault)
         found.append(Found{std::nullopt, listFault->message()});
     sortByCell(found);
-    SaveCheck check{{}, crossword::spellingNote(speller)};
+    SaveCheck check{{}, crossword::spellingNote(speller, crossword::alphabetOf(crossword.cells)), unknown};
     for (const Found &problem : found)
         check.problems.append(problem.line);
     return check;
@@ -49,9 +53,14 @@ SaveCheck problemsBeforeSave(const crossword::Crossword &crossword, crossword::S
 QString saveDespiteProblemsQuestion(const SaveCheck &check)
 {
     const QString note = check.spellingNote.isEmpty() ? QString() : check.spellingNote + QStringLiteral("\n\n");
-    return QStringLiteral("Проверка кроссворда нашла то, на чём ученик споткнётся:\n\n%1\n\n%2"
+    const QString words = check.unknownWords.isEmpty()
+                              ? QString()
+                              : QStringLiteral("«Добавить в мои слова» допишет %1 в words.txt рядом с кроссвордом и "
+                                               "запишет его.\n\n")
+                                    .arg(QStringLiteral("«%1»").arg(check.unknownWords.join(QStringLiteral("», «"))));
+    return QStringLiteral("Проверка кроссворда нашла то, на чём ученик споткнётся:\n\n%1\n\n%2%3"
                           "Записать кроссворд как есть?")
-        .arg(shortList(check.problems), note);
+        .arg(shortList(check.problems), note, words);
 }
 
 } // namespace gridmake

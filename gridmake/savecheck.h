@@ -14,6 +14,7 @@ namespace gridmake {
 struct SaveCheck {
     QStringList problems; // one line each, in cell order, those without a cell last
     QString spellingNote; // why the spelling was not checked; empty when it was
+    QStringList unknownWords; // the answers neither the dictionary nor words.txt knows, each once
 
     bool foundNothing() const { return problems.isEmpty(); }
 };

@@ -222,7 +222,7 @@ std::optional<crossword::FileError> Form1::load()
         return read.error();
     puzzle_.load(read.value());
     setWindowTitle(QStringLiteral("кроссворд — %1").arg(chosenCrossword));
-    Frame1->button(PICKER_LETTER_COUNT)->setText(pickerButtonCaption(PICKER_LETTER_COUNT));
+    Frame1->setAlphabet(puzzle_.alphabet());
     buildGrid();
     showCursor();
     showState();

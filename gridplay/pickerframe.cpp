@@ -45,18 +45,31 @@ PickerFrame::PickerFrame(QWidget *parent) : QFrame(parent)
         button->setGeometry(buttonRect(k));
         button->setFont(k == CLOSE_BUTTON ? closeFont : letterFont);
         // The last letter, "я", is given by the puzzle window when it loads.
-        if (k != PICKER_LETTER_COUNT)
-            button->setText(pickerButtonCaption(k));
-        button->setAccessibleName(pickerButtonAccessibleName(k));
+        if (k != PICKER_LETTER_BUTTONS)
+            button->setText(pickerButtonCaption(k, alphabet_));
+        button->setAccessibleName(pickerButtonAccessibleName(k, alphabet_));
         connect(button, &QPushButton::clicked, this, [this, k] { emit buttonClicked(k); });
         button->installEventFilter(this);
         buttons_.at(k) = button;
     }
 }
 
+void PickerFrame::setAlphabet(crossword::Alphabet alphabet)
+{
+    alphabet_ = alphabet;
+    // The buttons tile the frame for the Russian letters; the squares a shorter
+    // alphabet leaves free show the window's background, not the cells beneath.
+    setAutoFillBackground(!isPickerButtonShown(PICKER_LETTER_BUTTONS, alphabet));
+    for (int k = 1; k <= PICKER_LETTER_BUTTONS; ++k) {
+        button(k)->setText(pickerButtonCaption(k, alphabet));
+        button(k)->setAccessibleName(pickerButtonAccessibleName(k, alphabet));
+        button(k)->setVisible(isPickerButtonShown(k, alphabet));
+    }
+}
+
 void PickerFrame::keyPressEvent(QKeyEvent *event)
 {
-    if (const std::optional<int> k = pickerButtonForKey(event->key(), event->text())) {
+    if (const std::optional<int> k = pickerButtonForKey(event->key(), event->text(), alphabet_)) {
         button(*k)->click();
         return;
     }

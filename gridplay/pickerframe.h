@@ -3,6 +3,8 @@
 // Command3(34). While it has the focus, a typed letter, Delete or Backspace and
 // Escape act as the matching button.
 
+#include "pickeralphabet.h"
+
 #include <QFrame>
 
 #include <array>
@@ -21,6 +23,11 @@ public:
     // Command3(k), k from 1 to 34.
     QPushButton *button(int k) const { return buttons_.at(k); }
 
+    // The letters of the crossword loaded, as the window's Load gives them: the
+    // captions of buttons 1 to 32 («я» on 32 only now), and those of a shorter
+    // alphabet's hidden buttons hidden.
+    void setAlphabet(crossword::Alphabet alphabet);
+
     // A press at `globalPosition` (within the platform's double-click distance)
     // sooner than the double-click interval after `timestamp` is no press of a
     // button: the picker has just opened under the first click of a double-click.
@@ -35,6 +42,7 @@ protected:
 
 private:
     std::array<QPushButton *, 35> buttons_{}; // index 0 unused, as in the layout
+    crossword::Alphabet alphabet_ = crossword::Alphabet::Russian;
     QPointF ignoredAt_;
     std::optional<quint64> ignoredSince_;
 };

@@ -52,11 +52,11 @@ CatalogueReport checkCatalogue(const QString &folder, bool clueSpelling)
 {
     CatalogueReport report;
     CatalogueSpelling spelling(folder, clueSpelling);
-    report.spellingNote = spelling.uncheckedNote();
     const QString listPath = pathInFolder(folder, QLatin1String(crossword::CATALOGUE_FILE_NAME));
     const auto names = crossword::readCatalogue(listPath);
     if (!names) {
         report.problems.append(Problem{Kind::CatalogueUnreadable, names.error().message(), 0, 0, {}});
+        report.spellingNote = spelling.uncheckedNote();
         return report;
     }
     report.listed = static_cast<int>(names.value().size());
@@ -79,6 +79,7 @@ CatalogueReport checkCatalogue(const QString &folder, bool clueSpelling)
         report.problems.append(checkEntry(folder, name, spelling, report));
     }
     report.problems.append(spelling.listProblems());
+    report.spellingNote = spelling.uncheckedNote();
     return report;
 }
 

@@ -16,6 +16,7 @@ CatalogueSpelling::CatalogueSpelling(const QString &folder, bool clues) : clues_
 QList<Problem> CatalogueSpelling::answerProblems(const crossword::Crossword &crossword, const QString &name)
 {
     QList<Problem> problems;
+    alphabets_.insert(crossword::alphabetOf(crossword.cells));
     for (const crossword::PossibleTypo &typo : crossword::misspelledAnswers(crossword.cells, speller_))
         problems.append(Problem{Kind::PossibleTypo, typo.text(), crossword::rowOf(typo.run->start) + 1,
                                 crossword::columnOf(typo.run->start) + 1, name});
@@ -34,9 +35,15 @@ QList<Problem> CatalogueSpelling::clueHints(const crossword::Crossword &crosswor
     return hints;
 }
 
-QString CatalogueSpelling::uncheckedNote() const
+QString CatalogueSpelling::uncheckedNote()
 {
-    return crossword::spellingNote(speller_);
+    QStringList notes;
+    for (crossword::Alphabet alphabet : {crossword::Alphabet::Russian, crossword::Alphabet::English}) {
+        const bool met = alphabets_.contains(alphabet) || (alphabets_.isEmpty() && alphabet == crossword::Alphabet::Russian);
+        if (met && !crossword::spellingNote(speller_, alphabet).isEmpty())
+            notes.append(crossword::spellingNote(speller_, alphabet));
+    }
+    return notes.join(QLatin1Char('\n'));
 }
 
 } // namespace gridtool

@@ -10,6 +10,7 @@
 #include "speller.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace gridtool {
@@ -31,11 +32,13 @@ public:
 
     bool checksClues() const { return clues_; }
 
-    // crossword::spellingNote() of its speller.
-    QString uncheckedNote() const;
+    // crossword::spellingNote() of its speller for each alphabet of the crosswords
+    // checked so far (Russian before any), one line each.
+    QString uncheckedNote();
 
 private:
     crossword::Speller speller_;
+    QSet<crossword::Alphabet> alphabets_;
     bool clues_;
     QList<Problem> listProblems_;
 };

@@ -14,6 +14,7 @@ extern const CommandSpec reportCommand;
 extern const CommandSpec exportCommand;
 extern const CommandSpec importCommand;
 extern const CommandSpec makeCommand;
+extern const CommandSpec wordsCommand;
 
 const QList<const CommandSpec *> &commands()
 {
@@ -29,6 +30,7 @@ const QList<const CommandSpec *> &commands()
         &exportCommand,
         &importCommand,
         &makeCommand,
+        &wordsCommand,
     };
     return all;
 }

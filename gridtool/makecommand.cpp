@@ -7,6 +7,7 @@
 
 #include "crosswordfile.h"
 #include "layout.h"
+#include "listreport.h"
 #include "spelling.h"
 #include "teacherwords.h"
 #include "wordlist.h"
@@ -57,31 +58,20 @@ std::optional<crossword::LayoutSettings> settingsOf(const Invocation &invocation
     return settings;
 }
 
-QString leftOutLines(const QList<crossword::LeftOutWord> &leftOut)
-{
-    QStringList lines{QStringLiteral("Не вошли в кроссворд:")};
-    for (const crossword::LeftOutWord &left : leftOut)
-        lines.append(QStringLiteral("«%1» (строка %2): %3.")
-                         .arg(left.word.answer)
-                         .arg(left.word.line)
-                         .arg(crossword::reasonText(left.reason)));
-    return lines.join(u'\n');
-}
-
 // Possible typos among the answers, said before the layout; the words are laid
 // out all the same. The teacher's words.txt is the one beside the list.
-void warnOfTypos(const QList<crossword::ListedWord> &words, const QString &listPath)
+void warnOfTypos(const crossword::WordList &list, const QString &listPath)
 {
     crossword::Speller speller;
     if (const auto fault = crossword::addTeacherWords(speller, QFileInfo(listPath).path()))
         print(fault->message());
-    if (!speller.isReady()) {
-        print(crossword::spellingNote(speller));
+    if (!speller.isReady(list.alphabet)) {
+        print(crossword::spellingNote(speller, list.alphabet));
         return;
     }
-    for (const crossword::ListedWord &word : words) {
-        if (const auto typo = crossword::misspelledAnswer(word.answer, speller))
-            print(QStringLiteral("«%1», строка %2: %3.").arg(shown(listPath)).arg(word.line).arg(typo->text()));
+    for (const crossword::ListedWord &word : list.words) {
+        for (const crossword::PossibleTypo &typo : crossword::misspelledListedWord(word, speller))
+            print(QStringLiteral("«%1», строка %2: %3.").arg(shown(listPath)).arg(word.line).arg(typo.text()));
     }
 }
 
@@ -103,17 +93,13 @@ int make(const Invocation &invocation)
         return Problems;
     }
     const crossword::WordList &list = read.value();
-    if (!list.refused.isEmpty()) {
-        for (const crossword::RefusedLine &refused : list.refused)
-            complain(QStringLiteral("«%1», %2.").arg(shown(listPath), refused.message()));
-        complain(QStringLiteral("Кроссворд не записан: исправьте эти строки списка."));
-        return Problems;
-    }
     if (list.words.isEmpty()) {
+        for (const crossword::ListLineNote &note : crossword::listLineNotes(list, {}))
+            complain(QStringLiteral("«%1», %2.").arg(shown(listPath), note.text));
         complain(QStringLiteral("Кроссворд не записан: в «%1» нет ни одного слова.").arg(shown(listPath)));
         return Problems;
     }
-    warnOfTypos(list.words, listPath);
+    warnOfTypos(list, listPath);
     const crossword::Layout layout = crossword::layOut(list.words, *settings);
     if (auto written = crossword::writeCrossword(out, layout.crossword)) {
         complain(written->message());
@@ -121,18 +107,24 @@ int make(const Invocation &invocation)
     }
     write(stdout, crosswordText(layout.crossword).toUtf8());
     print(QString());
-    if (!layout.leftOut.isEmpty())
-        print(leftOutLines(layout.leftOut));
-    if (layout.cut)
+    bool warned = false;
+    for (const crossword::ListLineNote &note : crossword::listLineNotes(list, layout)) {
+        const QString line = QStringLiteral("«%1», %2.").arg(shown(listPath), note.text);
+        note.warning ? complain(line) : print(line);
+        warned = warned || note.warning;
+    }
+    if (layout.cut) {
         print(QStringLiteral("Поиск раскладки прерван через %1 с (--seconds): с тем же --seed раскладка может выйти "
                              "другой.")
                   .arg(std::chrono::duration<double>(settings->budget).count()));
+        warned = true;
+    }
     print(QStringLiteral("Кроссворд записан в «%1»: слов %2 из %3, пересечений %4.")
               .arg(shown(out))
               .arg(layout.placed.size())
-              .arg(list.words.size())
+              .arg(list.words.size() + list.refused.size())
               .arg(layout.crossings));
-    return layout.leftOut.isEmpty() && !layout.cut ? Success : Problems;
+    return warned ? Problems : Success;
 }
 
 } // namespace
@@ -144,13 +136,15 @@ extern const CommandSpec makeCommand{
                                   "      Windows-1251) по строке на слово: ответ, разделитель « — », « – », « - »,\n"
                                   "      табуляция или двоеточие, вопрос; пустые строки и строки с «#» в начале\n"
                                   "      пропускаются.\n"
-                                  "      Ответ пишется русскими буквами (заглавные станут строчными, «ё» — «е»), от 2\n"
-                                  "      до 23 букв, без пробелов, дефисов и повторов; если хоть одна строка не\n"
-                                  "      подходит, кроссворд не записывается. Печатает сетку, как show, и слова,\n"
-                                  "      которые не вошли в кроссворд, с причиной (тогда код выхода 1).\n"
+                                  "      Ответ пишется русскими или латинскими буквами, как первый ответ списка\n"
+                                  "      (заглавные станут строчными, «ё» — «е», дефисы и пробелы внутри\n"
+                                  "      уберутся), от 2 до 23 букв, без повторов. Строки, которые не подходят,\n"
+                                  "      и слова, которые не вошли в кроссворд, называются с причиной, остальное\n"
+                                  "      раскладывается. Печатает сетку, как show; если что-то не вошло, код выхода 1.\n"
                                   "      --seed N — другой вариант раскладки (по умолчанию 1; одно N — одна раскладка);\n"
-                                  "      --seconds S — искать не дольше S секунд (по умолчанию 30); если поиск\n"
-                                  "      прерван, make так и пишет (код выхода 1).\n"),
+                                  "      --seconds S — искать раскладку не дольше S секунд (по умолчанию 30); если поиск\n"
+                                  "      прерван, make так и пишет (код выхода 1). Проверка орфографии перед\n"
+                                  "      раскладкой в это время не входит.\n"),
     .options = {{QStringLiteral("--seed"), QStringLiteral("N")}, {QStringLiteral("--seconds"), QStringLiteral("S")}},
     .fewest = 2,
     .most = 2,

@@ -62,14 +62,14 @@ std::uint32_t fnv1a(const QString &text)
     return hash;
 }
 
-std::optional<int> answerPlace(const QString &answer)
+std::optional<int> answerPlace(const QString &answer, crossword::Alphabet alphabet)
 {
     if (answer == QStringLiteral(" "))
         return BLANK_PLACE;
     const QString letter = crossword::pickerFolded(answer);
-    if (!crossword::isPickerLetter(letter))
+    if (!crossword::isPickerLetter(letter, alphabet))
         return std::nullopt;
-    return static_cast<int>(crossword::PICKER_ALPHABET.indexOf(letter.front()));
+    return static_cast<int>(crossword::pickerLetters(alphabet).indexOf(letter.front()));
 }
 
 int answerCode(const QString &id, int cell, int place)
@@ -81,13 +81,14 @@ int answerCode(const QString &id, int cell, int place)
 QByteArray puzzleJson(const crossword::Crossword &crossword)
 {
     const QString id = pageId(crossword);
+    const crossword::Alphabet alphabet = crossword::alphabetOf(crossword.cells);
     QJsonArray cells;
     for (int i = 0; i < crossword::CELL_COUNT; ++i) {
         const crossword::Cell &cell = crossword.cells.cell(i);
         if (cell.letter.isEmpty())
             continue;
         QJsonArray entry{i, cell.number};
-        if (const std::optional<int> place = answerPlace(cell.letter)) {
+        if (const std::optional<int> place = answerPlace(cell.letter, alphabet)) {
             entry.append(answerCode(id, i, *place));
         } else {
             entry.append(QJsonValue::Null);
@@ -97,6 +98,7 @@ QByteArray puzzleJson(const crossword::Crossword &crossword)
     }
     const QJsonObject object{{QStringLiteral("id"), id},
                              {QStringLiteral("clues"), crossword.clueText},
+                             {QStringLiteral("letters"), crossword::pickerLetters(alphabet).toString()},
                              {QStringLiteral("cells"), cells},
                              {QStringLiteral("words"), wordClues(crossword)}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact);

@@ -5,6 +5,7 @@
 // changing one means changing both.
 
 #include "crossword.h"
+#include "pickeralphabet.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,16 +23,17 @@ QString pageId(const crossword::Crossword &crossword);
 std::uint32_t fnv1a(const QString &text);
 
 // The answer's place among the entries a pupil can make: 0..31 for the letter of
-// the picker's alphabet it stands for (lower case, «ё» as «е»), 32 for a blank,
-// which the empty cell matches; none when no key or button can enter it (a Latin
-// letter, a digit).
-std::optional<int> answerPlace(const QString &answer);
+// the picker of `alphabet` it stands for (lower case, «ё» as «е»), 32 for a blank,
+// which the empty cell matches; none when no key or button can enter it (a letter
+// of the other alphabet, a digit).
+std::optional<int> answerPlace(const QString &answer, crossword::Alphabet alphabet);
 
 // The place shifted by a number that the id and the cell give, modulo 33, so that
 // every entry has a code of its own and equal letters look unlike.
 int answerCode(const QString &id, int cell, int place);
 
-// The JSON object the page's script reads: "id", "clues", "cells", one array
+// The JSON object the page's script reads: "id", "clues", "letters" (the
+// picker's letters of the crossword's alphabet, in order), "cells", one array
 // per letter cell: [index, number, code], or [index, number, null, letter] for a
 // cell whose answer cannot be entered, given filled; and "words", the clue of
 // each word that the clue text numbers: [start, "across" or "down", number, clue].

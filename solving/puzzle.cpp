@@ -46,6 +46,7 @@ void Puzzle::load(const crossword::Crossword &crossword)
     state_ = PuzzleState::Solving;
     pickerOpen_ = false;
     cellTable_ = crossword.cells;
+    alphabet_ = crossword::alphabetOf(cellTable_);
     clueText_ = crossword.clueText;
     progress_.entries.fill({});
     progress_.colours.fill(CellColour::White);
@@ -54,7 +55,7 @@ void Puzzle::load(const crossword::Crossword &crossword)
     for (int i = 0; i < CELL_COUNT; ++i) {
         const QString &answer = cellTable_(i, CellTable::LETTER);
         given_[i] = !answer.isEmpty() && answer != BLANK_ANSWER
-            && !crossword::isPickerLetter(crossword::pickerFolded(answer));
+            && !crossword::isPickerLetter(crossword::pickerFolded(answer), alphabet_);
         if (given_[i])
             progress_.entries[i] = answer;
         anyGiven = anyGiven || given_[i];
@@ -136,10 +137,10 @@ void Puzzle::showPicker(CellIndex i)
 void Puzzle::pickLetter(int k)
 {
     changingProgress([&] {
-        if (!pickerOpen_ || k < 1 || k > PICKER_BUTTON_COUNT)
+        if (!pickerOpen_ || !isPickerButtonShown(k, alphabet_))
             return;
         if (k != CLOSE_BUTTON)
-            setEntry(selectedCell_, pickerButtonCaption(k));
+            setEntry(selectedCell_, pickerButtonCaption(k, alphabet_));
         setPickerOpen(false);
     });
 }
@@ -214,7 +215,7 @@ void Puzzle::resume(const PuzzleProgress &saved)
             if (!isLetterCell(cell) || given_[i])
                 continue;
             const QString &entry = saved.entries[i];
-            setEntry(cell, crossword::isPickerLetter(entry) ? entry : QString());
+            setEntry(cell, crossword::isPickerLetter(entry, alphabet_) ? entry : QString());
             setColour(cell, saved.colours[i]);
         }
         progress_.attempts = saved.attempts;
@@ -267,7 +268,7 @@ void Puzzle::cursorToPreviousWord()
 bool Puzzle::typeLetter(const QString &text)
 {
     const QString letter = crossword::pickerFolded(text);
-    if (!crossword::isPickerLetter(letter))
+    if (!crossword::isPickerLetter(letter, alphabet_))
         return false;
     const CellIndex cell = cursor_.cell();
     if (acceptsEntry(cell)) {

@@ -8,6 +8,7 @@
 #include "celltable.h"
 #include "crossword.h"
 #include "grid.h"
+#include "pickeralphabet.h"
 #include "puzzlecluepane.h"
 #include "puzzlecolours.h"
 #include "puzzlecursor.h"
@@ -54,8 +55,9 @@ public:
     // The window's Load: everything back to its start (state Solving, no attempts,
     // empty log, picker hidden, every cell empty; cell 0 SystemWindow, others White),
     // then the crossword's answers and clues, with the clues in the pane, and the
-    // cursor on the first letter cell. A cell whose answer no picker button makes
-    // (see isGiven) is filled with its answer, and the pane says so above the clues.
+    // cursor on the first letter cell. The picker's letters are those of the
+    // crossword's alphabet (pickeralphabet.h). A cell whose answer no picker button
+    // makes (see isGiven) is filled with its answer, and the pane says so above the clues.
     void load(const crossword::Crossword &crossword);
 
     // --- members as the window keeps them
@@ -66,6 +68,7 @@ public:
     // overflow, so a student may check as often as they like.
     std::int64_t attemptCount() const { return progress_.attempts; }
     crossword::CellIndex selectedCell() const { return selectedCell_; }
+    crossword::Alphabet alphabet() const { return alphabet_; } // of the picker's letters
 
     // --- state and what it enables
     PuzzleState state() const { return state_; }
@@ -78,7 +81,8 @@ public:
     bool isLetterCell(crossword::CellIndex i) const; // Label1(i) shown
     QString entry(crossword::CellIndex i) const;     // Label1(i)'s caption
     // A letter cell whose answer is no picker letter even as the student would
-    // write it («ё» as «е», capitals as lower case): a Latin letter, a digit. It
+    // write it («ё» as «е», capitals as lower case): a letter of the other
+    // alphabet, a digit. It
     // could never be filled right, so it is shown filled, takes no
     // entry, and the check passes it by.
     bool isGiven(crossword::CellIndex i) const;
@@ -98,9 +102,10 @@ public:
     // picker untouched. Solved, or a cell that is not shown: nothing, as such a label
     // raises no click.
     void showPicker(crossword::CellIndex i);
-    // Command3(k): 1..32 write that letter into the selected cell, 33 empties it, 34
-    // changes nothing; every k closes the picker. Nothing happens while it is closed
-    // or for k outside 1..34. The cell's colour is never touched.
+    // Command3(k): a letter's button writes that letter into the selected cell, 33
+    // empties it, 34 changes nothing; every k closes the picker. Nothing happens
+    // while it is closed or for a button not shown (isPickerButtonShown). The
+    // cell's colour is never touched.
     void pickLetter(int k);
     // A mouse press on the window, the clue pane or the log's caption.
     void hidePicker();
@@ -192,6 +197,7 @@ private:
     QString wordName(const crossword::WordRun &run) const;
 
     crossword::CellTable cellTable_;
+    crossword::Alphabet alphabet_ = crossword::Alphabet::Russian;
     PuzzleProgress progress_;
     bool progressChanging_ = false; // within changingProgress, something changed
     std::int16_t errorCount_ = 0;

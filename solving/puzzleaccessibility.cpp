@@ -23,10 +23,10 @@ QString numberAccessibleName(crossword::CellIndex i, const QString &number)
     return QStringLiteral("Номер %1: ").arg(number) + crossword::cellPlace(i);
 }
 
-QString pickerButtonAccessibleName(int k)
+QString pickerButtonAccessibleName(int k, crossword::Alphabet alphabet)
 {
-    if (k >= 1 && k <= PICKER_LETTER_COUNT)
-        return QStringLiteral("Буква «%1»").arg(pickerButtonCaption(k));
+    if (k >= 1 && k <= pickerLetterCount(alphabet))
+        return QStringLiteral("Буква «%1»").arg(pickerButtonCaption(k, alphabet));
     if (k == EMPTY_BUTTON)
         return QStringLiteral("Очистить клетку");
     if (k == CLOSE_BUTTON)

@@ -19,16 +19,26 @@ crossword::CellPosition pickerPosition(crossword::CellIndex i)
     return at;
 }
 
-QString pickerButtonCaption(int k)
+int pickerLetterCount(crossword::Alphabet alphabet)
 {
-    if (k >= 1 && k <= PICKER_LETTER_COUNT)
-        return crossword::PICKER_ALPHABET.at(k - 1);
+    return static_cast<int>(crossword::pickerLetters(alphabet).size());
+}
+
+bool isPickerButtonShown(int k, crossword::Alphabet alphabet)
+{
+    return (k >= 1 && k <= pickerLetterCount(alphabet)) || k == EMPTY_BUTTON || k == CLOSE_BUTTON;
+}
+
+QString pickerButtonCaption(int k, crossword::Alphabet alphabet)
+{
+    if (k >= 1 && k <= pickerLetterCount(alphabet))
+        return crossword::pickerLetters(alphabet).at(k - 1);
     if (k == CLOSE_BUTTON)
         return QStringLiteral("закрыть");
     return {};
 }
 
-std::optional<int> pickerButtonForKey(int key, const QString &text)
+std::optional<int> pickerButtonForKey(int key, const QString &text, crossword::Alphabet alphabet)
 {
     if (key == Qt::Key_Delete || key == Qt::Key_Backspace)
         return EMPTY_BUTTON;
@@ -36,7 +46,7 @@ std::optional<int> pickerButtonForKey(int key, const QString &text)
         return CLOSE_BUTTON;
     if (text.size() != 1)
         return std::nullopt;
-    const qsizetype at = crossword::PICKER_ALPHABET.indexOf(text.at(0).toLower());
+    const qsizetype at = crossword::pickerLetters(alphabet).indexOf(text.at(0).toLower());
     if (at < 0)
         return std::nullopt;
     return static_cast<int>(at) + 1;

@@ -1,6 +1,8 @@
 #pragma once
 // The letter picker as data: its place over the grid, its buttons' captions and the
-// keys that act as its buttons.
+// keys that act as its buttons. Buttons 1 to 32 hold the letters of the crossword's
+// alphabet in order (a Russian crossword fills all 32, an English one 1 to 26 and
+// leaves the rest hidden); 33 and 34 are the same for both.
 
 #include "grid.h"
 #include "pickeralphabet.h"
@@ -13,7 +15,7 @@ namespace gridplay {
 
 inline constexpr float PICKER_SIZE = 2250.0f; // Frame1 is a square of this many twips
 inline constexpr int PICKER_BUTTON_COUNT = 34;
-inline constexpr int PICKER_LETTER_COUNT = int(crossword::PICKER_ALPHABET.size()); // buttons 1..32
+inline constexpr int PICKER_LETTER_BUTTONS = 32; // buttons 1..32 are for letters
 inline constexpr int EMPTY_BUTTON = 33;        // empties the cell
 inline constexpr int CLOSE_BUTTON = 34;        // "закрыть"
 
@@ -22,14 +24,22 @@ inline constexpr int CLOSE_BUTTON = 34;        // "закрыть"
 // for row 22, so that the picker stays inside the window. Throws outside 0..459.
 crossword::CellPosition pickerPosition(crossword::CellIndex i);
 
-// The caption of Command3(k) once the window is loaded: a letter for 1..32, empty
-// for 33, "закрыть" for 34; empty for any other k.
-QString pickerButtonCaption(int k);
+// How many of buttons 1..32 hold a letter of `alphabet`: 32 or 26.
+int pickerLetterCount(crossword::Alphabet alphabet);
 
-// The button a key press stands for while the picker is open: a Russian letter of
-// the picker in either case (from the typed `text`) -> its button, Delete or
-// Backspace -> 33, Escape -> 34; anything else (ё included) -> none. `key` is a
-// Qt::Key value.
-std::optional<int> pickerButtonForKey(int key, const QString &text);
+// Whether Command3(k) is shown for a crossword in `alphabet`: a letter's button,
+// the blank 33 and "закрыть" 34.
+bool isPickerButtonShown(int k, crossword::Alphabet alphabet);
+
+// The caption of Command3(k) once the window is loaded: a letter of `alphabet`
+// for its buttons, empty for 33 and for a letter button it leaves hidden,
+// "закрыть" for 34; empty for any other k.
+QString pickerButtonCaption(int k, crossword::Alphabet alphabet);
+
+// The button a key press stands for while the picker is open: a letter of the
+// picker of `alphabet` in either case (from the typed `text`) -> its button,
+// Delete or Backspace -> 33, Escape -> 34; anything else (ё included) -> none.
+// `key` is a Qt::Key value.
+std::optional<int> pickerButtonForKey(int key, const QString &text, crossword::Alphabet alphabet);
 
 } // namespace gridplay

@@ -16,6 +16,7 @@ QString tag(const CrosswordProblem &problem)
         {Kind::UnenterableLetter, QStringLiteral("letter")}, {Kind::NumberWithoutLetter, QStringLiteral("number")},
         {Kind::NumberWithoutWord, QStringLiteral("no word")}, {Kind::LoneLetter, QStringLiteral("lone")},
         {Kind::WordWithoutNumber, QStringLiteral("unnumbered")}, {Kind::EmptyClues, QStringLiteral("clues")},
+        {Kind::LinesNotLaidOut, QStringLiteral("left out")},
     };
     const QString name = names.value(problem.kind, QStringLiteral("other"));
     return problem.row() == 0 ? name : QStringLiteral("%1 %2,%3").arg(name).arg(problem.row()).arg(problem.column());
@@ -40,11 +41,17 @@ private slots:
 
         const QList<NumberAt> one{{1, 1, n("1")}};
         QTest::newRow("a sound crossword has none") << soundCrossword() << QStringList() << QString();
-        QTest::newRow("capital letter")
-            << crosswordOf({n("Кот")}, one, ONE_CLUE) << QStringList{n("letter 1,1")} << n("заглавная буква «К»");
-        QTest::newRow("ё") << crosswordOf({n("ёж")}, one, ONE_CLUE) << QStringList{n("letter 1,1")} << n("буквы «ё» нет");
+        QTest::newRow("a capital the solver folds") << crosswordOf({n("Кот")}, one, ONE_CLUE) << QStringList() << QString();
+        QTest::newRow("ё the solver folds") << crosswordOf({n("ёж")}, one, ONE_CLUE) << QStringList() << QString();
         QTest::newRow("Latin letters that look Russian")
-            << crosswordOf({n("кoт")}, one, ONE_CLUE) << QStringList{n("letter 1,2")} << n("латинская буква «o»");
+            << crosswordOf({n("кoт")}, one, ONE_CLUE) << QStringList{n("letter 1,2")}
+            << n("латинская буква «o», а кроссворд русский: на кнопках только русские буквы");
+        QTest::newRow("an English crossword") << crosswordOf({n("Cat")}, one, ONE_CLUE) << QStringList() << QString();
+        QTest::newRow("Cyrillic letters that look Latin in an English crossword")
+            << crosswordOf({n("cаt")}, one, ONE_CLUE) << QStringList{n("letter 1,2")}
+            << n("русская буква «а», а кроссворд английский: на кнопках только латинские буквы");
+        QTest::newRow("a letter of neither") << crosswordOf({n("кіт")}, one, ONE_CLUE) << QStringList{n("letter 1,2")}
+                                             << n("буквы «і» нет на кнопках");
         QTest::newRow("digit") << crosswordOf({n("к1т")}, one, ONE_CLUE) << QStringList{n("letter 1,2")} << n("цифра «1»");
         QTest::newRow("blank as an answer")
             << crosswordOf({n("к т")}, one, ONE_CLUE) << QStringList{n("letter 1,2")} << n("пробел");
@@ -82,9 +89,12 @@ private slots:
             << crosswordOf({n("кот")}, one, n("\r\n")) << QStringList{n("clues")} << n("текст вопросов пуст");
         QTest::newRow("clue text of blanks and line ends")
             << crosswordOf({n("кот")}, one, n("  \r\n\r\n")) << QStringList{n("clues")} << QString();
+        QTest::newRow("lines a layout left out, still in the clue text")
+            << crosswordOf({n("кот")}, one, n("По горизонтали:\r\n1. Зверь.\r\n\r\nНе вошли в кроссворд:\r\nщи — суп\r\n"))
+            << QStringList{n("left out")} << n("остались строки под заголовком «Не вошли в кроссворд:»");
         QTest::newRow("problems come in cell order, clues last")
-            << crosswordOf({n("Кот"), n(""), n("7я")}, {{2, 2, n("5")}}, QString())
-            << QStringList{n("letter 1,1"), n("unnumbered 1,1"), n("number 2,2"), n("letter 3,1"),
+            << crosswordOf({n("К!т"), n(""), n("7я")}, {{2, 2, n("5")}}, QString())
+            << QStringList{n("unnumbered 1,1"), n("letter 1,2"), n("number 2,2"), n("letter 3,1"),
                            n("unnumbered 3,1"), n("clues")}
             << QString();
     }

@@ -47,7 +47,7 @@ private slots:
         QTest::newRow("a sound crossword passes") << crosswordOf(GRID, ONE, clues) << QStringList{} << QString();
         QTest::newRow("as read back, with its final CR LF") << crosswordOf(GRID, ONE, clues + "\r\n") << QStringList{} << QString();
         QTest::newRow("the teacher's checks come first")
-            << crosswordOf({"кот", "ё", "т"}, ONE, clues) << QStringList{"letter 2,1"} << "буквы «ё» нет";
+            << crosswordOf({"кот", "o", "т"}, ONE, clues) << QStringList{"letter 2,1"} << "латинская буква «o»";
         QTest::newRow("a word without its number")
             << crosswordOf(GRID, {}, clues) << QStringList{"unnumbered 1,1", "unnumbered 1,1"} << QString();
         QTest::newRow("a number where no word starts")

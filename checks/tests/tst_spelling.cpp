@@ -20,6 +20,7 @@
 using crossword::Direction;
 using crossword::PossibleTypo;
 using crossword::Speller;
+using crossword::Alphabet;
 
 namespace {
 
@@ -49,10 +50,10 @@ private slots:
         QVERIFY(small_.isValid());
         writeDictionary(small_.path(), SMALL_DICTIONARY);
         smallSpeller_ = std::make_unique<Speller>(QStringList{small_.path()});
-        QVERIFY2(smallSpeller_->isReady(), qPrintable(smallSpeller_->unavailableReason()));
+        QVERIFY2(smallSpeller_->isReady(Alphabet::Russian), qPrintable(smallSpeller_->unavailableReason(Alphabet::Russian)));
         smallSpeller_->setOwnWords({n("Лукоморье"), n("Алёнушка")});
         russian_ = std::make_unique<Speller>(QStringList{QStringLiteral("/usr/share/hunspell")});
-        QVERIFY2(russian_->isReady(), qPrintable(russian_->unavailableReason()));
+        QVERIFY2(russian_->isReady(Alphabet::Russian), qPrintable(russian_->unavailableReason(Alphabet::Russian)));
     }
 
     void answers_data()
@@ -71,8 +72,9 @@ private slots:
         QTest::newRow("a word of the teacher's list") << n("лукоморье") << false << QString();
         QTest::newRow("the teacher's word with е for ё") << n("аленушка") << false << QString();
         QTest::newRow("hyphenated: the picker refuses it already") << n("ёж-кошка") << false << QString();
-        QTest::newRow("Latin: the picker refuses it already") << n("cat") << false << QString();
-        QTest::newRow("ё: the picker refuses it already") << n("ёжк") << false << QString();
+        QTest::newRow("Latin, without the English dictionary") << n("catt") << false << QString();
+        QTest::newRow("mixed alphabets: the picker refuses it already") << n("кoшка") << false << QString();
+        QTest::newRow("ё, which the solver takes as «е»") << n("ёжк") << true << n("ёж");
     }
 
     void answers()
@@ -90,16 +92,15 @@ private slots:
 
     void gridWordsAcrossAndDown()
     {
-        // "кошко" across and "кот" down are both 1; "оёж" down, 2, holds an «ё» the
-        // picker lacks; "медвед" is 3.
+        // "кошко" across and "кот" down are both 1; "оёж" down is 2; "медвед" is 3.
         const auto typos = crossword::misspelledAnswers(
             gridOf({n("кошко"), n("о...ё"), n("т...ж"), n("....."), n("медвед")}), *smallSpeller_);
-        QCOMPARE(words(typos), (QStringList{n("кошко"), n("кот"), n("медвед")}));
+        QCOMPARE(words(typos), (QStringList{n("кошко"), n("кот"), n("оёж"), n("медвед")}));
         QCOMPARE(typos[0].run->direction, Direction::Across);
         QCOMPARE(typos[0].run->start, 0);
         QCOMPARE(typos[1].run->direction, Direction::Down);
-        QCOMPARE(typos[2].run->start, 4 * crossword::GRID_COLUMNS);
-        QCOMPARE(typos[2].text().left(38), n("слово 3 по горизонтали «медвед» — возм"));
+        QCOMPARE(typos[3].run->start, 4 * crossword::GRID_COLUMNS);
+        QCOMPARE(typos[3].text().left(38), n("слово 3 по горизонтали «медвед» — возм"));
     }
 
     void readsTheDictionaryInItsCodePage_data()
@@ -117,7 +118,7 @@ private slots:
         QTemporaryDir folder;
         writeDictionary(folder.path(), SMALL_DICTIONARY, setLine.constData(), qtName.constData());
         Speller speller({folder.path()});
-        QVERIFY2(speller.isReady(), qPrintable(speller.unavailableReason()));
+        QVERIFY2(speller.isReady(Alphabet::Russian), qPrintable(speller.unavailableReason(Alphabet::Russian)));
         QVERIFY(speller.knows(n("еж")));
         QVERIFY(!speller.knows(n("медвед")));
         QVERIFY(speller.suggestions(n("медвед")).contains(n("медведь")));
@@ -127,9 +128,9 @@ private slots:
     {
         const QString missing = small_.filePath(QStringLiteral("нет"));
         Speller speller({missing});
-        QVERIFY(!speller.isReady());
-        QVERIFY2(speller.unavailableReason().contains(missing), qPrintable(speller.unavailableReason()));
-        QVERIFY(speller.unavailableReason().contains(QStringLiteral("hunspell-ru")));
+        QVERIFY(!speller.isReady(Alphabet::Russian));
+        QVERIFY2(speller.unavailableReason(Alphabet::Russian).contains(missing), qPrintable(speller.unavailableReason(Alphabet::Russian)));
+        QVERIFY(speller.unavailableReason(Alphabet::Russian).contains(QStringLiteral("hunspell-ru")));
         QVERIFY(crossword::misspelledAnswers(gridOf({n("медвед")}), speller).isEmpty());
         QVERIFY(crossword::misspelledClueWords(n("1. Медвед"), speller).isEmpty());
     }
@@ -154,6 +155,57 @@ private slots:
         QVERIFY(found);
         QVERIFY2(found->suggestions.contains(n("медведь")), qPrintable(found->suggestions.join(u' ')));
         QVERIFY(found->suggestions.size() <= 3);
+    }
+
+    // Debian's dictionaries: names known capitalised, names unknown, and
+    // suggestions only when close. An empty suggestion: none offered.
+    void namesAndSuggestions_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("typo"); // empty: known
+        QTest::addColumn<QString>("suggestion");
+        QTest::newRow("a name written capitalised") << n("Пушкин") << QString() << QString();
+        QTest::newRow("a name from the grid, in lower case") << n("татьяна") << QString() << QString();
+        QTest::newRow("an unknown name: no suggestions")
+            << n("Онегин") << n("«Онегин» — нет в словаре — если это имя или термин, добавьте его в words.txt") << QString();
+        QTest::newRow("no close suggestion: none at all")
+            << n("болдино") << n("«болдино» — нет в словаре — если это имя или термин, добавьте его в words.txt") << QString();
+        QTest::newRow("a close suggestion") << n("медвед") << n("«медвед» — возможно, опечатка; в словаре есть: ") << n("медведь");
+        QTest::newRow("an English word") << n("apple") << QString() << QString();
+        QTest::newRow("an English name from the grid") << n("london") << QString() << QString();
+        QTest::newRow("an English typo") << n("teecher") << n("«teecher» — возможно, опечатка") << n("teacher");
+        QTest::newRow("an English word in capitals") << n("APPLE") << QString() << QString();
+    }
+    void namesAndSuggestions()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, typo);
+        QFETCH(QString, suggestion);
+        const auto found = crossword::misspelledAnswer(answer, *russian_);
+        QCOMPARE(found.has_value(), !typo.isEmpty());
+        if (!found)
+            return;
+        QVERIFY2(found->text().startsWith(typo), qPrintable(found->text()));
+        QCOMPARE(found->suggestions.isEmpty(), suggestion.isEmpty());
+        if (!suggestion.isEmpty())
+            QVERIFY2(found->suggestions.contains(suggestion), qPrintable(found->suggestions.join(u' ')));
+    }
+
+    // A list's answer is looked up by the words it was written as.
+    void listedWordsByTheirParts_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("typos");
+        QTest::newRow("a hyphenated name") << n("Царевна-Лебедь — Героиня сказки") << QStringList();
+        QTest::newRow("a typo in one part") << n("Царевна-Лебеть — Героиня сказки") << QStringList{n("Лебеть")};
+        QTest::newRow("two words") << n("белый гриб — Боровик") << QStringList();
+    }
+    void listedWordsByTheirParts()
+    {
+        QFETCH(QString, line);
+        const crossword::WordList list = crossword::parseWordList(line.toUtf8());
+        QCOMPARE(list.words.size(), 1);
+        QTEST(words(crossword::misspelledListedWord(list.words.front(), *russian_)), "typos");
     }
 
     void samplesHaveNoPossibleTypo()

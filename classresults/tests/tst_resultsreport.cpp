@@ -8,12 +8,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace classresults;
 
 using Cells = QList<QStringList>;
 using Checks = QList<ResultRecord>;
 
 Q_DECLARE_METATYPE(Checks)
+
+constexpr std::int64_t MAX = std::numeric_limits<std::int64_t>::max();
 Q_DECLARE_METATYPE(Outcome)
 Q_DECLARE_METATYPE(std::optional<std::int64_t>)
 
@@ -75,6 +79,8 @@ private slots:
         QTest::newRow("opened again after a single check") << checks({{1, 4}, {1, 0}}) << Outcome{true, 2, 0};
         QTest::newRow("a check not recorded still counts") << checks({{1, 4}, {3, 0}}) << Outcome{true, 3, 0};
         QTest::newRow("checks after solving are not counted") << checks({{1, 0}, {1, 3}, {2, 0}}) << Outcome{true, 1, 0};
+        // A results line is anyone's to write: sums stay at the largest count.
+        QTest::newRow("attempts beyond any count") << checks({{MAX, 4}, {MAX, 0}}) << Outcome{true, MAX, 0};
     }
     void outcomeOfChecks()
     {
@@ -99,6 +105,8 @@ private slots:
                                                      << std::optional<std::int64_t>();
         QTest::newRow("checks after solving do not count")
             << timedChecks({{2, 1, 0, 100}, {5, 2, 0, 290}}) << std::optional<std::int64_t>(100);
+        QTest::newRow("seconds beyond any count")
+            << timedChecks({{2, 1, 3, MAX - 10}, {30, 1, 0, 50}}) << std::optional<std::int64_t>(MAX);
     }
     void timeToSolve()
     {
@@ -226,6 +234,12 @@ private slots:
         made << made[0];
         made[1].computer = QStringLiteral("pc\x1b[31m");
         QCOMPARE(reportCells(buildReport({}, made))[2][0], QStringLiteral("U+001B]0;взломU+0007U+001B[2J (pcU+001B[31m)"));
+    }
+
+    void theLongestTimeShowsInMinutes()
+    {
+        const QString text = reportText(buildReport({}, timedChecks({{2, 1, 0, MAX}})));
+        QVERIFY2(text.contains(QStringLiteral("решён с 1-й за 153722867280912930 мин")), qPrintable(text));
     }
 
     void csvQuotesWhatNeedsIt()

@@ -24,7 +24,7 @@ QList<ListedWord> listOf(const QStringList &answers)
 {
     QList<ListedWord> words;
     for (const QString &answer : answers)
-        words.append({answer, "Вопрос к слову " + answer, static_cast<int>(words.size() + 1)});
+        words.append({answer, "Вопрос к слову " + answer, static_cast<int>(words.size() + 1), answer, answer});
     return words;
 }
 

@@ -148,11 +148,24 @@ private slots:
         QCOMPARE(ipuz.value(QStringLiteral("dimensions")).toObject(),
                  (QJsonObject{{QStringLiteral("width"), 20}, {QStringLiteral("height"), 23}}));
         QCOMPARE(ipuz.value(QStringLiteral("title")).toString(), QStringLiteral("Кот и оса"));
-        QCOMPARE(ipuz.value(QStringLiteral("charset")).toString(), QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя"));
         QCOMPARE(ipuz.value(QStringLiteral("clues")).toObject(),
                  (QJsonObject{{QStringLiteral("Across"), arrayOf(QJsonArray{1, QStringLiteral("Мурлычет.")})},
                               {QStringLiteral("Down"), arrayOf(QJsonArray{2, QStringLiteral("Жалит.")})}}));
         QVERIFY(!ipuz.contains(QStringLiteral("intro")));
+    }
+
+    void charsetIsTheCrosswordsAlphabet_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("charset");
+        QTest::newRow("Russian") << QStringList{QStringLiteral("кот")} << QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя");
+        QTest::newRow("English") << QStringList{QStringLiteral("cat")} << QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    }
+    void charsetIsTheCrosswordsAlphabet()
+    {
+        QFETCH(QStringList, rows);
+        const Crossword crossword = crosswordOf(rows, {{1, 1, QStringLiteral("1")}}, QStringLiteral("1. Зверь"));
+        QTEST(parsed(ipuzBytes(crossword, QStringLiteral("Зверь"))).value(QStringLiteral("charset")).toString(), "charset");
     }
 
     // The validator above must catch what it is there for.

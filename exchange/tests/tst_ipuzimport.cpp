@@ -139,6 +139,14 @@ private slots:
                                               {n("Down"), arrayOf(QJsonArray{2, n("Жалит.")})}}}})
             << catCells() << CAT_CLUES;
         QTest::newRow("no clues") << catWith({{"clues", none()}}) << catCells() << QString();
+        CellTable english = gridOf({n("cat"), n(".p."), n(".e.")});
+        english(0, CellTable::NUMBER) = n("1");
+        english(1, CellTable::NUMBER) = n("2");
+        QTest::newRow("an English crossword")
+            << catWith({{"charset", n("ABCDEFGHIJKLMNOPQRSTUVWXYZ")},
+                        {"solution", rows({QJsonArray{n("C"), n("A"), n("T")}, QJsonArray{n("#"), n("P"), n("#")},
+                                           QJsonArray{QJsonValue(), n("E"), n("#")}})}})
+            << english << CAT_CLUES;
         QTest::newRow("an intro that holds the clue lists is the whole clue text")
             << catWith({{"intro", n("Тема: животные<br><br>По горизонтали:<br>1. Мурлычет.<br>По вертикали:<br>2. Жалит.")}})
             << catCells() << n("Тема: животные\r\n\r\nПо горизонтали:\r\n1. Мурлычет.\r\nПо вертикали:\r\n2. Жалит.");

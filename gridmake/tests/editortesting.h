@@ -72,6 +72,8 @@ struct RecordingDialogs : EditorDialogs {
     int replaceQuestions = 0;
     CloseAnswer answer = CloseAnswer::Cancel;
     bool saveDespiteProblems = true;
+    bool addWords = false;       // "Добавить в мои слова" when it is offered
+    QList<bool> wordsOffered;    // for each question
     bool replaceGrid = true;
     QString openPath;
     QString savePath;
@@ -90,10 +92,13 @@ struct RecordingDialogs : EditorDialogs {
         closeQuestions << fileName;
         return answer;
     }
-    bool askSaveDespiteProblems(QWidget *, const QString &problems) override
+    SaveAnswer askSaveDespiteProblems(QWidget *, const QString &problems, bool unknownWords) override
     {
         problemQuestions << problems;
-        return saveDespiteProblems;
+        wordsOffered << unknownWords;
+        if (addWords && unknownWords)
+            return SaveAnswer::AddWordsAndSave;
+        return saveDespiteProblems ? SaveAnswer::Save : SaveAnswer::Cancel;
     }
     bool askReplaceGrid(QWidget *) override
     {

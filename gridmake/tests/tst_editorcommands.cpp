@@ -329,12 +329,12 @@ private slots:
     void checkBeforeSavingListsProblemsAndMaySaveAsTyped()
     {
         QFETCH(bool, saveAnyway);
-        typeLetters(0, QStringLiteral("Кот"));
+        typeLetters(0, QStringLiteral("Кіт"));
         dialogs_->saveDespiteProblems = saveAnyway;
         QTest::mouseClick(form_->findChild<QWidget *>(QStringLiteral("Command3")), Qt::LeftButton);
         QCOMPARE(dialogs_->problemQuestions.size(), 1);
         const QString &question = dialogs_->problemQuestions[0];
-        for (const char *part : {"строка 1, столбец 1: этот ответ не ввести", "строка 1, столбец 1: слово"})
+        for (const char *part : {"строка 1, столбец 2: этот ответ не ввести", "строка 1, столбец 1: слово"})
             QVERIFY2(question.contains(QString::fromUtf8(part)), qPrintable(question));
         QCOMPARE(QFile::exists(QStringLiteral("crossword")), saveAnyway);
         if (saveAnyway)
@@ -364,6 +364,28 @@ private slots:
         QVERIFY2(!question.contains(QStringLiteral("бармалей»")), qPrintable(question));
         QVERIFY2(!question.contains(QStringLiteral("Орфография")), qPrintable(question));
         QVERIFY(QFile::exists(QStringLiteral("класс/кроссворд")));
+    }
+
+    // «Добавить в мои слова»: the unknown answers go into words.txt beside the file
+    // saved to, made in UTF-8, and the save goes on; a second save asks nothing.
+    void addingTheUnknownWordsWritesWordsTxtAndSaves()
+    {
+        QVERIFY(QDir::current().mkdir(QStringLiteral("класс")));
+        typeLetters(0, QStringLiteral("онегин"));
+        press(Qt::CTRL | Qt::Key_R);
+        dialogs_->savePath = QStringLiteral("класс/роман");
+        dialogs_->addWords = true;
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        QCOMPARE(dialogs_->problemQuestions.size(), 1);
+        QCOMPARE(dialogs_->wordsOffered, QList<bool>{true});
+        QVERIFY2(dialogs_->problemQuestions[0].contains(QStringLiteral("«Добавить в мои слова» допишет «онегин»")),
+                 qPrintable(dialogs_->problemQuestions[0]));
+        QVERIFY(QFile::exists(QStringLiteral("класс/роман")));
+        QFile words(QStringLiteral("класс/words.txt"));
+        QVERIFY(words.open(QIODevice::ReadOnly));
+        QCOMPARE(words.readAll(), QStringLiteral("онегин\r\n").toUtf8());
+        press(Qt::CTRL | Qt::Key_S);
+        QCOMPARE(dialogs_->problemQuestions.size(), 1);
     }
 
     // Right button anywhere: every action with its key, after a box's or the
@@ -485,7 +507,8 @@ private slots:
         press(Qt::CTRL | Qt::Key_G);
         QVERIFY(pane()->toPlainText().startsWith(QStringLiteral("По горизонтали:\n")));
         QCOMPARE(dialogs_->notes.size(), 1);
-        QVERIFY2(dialogs_->notes[0].startsWith(QStringLiteral("Не вошли в кроссворд:\n«")), qPrintable(dialogs_->notes[0]));
+        QVERIFY2(dialogs_->notes[0].contains(QStringLiteral("» не вошло в кроссворд: ")), qPrintable(dialogs_->notes[0]));
+        QVERIFY(pane()->toPlainText().contains(QStringLiteral("\nНе вошли в кроссворд:\n")));
         press(Qt::CTRL | Qt::Key_Z);
         QCOMPARE(pane()->toPlainText(), list);
     }

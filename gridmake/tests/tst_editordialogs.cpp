@@ -120,6 +120,32 @@ private slots:
         QCOMPARE(MessageBoxDialogs().askSaveBeforeClose(nullptr, QStringLiteral("crossword")), Answer::Cancel);
     }
 
+    // With unknown answers among the problems, a third button adds them to words.txt.
+    void saveQuestionOffersAddingWords_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("add") << QStringLiteral("Добавить в мои слова") << int(EditorDialogs::SaveAnswer::AddWordsAndSave);
+        QTest::newRow("save") << QStringLiteral("Записать") << int(EditorDialogs::SaveAnswer::Save);
+        QTest::newRow("cancel") << QStringLiteral("Отмена") << int(EditorDialogs::SaveAnswer::Cancel);
+    }
+    void saveQuestionOffersAddingWords()
+    {
+        QFETCH(QString, press);
+        QStringList captions;
+        whenBoxOpens([&](QMessageBox *box) {
+            for (QAbstractButton *b : box->buttons())
+                captions << b->text();
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text() == press)
+                    b->click();
+            }
+        });
+        const auto answer = MessageBoxDialogs().askSaveDespiteProblems(nullptr, QStringLiteral("…"), true);
+        QTEST(int(answer), "answer");
+        QCOMPARE(captions.size(), 3);
+    }
+
     // The check before a save, the layout over a full grid and a crossword
     // published already: the editor's word goes ahead, "Отмена" and Escape keep
     // things as they are.
@@ -161,7 +187,7 @@ private slots:
         const bool answer = question == QLatin1String("replace the grid") ? dialogs.askReplaceGrid(nullptr)
                             : question == QLatin1String("replace the published")
                                 ? dialogs.askReplacePublished(nullptr, told)
-                                : dialogs.askSaveDespiteProblems(nullptr, told);
+                                : dialogs.askSaveDespiteProblems(nullptr, told, false) == EditorDialogs::SaveAnswer::Save;
         QTEST(answer, "answer");
         QFETCH(QString, yes);
         captions.sort();

@@ -32,7 +32,7 @@ private slots:
     void wordsAreLaidOutWithTheirClues()
     {
         const auto laidOut = layOutPane(QStringLiteral("кот — домашний зверь\r\nтоп — верхушка\r\nокно — в стене"),
-                                        quick());
+                                        {}, quick());
         QVERIFY(laidOut.crossword);
         QCOMPARE(laidOut.report, QString());
         QVERIFY(lettersOf(*laidOut.crossword).size() >= 4); // the longest word, and more crossing it
@@ -50,7 +50,7 @@ private slots:
             pane += QString::fromUtf8(word) + QStringLiteral(" — вопрос\n");
         crossword::LayoutSettings settings;
         settings.budget = std::chrono::milliseconds(1);
-        const auto laidOut = layOutPane(pane, settings);
+        const auto laidOut = layOutPane(pane, {}, settings);
         QVERIFY(laidOut.crossword);
         QVERIFY2(laidOut.report.contains(QStringLiteral("Поиск раскладки прерван по времени")), qPrintable(laidOut.report));
     }
@@ -63,13 +63,20 @@ private slots:
         QTest::addColumn<QStringList>("reported");
         QTest::newRow("a line without separator")
             << QStringLiteral("кот — зверь\nтоп — верх\nпросто строка") << true
-            << QStringList{"Не взяты строки списка:", "строка 3: нет разделителя"};
+            << QStringList{"остались в поле вопросов", "строка 3: нет разделителя"};
         QTest::newRow("a word without a common letter")
             << QStringLiteral("кот — зверь\nтоп — верх\nлюди — народ") << true
-            << QStringList{"Не вошли в кроссворд:", "«люди» (строка 3): нет ни одной общей буквы"};
-        QTest::newRow("both")
+            << QStringList{"остались в поле вопросов", "строка 3: «люди» не вошло в кроссворд: нет ни одной общей буквы"};
+        QTest::newRow("both, in line order")
             << QStringLiteral("кот — зверь\nтоп — верх\nлюди — народ\nа — буква") << true
-            << QStringList{"Не взяты строки списка:", "строка 4:", "Не вошли в кроссворд:", "«люди»"};
+            << QStringList{"остались в поле вопросов", "строка 3: «люди»", "строка 4: ответ «а» короче"};
+        QTest::newRow("a hyphen dropped is only noted")
+            << QStringLiteral("кот-ток — зверь\nтоп — верх") << true
+            << QStringList{"строка 1: «кот-ток» вписан в сетку как «котток»: дефис убран"};
+        QTest::newRow("an English list") << QStringLiteral("cat — A pet\ntop — Up\noat — Grain") << true << QStringList{};
+        QTest::newRow("a mixed list: the first answer's alphabet")
+            << QStringLiteral("cat — A pet\ntop — Up\nкот — зверь") << true
+            << QStringList{"строка 3: ответ «кот» написан русскими буквами, а кроссворд английский"};
         QTest::newRow("a clue list, no word list")
             << QStringLiteral("По горизонтали:\n1. Зверь\n\nПо вертикали:\n2. Верх") << false
             << QStringList{"В поле вопросов нет ни одного слова", "строка 1:", "строка 2:"};
@@ -80,14 +87,55 @@ private slots:
     {
         QFETCH(QString, pane);
         QFETCH(QStringList, reported);
-        const auto laidOut = layOutPane(pane, quick());
+        const auto laidOut = layOutPane(pane, {}, quick());
         QTEST(laidOut.crossword.has_value(), "laidOut");
+        if (reported.isEmpty())
+            QCOMPARE(laidOut.report, QString());
         qsizetype from = 0;
         for (const QString &part : reported) {
             const qsizetype at = laidOut.report.indexOf(part, from);
             QVERIFY2(at >= 0, qPrintable(part + QStringLiteral(" in: ") + laidOut.report));
             from = at;
         }
+    }
+
+    // Nothing typed is lost: the lines refused and those left out stand below the
+    // clue list, as written, in line order.
+    void linesNotInTheCrosswordStayInThePane()
+    {
+        const QString pane = QStringLiteral("кот — зверь\nщи — суп\nтоп — верх\nкот1 — опечатка\nток — ток");
+        const auto laidOut = layOutPane(pane, {}, quick());
+        QVERIFY(laidOut.crossword);
+        const QString text = laidOut.crossword->clueText;
+        const qsizetype heading = text.indexOf(QStringLiteral("\r\nНе вошли в кроссворд:\r\n"));
+        QVERIFY2(heading > 0, qPrintable(text));
+        QCOMPARE(text.sliced(heading), QStringLiteral("\r\nНе вошли в кроссворд:\r\nщи — суп\r\nкот1 — опечатка\r\n"));
+        const auto clues = crossword::parseClueList(text.left(heading));
+        QVERIFY(clues);
+        QCOMPARE(clues->across.size() + clues->down.size(), 3);
+    }
+
+    // A line mended below the heading goes in with the grid's words and their
+    // clues, as edited, when the pane is laid out again.
+    void mendedLinesAreLaidOutAgainWithTheGrid()
+    {
+        const auto first = layOutPane(QStringLiteral("кот — зверь\nюг — сторона\nтоп — верх\nкот1 — рыба\nток — ток"), {},
+                                      quick());
+        QVERIFY(first.crossword);
+        QString pane = first.crossword->clueText;
+        pane.replace(QStringLiteral("кот1 — рыба"), QStringLiteral("кит — рыба")).replace(QStringLiteral("верх"),
+                                                                                          QStringLiteral("макушка"));
+        const auto again = layOutPane(pane, first.crossword->cells, quick());
+        QVERIFY(again.crossword);
+        const QString text = again.crossword->clueText;
+        QVERIFY2(text.endsWith(QStringLiteral("\r\nНе вошли в кроссворд:\r\nюг — сторона\r\n")), qPrintable(text));
+        const auto clues = crossword::parseClueList(text.left(text.indexOf(QStringLiteral("Не вошли"))));
+        QVERIFY(clues);
+        QStringList written;
+        for (const auto &clue : clues->across + clues->down)
+            written << clue.text;
+        written.sort();
+        QCOMPARE(written, (QStringList{"зверь", "макушка", "рыба", "ток"}));
     }
 };
 

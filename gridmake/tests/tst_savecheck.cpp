@@ -43,7 +43,7 @@ private slots:
         QVERIFY(dictionary_.isValid());
         writeDictionary(dictionary_.path(), {n("кот"), n("оса"), n("медведь")});
         speller_ = std::make_unique<Speller>(QStringList{dictionary_.path()});
-        QVERIFY2(speller_->isReady(), qPrintable(speller_->unavailableReason()));
+        QVERIFY2(speller_->isReady(crossword::Alphabet::Russian), qPrintable(speller_->unavailableReason(crossword::Alphabet::Russian)));
     }
 
     // Each problem with its row and column, in cell order, a cell's own problems
@@ -55,9 +55,13 @@ private slots:
         QTest::addColumn<QStringList>("starts");
         const QList<NumberAt> one{{1, 1, n("1")}};
         QTest::newRow("fit for the pupil") << crosswordOf({"кот"}, one, ONE_CLUE) << QString() << QStringList{};
-        QTest::newRow("a capital letter")
-            << crosswordOf({"кОт"}, one, ONE_CLUE) << QString() << QStringList{n("строка 1, столбец 2: этот ответ")};
-        QTest::newRow("«ё»") << crosswordOf({"ёж"}, one, ONE_CLUE) << QString() << QStringList{n("строка 1, столбец 1: этот ответ")};
+        QTest::newRow("a capital, which the pupil types all the same")
+            << crosswordOf({"кОт"}, one, ONE_CLUE) << QString() << QStringList{};
+        QTest::newRow("«ё», which the pupil types as «е»")
+            << crosswordOf({"осё"}, one, ONE_CLUE) << QString()
+            << QStringList{n("строка 1, столбец 1: слово 1 по горизонтали «осё» — возможно, опечатка")};
+        QTest::newRow("a letter no key enters") << crosswordOf({"кіт"}, one, ONE_CLUE) << QString()
+                                                << QStringList{n("строка 1, столбец 2: этот ответ не ввести: буквы «і» нет")};
         QTest::newRow("a Latin letter and a digit")
             << crosswordOf({"кo7"}, one, ONE_CLUE) << QString()
             << QStringList{n("строка 1, столбец 2: этот ответ"), n("строка 1, столбец 3: этот ответ")};
@@ -73,13 +77,14 @@ private slots:
             << QStringList{n("строка 1, столбец 1: слово по горизонтали «медвед» начинается здесь, но"),
                            n("строка 1, столбец 1: слово 1 по горизонтали «медвед» — возможно, опечатка"), ""};
         QTest::newRow("typos in cell order among the other problems")
-            << crosswordOf({"кОт", "", "медвед"}, {{1, 1, n("1")}, {3, 1, n("2")}}, ONE_CLUE) << QString()
+            << crosswordOf({"к7т", "", "медвед"}, {{1, 1, n("1")}, {3, 1, n("2")}}, ONE_CLUE) << QString()
             << QStringList{n("строка 1, столбец 2: этот ответ"), n("строка 3, столбец 1: слово 2 по горизонтали «медвед»")};
         QTest::newRow("a word from words.txt")
             << crosswordOf({"лукоморье"}, one, ONE_CLUE) << n("Лукоморье\n") << QStringList{};
         QTest::newRow("a word words.txt lacks")
             << crosswordOf({"лукоморье"}, one, ONE_CLUE) << n("Алёнушка\n")
-            << QStringList{n("строка 1, столбец 1: слово 1 по горизонтали «лукоморье» — возможно, опечатка")};
+            << QStringList{n("строка 1, столбец 1: слово 1 по горизонтали «лукоморье» — нет в словаре — если это имя или "
+                             "термин, добавьте его в words.txt")};
     }
 
     void problemsAreListedByRowAndColumn()

@@ -357,6 +357,51 @@ private slots:
         QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->currentText(), QString());
     }
 
+    // An English crossword: nothing given, the 26 letters in the same frame with
+    // the blank and "закрыть" where they stand, typing in either case; a check
+    // right after loading finds every cell empty, as in a Russian one.
+    void anEnglishCrosswordIsSolvedFromThePickerAndTheKeys()
+    {
+        open(crosswordOf({QStringLiteral("cat")}, {{1, 1, QStringLiteral("1")}}, QStringLiteral("1. A pet.")));
+        for (int i : {0, 1, 2})
+            QCOMPARE(letterText(i), QString());
+        pressOnCell(0);
+        QVERIFY(frame()->isVisible());
+        QCOMPARE(picker(1)->text(), QStringLiteral("a"));
+        QCOMPARE(picker(26)->text(), QStringLiteral("z"));
+        QCOMPARE(picker(34)->text(), QStringLiteral("закрыть"));
+        QCOMPARE(picker(33)->geometry(), crossword::twipsToPixelRect(750, 1875, 375, 375));
+        // Where the Russian picker has «ъ» to «я», the frame paints nothing.
+        const QImage painted = frame()->grab().toImage();
+        const QRect hidden = picker(27)->geometry().adjusted(2, 2, -2, -2);
+        QVERIFY(!picker(27)->isVisible());
+        for (int y = hidden.top(); y <= hidden.bottom(); ++y) {
+            for (int x = hidden.left(); x <= hidden.right(); ++x)
+                QCOMPARE(painted.pixelColor(x, y), painted.pixelColor(hidden.topLeft()));
+        }
+        const QRect shown = picker(26)->geometry().adjusted(2, 2, -2, -2);
+        bool drawn = false;
+        for (int y = shown.top(); y <= shown.bottom() && !drawn; ++y) {
+            for (int x = shown.left(); x <= shown.right() && !drawn; ++x)
+                drawn = painted.pixelColor(x, y) != painted.pixelColor(shown.topLeft());
+        }
+        QVERIFY2(drawn, "the letter z is painted on its button");
+        QTest::mouseClick(picker(3), Qt::LeftButton);
+        QCOMPARE(letterText(0), QStringLiteral("c"));
+
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
+        QVERIFY2(pane()->toPlainText().contains(QStringLiteral("Допущено ошибок -  2")), qPrintable(pane()->toPlainText()));
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+        pressOnCell(1);
+        QTest::mouseClick(picker(34), Qt::LeftButton);
+        typeText(QApplication::focusWidget(), QStringLiteral("At"));
+        QCOMPARE(letterText(1), QStringLiteral("a"));
+        QCOMPARE(letterText(2), QStringLiteral("t"));
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
+        QVERIFY2(pane()->toPlainText().startsWith(QStringLiteral("Молодец!")), qPrintable(pane()->toPlainText()));
+        QCOMPARE(letterBackColour(form_, 1), QColor(Qt::white));
+    }
+
     void pressesElsewhereCloseThePicker_data()
     {
         QTest::addColumn<QString>("target");

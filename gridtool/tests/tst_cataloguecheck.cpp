@@ -41,7 +41,7 @@ QString tag(const Problem &problem)
 // One crossword with one problem of each kind a crossword can have.
 crossword::Crossword faultyCrossword()
 {
-    return crosswordOf({n("Кот"), n(""), n("....я"), n(""), n("ум")}, {{1, 1, n("1")}, {2, 5, n("3")}}, n(""));
+    return crosswordOf({n("xот"), n(""), n("....я"), n(""), n("ум")}, {{1, 1, n("1")}, {2, 5, n("3")}}, n(""));
 }
 
 } // namespace
@@ -114,7 +114,8 @@ private slots:
         const CatalogueReport report = checkCatalogue(dir.path());
         QVERIFY(report.problems.size() > 2);
         QCOMPARE(report.problems.first().line(),
-                 n("«ошибки»: строка 1, столбец 1: этот ответ не ввести: заглавная буква «К», а на кнопках только строчные."));
+                 n("«ошибки»: строка 1, столбец 1: этот ответ не ввести: латинская буква «x», а кроссворд русский: на кнопках "
+                   "только русские буквы."));
         const QString missing = report.problems.last().line();
         QVERIFY2(missing.startsWith(n("«нет»: Не удалось прочитать файл «")), qPrintable(missing));
         QVERIFY2(missing.endsWith(n("такого файла нет.")), qPrintable(missing));

@@ -113,6 +113,7 @@ private slots:
                                                           n("По горизонтали:\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит.")));
         writeBytes(path(n("кот.ipuz")), ipuzFile("КОТ"));
         writeBytes(path(n("cat.ipuz")), ipuzFile("CAT"));
+        writeBytes(path(n("смесь.ipuz")), ipuzFile("CАT"));
         writeBytes(path(n("греческий.ipuz")), ipuzFile("кωт"));
         writeBytes(path(n("сломанный.ipuz")), ipuzFile("КОТ").chopped(3));
         // Special files, which no command may wait on or replace.
@@ -124,6 +125,10 @@ private slots:
         writeBytes(path(n("слова.txt")), n("кот — Мурлычет\nоса — Жалит\nлуг — Там пасутся коровы\n").toUtf8());
         writeBytes(path(n("ошибки.txt")), n("кот — Мурлычет\nкот1 — Тоже кот\n").toUtf8());
         writeBytes(path(n("опечатка.txt")), n("дом — Жильё\nмедвед — Лесной зверь\n").toUtf8());
+        writeBytes(path(n("english.txt")), n("cat — A pet\nact — A deed\ntea — A drink\n").toUtf8());
+        writeBytes(path(n("литература.txt")),
+                   n("Онегин — Герой романа\nЦаревна-Лебедь — Героиня сказки\nГвидон — Князь\n").toUtf8());
+        writeBytes(path(n("utf16.txt")), QByteArray("\xFF\xFE") + QByteArray("k\0o\0t\0"));
         writeBytes(path(n("орфография/list.txt")), cp1251(n("звери\r\n")));
         // A listed crossword whose name a page would take, kept elsewhere through a link.
         writeBytes(path(n("ссылочный/list.txt")), cp1251(n("лес.html\r\n")));
@@ -379,7 +384,8 @@ private slots:
             << QStringList{n("add"), n("crossword"), n("поле"), n("класс")} << false << 0 << n("добавлено в список")
             << QString();
         QTest::newRow("add publishes but warns, as check would find")
-            << QStringList{n("add"), n("faulty"), n("осень"), n("класс")} << false << 1 << n("заглавная буква «К»")
+            << QStringList{n("add"), n("faulty"), n("осень"), n("класс")} << false << 1
+            << n("слово по горизонтали «Кот» начинается здесь, но в клетке нет номера")
             << QString();
         QTest::newRow("add refuses a listed name")
             << QStringList{n("add"), n("crossword"), n("лес"), n("класс")} << false << 1 << QString() << n("--replace");
@@ -407,15 +413,31 @@ private slots:
         QTest::newRow("pdf to /dev/stdout") << QStringList{n("pdf"), n("crossword"), n("/dev/stdout")} << false << 1
                                             << QString() << n("символьная ссылка");
         QTest::newRow("make names the words left out")
-            << QStringList{n("make"), n("слова.txt"), n("две.crs")} << false << 1
-            << n("Не вошли в кроссворд:\n«луг» (строка 3): нет ни одной общей буквы со словами кроссворда.")
-            << QString();
+            << QStringList{n("make"), n("слова.txt"), n("две.crs")} << false << 1 << n("слов 2 из 3")
+            << n("«слова.txt», строка 3: «луг» не вошло в кроссворд: нет ни одной общей буквы со словами кроссворда.");
         QTest::newRow("make names a possible typo and lays the word out")
             << QStringList{n("make"), n("опечатка.txt"), n("опечатка.crs")} << false << 0
             << n("«опечатка.txt», строка 2: «медвед» — возможно, опечатка; в словаре есть: медведь") << QString();
-        QTest::newRow("make refuses a list with a faulty line")
-            << QStringList{n("make"), n("ошибки.txt"), n("ошибки.crs")} << false << 1 << QString()
-            << n("«ошибки.txt», строка 2: в ответе цифра «1»");
+        QTest::newRow("make lays out a list with a faulty line and names the line")
+            << QStringList{n("make"), n("ошибки.txt"), n("ошибки.crs")} << false << 1 << n("слов 1 из 2")
+            << n("«ошибки.txt», строка 2: в ответе цифра «1»: ответ — только русские буквы.");
+        QTest::newRow("make of an English list")
+            << QStringList{n("make"), n("english.txt"), n("english.crs")} << false << 0 << n("слов 3 из 3") << QString();
+        QTest::newRow("make of names and a hyphen: no false warning")
+            << QStringList{n("make"), n("литература.txt"), n("литература.crs")} << false << 0
+            << n("«литература.txt», строка 2: «Царевна-Лебедь» вписан в сетку как «царевналебедь»: дефис убран") << QString();
+        QTest::newRow("make names a name the dictionary lacks without suggestions")
+            << QStringList{n("make"), n("литература.txt"), n("литература.crs")} << false << 0
+            << n("«литература.txt», строка 1: «Онегин» — нет в словаре — если это имя или термин, добавьте его в words.txt.")
+            << QString();
+        QTest::newRow("words add into a catalogue's words.txt")
+            << QStringList{n("words"), n("add"), n("Онегин"), n("Болдино"), n("класс")} << false << 0
+            << n("В «класс/words.txt» добавлено слов: 2 (Онегин, Болдино).") << QString();
+        QTest::newRow("words with no action but add")
+            << QStringList{n("words"), n("remove"), n("Онегин")} << false << 2 << QString() << n("только действие add");
+        QTest::newRow("make of a list in UTF-16")
+            << QStringList{n("make"), n("utf16.txt"), n("utf16.crs")} << false << 1 << QString()
+            << n("не в известной кодировке");
         QTest::newRow("make of a missing list")
             << QStringList{n("make"), n("нет.txt"), n("нет.crs")} << false << 1 << QString() << n("такого файла нет");
         QTest::newRow("make over its own list")
@@ -441,8 +463,11 @@ private slots:
             << QStringList{n("export"), n("crossword"), n("./crossword")} << false << 1 << QString() << n("это сам кроссворд");
         QTest::newRow("import") << QStringList{n("import"), n("кот.ipuz"), n("кот")} << false << 0
                                 << n("Кроссворд записан в «кот».") << QString();
-        QTest::newRow("import warns of Latin letters, writes, and exits 1 as check would")
-            << QStringList{n("import"), n("cat.ipuz"), n("cat")} << false << 1 << n("латинская буква «c»") << QString();
+        QTest::newRow("import of an English crossword")
+            << QStringList{n("import"), n("cat.ipuz"), n("cat")} << false << 0 << n("Кроссворд записан в «cat».") << QString();
+        QTest::newRow("import warns of a Cyrillic letter in an English crossword, writes, and exits 1 as check would")
+            << QStringList{n("import"), n("смесь.ipuz"), n("смесь")} << false << 1
+            << n("русская буква «а», а кроссворд английский") << QString();
         QTest::newRow("import of malformed JSON")
             << QStringList{n("import"), n("сломанный.ipuz"), n("сломанный")} << false << 1 << QString()
             << n("«сломанный.ipuz»: это не файл ipuz: текст JSON нарушен");
@@ -604,10 +629,13 @@ private slots:
         QVERIFY2(QString::fromUtf8(checked.out).contains(n("проблем: 0.")), checked.out.constData());
     }
 
-    void madeFromAFaultyListWritesNothing()
+    void madeFromAFaultyListHoldsTheRest()
     {
-        QCOMPARE(runProgram(dir_.path(), {n("make"), n("ошибки.txt"), n("ничего.crs")}).exitCode, 1);
-        QVERIFY(!QFileInfo::exists(path(n("ничего.crs"))));
+        QCOMPARE(runProgram(dir_.path(), {n("make"), n("ошибки.txt"), n("остальное.crs")}).exitCode, 1);
+        const auto read = crossword::readCrossword(path(n("остальное.crs")));
+        QVERIFY(read.ok());
+        QVERIFY(read.value().clueText.contains(n("Мурлычет")));
+        QVERIFY(!read.value().clueText.contains(n("Тоже кот")));
     }
 
     void exitStatusAndStreams()

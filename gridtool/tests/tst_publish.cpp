@@ -124,7 +124,7 @@ private slots:
 
     void publishesDespiteWarningsAndNamesThem()
     {
-        writeBytes(path(n("faulty")), crossword::crosswordBytes(crosswordOf({n("Кот")}, {{1, 1, n("1")}}, ONE_CLUE)));
+        writeBytes(path(n("faulty")), crossword::crosswordBytes(crosswordOf({n("к7т")}, {{1, 1, n("1")}}, ONE_CLUE)));
         const PublishOutcome outcome = publish("осень", false, "faulty");
         QVERIFY(outcome.published());
         QCOMPARE(outcome.warnings.size(), 1);

@@ -136,8 +136,10 @@ const GridPage = (() => {
       button.type = "button";
       button.id = "Command3-" + k;
       button.dataset.button = k;
-      button.textContent = R.pickerButtonCaption(k);
-      button.setAttribute("aria-label", R.pickerButtonAccessibleName(k));
+      button.textContent = R.pickerButtonCaption(k, puzzle.letters);
+      button.setAttribute("aria-label", R.pickerButtonAccessibleName(k, puzzle.letters));
+      // Kept in its square, so that the blank and "закрыть" stand where they do.
+      if (!R.isPickerButtonShown(k, puzzle.letters)) button.style.visibility = "hidden";
       if (k === R.CLOSE_BUTTON) button.className = "close";
       button.addEventListener("click", () => pick(k));
       picker.appendChild(button);
@@ -242,7 +244,7 @@ const GridPage = (() => {
       focusCursor();
       return;
     }
-    const at = R.PICKER_ALPHABET.indexOf(state.entries[i]);
+    const at = puzzle.letters.indexOf(state.entries[i]);
     picker.querySelector('[data-button="' + (at >= 0 ? at + 1 : 1) + '"]').focus();
   }
 
@@ -293,7 +295,7 @@ const GridPage = (() => {
 
   function onPickerKey(event) {
     if (event.ctrlKey || event.metaKey || event.altKey) return;
-    const k = R.pickerButtonForKey(event.key);
+    const k = R.pickerButtonForKey(event.key, puzzle.letters);
     if (k === null) return;
     event.preventDefault();
     pick(k);

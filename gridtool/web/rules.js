@@ -11,6 +11,8 @@ const GridRules = (() => {
   const GEOMETRY = {
     columnPitch: 450, rowPitch: 480, cellWidth: 430, cellHeight: 460, numberSize: 180, pickerSize: 2250,
   };
+  // The picker's letters of a Russian crossword; an English one's page names its
+  // own ("letters"), a to z, on buttons 1 to 26.
   const PICKER_ALPHABET = "абвгдежзийклмнопрстуфхцчшщъыьэюя";
   const PICKER_BUTTON_COUNT = 34;
   const EMPTY_BUTTON = 33;
@@ -32,37 +34,43 @@ const GridRules = (() => {
     return name;
   }
 
-  function pickerButtonAccessibleName(k) {
-    if (k >= 1 && k <= PICKER_ALPHABET.length) return "Буква «" + PICKER_ALPHABET[k - 1] + "»";
+  function pickerButtonAccessibleName(k, letters = PICKER_ALPHABET) {
+    if (k >= 1 && k <= letters.length) return "Буква «" + letters[k - 1] + "»";
     if (k === EMPTY_BUTTON) return "Очистить клетку";
     if (k === CLOSE_BUTTON) return "Закрыть";
     return "";
   }
 
-  // A letter for 1..32, nothing for the blank 33, "закрыть" for 34.
-  function pickerButtonCaption(k) {
-    if (k >= 1 && k <= PICKER_ALPHABET.length) return PICKER_ALPHABET[k - 1];
+  // A letter for 1..32 (1..26 of an English crossword), nothing for the blank 33
+  // and for a button the letters leave hidden, "закрыть" for 34.
+  function pickerButtonCaption(k, letters = PICKER_ALPHABET) {
+    if (k >= 1 && k <= letters.length) return letters[k - 1];
     if (k === CLOSE_BUTTON) return "закрыть";
     return "";
   }
 
   // The letter a typed key enters: a picker letter in either case, «ё» as «е»;
   // null for any other key.
-  function typedLetter(key) {
+  function typedLetter(key, letters = PICKER_ALPHABET) {
     if (typeof key !== "string" || key.length !== 1) return null;
     let letter = key.toLowerCase();
     if (letter === "ё") letter = "е";
-    return PICKER_ALPHABET.includes(letter) ? letter : null;
+    return letters.includes(letter) ? letter : null;
+  }
+
+  // Whether the picker shows button k for these letters: theirs, the blank, "закрыть".
+  function isPickerButtonShown(k, letters = PICKER_ALPHABET) {
+    return (k >= 1 && k <= letters.length) || k === EMPTY_BUTTON || k === CLOSE_BUTTON;
   }
 
   // The picker's button a key stands for while it is open: a letter's own in
   // either case (none for «ё», which has no button), Delete or Backspace the
   // blank, Escape "закрыть"; null otherwise.
-  function pickerButtonForKey(key) {
+  function pickerButtonForKey(key, letters = PICKER_ALPHABET) {
     if (key === "Delete" || key === "Backspace") return EMPTY_BUTTON;
     if (key === "Escape") return CLOSE_BUTTON;
     if (typeof key !== "string" || key.length !== 1) return null;
-    const at = PICKER_ALPHABET.indexOf(key.toLowerCase());
+    const at = letters.indexOf(key.toLowerCase());
     return at < 0 ? null : at + 1;
   }
 
@@ -116,13 +124,13 @@ const GridRules = (() => {
     return fnv1a(salt + ":" + i) % 33;
   }
 
-  function codeOf(shift, entry) {
-    const at = entry === "" ? 32 : PICKER_ALPHABET.indexOf(entry);
+  function codeOf(shift, entry, letters = PICKER_ALPHABET) {
+    const at = entry === "" ? 32 : letters.indexOf(entry);
     return at < 0 ? -1 : (at + shift) % 33;
   }
 
-  function entryCode(salt, i, entry) {
-    return codeOf(cellShift(salt, i), entry);
+  function entryCode(salt, i, entry, letters = PICKER_ALPHABET) {
+    return codeOf(cellShift(salt, i), entry, letters);
   }
 
   // --- the grid: which cells hold letters, the cursor's moves and the words
@@ -259,7 +267,7 @@ const GridRules = (() => {
       cells.set(i, { number, code, fixed: code === null ? fixed : null, shift: cellShift(data.id, i) });
     const clues = new Map();
     for (const [start, axis, number, clue] of data.words || []) clues.set(start + axis, number + ". " + clue);
-    return { id: data.id, clues: data.clues, cells, wordClues: clues };
+    return { id: data.id, clues: data.clues, letters: data.letters || PICKER_ALPHABET, cells, wordClues: clues };
   }
 
   // The clue of the word the cursor types along, or "".
@@ -293,7 +301,7 @@ const GridRules = (() => {
 
   function isRight(puzzle, i, entry) {
     const cell = puzzle.cells.get(i);
-    return codeOf(cell.shift, entry) === cell.code;
+    return codeOf(cell.shift, entry, puzzle.letters) === cell.code;
   }
 
   // --- the cursor: the cell the keys work on and the axis of the last arrow,
@@ -407,13 +415,14 @@ const GridRules = (() => {
 
   // The picker's button k at cell i: a letter, the blank, or "закрыть".
   function pickLetter(puzzle, state, i, k) {
-    if (k >= 1 && k < CLOSE_BUTTON) enter(puzzle, state, i, pickerButtonCaption(k));
+    if (k !== CLOSE_BUTTON && isPickerButtonShown(k, puzzle.letters))
+      enter(puzzle, state, i, pickerButtonCaption(k, puzzle.letters));
   }
 
   // A typed key: a letter fills the cursor's cell and the cursor steps on along
   // the word, past given cells; false for a key that is no letter.
   function typeLetter(puzzle, state, cursor, key) {
-    const letter = typedLetter(key);
+    const letter = typedLetter(key, puzzle.letters);
     if (letter === null) return false;
     if (enter(puzzle, state, cursor.cell, letter)) stepPastGiven(puzzle, cursor, 1);
     return true;
@@ -470,7 +479,7 @@ const GridRules = (() => {
     const ok = ["solving", "marked", "solved"].includes(saved.phase)
       && Array.isArray(saved.entries) && saved.entries.length === CELL_COUNT
       && [...puzzle.cells.keys()].every((i) => !isFillable(puzzle, i)
-        || saved.entries[i] === "" || typedLetter(saved.entries[i]) === saved.entries[i])
+        || saved.entries[i] === "" || typedLetter(saved.entries[i], puzzle.letters) === saved.entries[i])
       && Array.isArray(saved.yellow) && saved.yellow.length === CELL_COUNT
       && Number.isInteger(saved.attempts) && Number.isInteger(saved.errors)
       && Array.isArray(saved.log) && saved.log.every((line) => typeof line === "string")
@@ -492,7 +501,7 @@ const GridRules = (() => {
     CELL_COUNT, COLUMNS, ROWS, GEOMETRY, PICKER_ALPHABET, PICKER_BUTTON_COUNT, EMPTY_BUTTON, CLOSE_BUTTON,
     CLUES_FONT_SIZE, RESULT_FONT_SIZE, GIVEN_CELLS_NOTE,
     rowOf, columnOf, cellPlace, cellAccessibleName, pickerButtonAccessibleName, pickerButtonCaption,
-    typedLetter, pickerButtonForKey, signedNumberText, logLine, editingHint, failureMessage, praiseMessage,
+    typedLetter, isPickerButtonShown, pickerButtonForKey, signedNumberText, logLine, editingHint, failureMessage, praiseMessage,
     nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, letterBox, gridFrame, narrowMargin, firstLetterCell,
     wordAt, typingAxis, wordStarts, nextWordStart, pickerPlace, pickerSize,
     makePuzzle, newState, isLetterCell, isFillable, isRight, newCursor, cursorAxis, cursorWord, cursorClue,

@@ -216,11 +216,16 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _LIST_ _FILE_
 	Lays out a word list (one line a word: the answer, " — ", " – ", " - ", a
 	tab or a colon, the clue) in the grid, numbers it, writes the clue text and
-	saves the crossword to _FILE_; names the words that found no place, each
-	with its reason (exit status 1). A faulty line is named with its reason and
-	nothing is written. *--seed* _N_ gives another layout (1 unless given; one
-	_N_, one layout on any machine), *--seconds* _S_ caps the search (30 unless
-	given; when it cuts the search, make says so, exit status 1).
+	saves the crossword to _FILE_. Answers are Russian or English, as the first
+	one is; hyphens and blanks inside are dropped. A faulty line and a word that
+	found no place are named with the reason, the rest is laid out (exit status
+	1). *--seed* _N_ gives another layout (1 unless given; one _N_, one layout on
+	any machine), *--seconds* _S_ caps the search (30 unless given; when it cuts
+	the search, make says so, exit status 1).
+
+*gridtool words add* _WORD_... [_FOLDER_]
+	Adds names and terms to _FOLDER_/words.txt (the current folder unless the
+	last argument is a folder), so that the spelling check takes them as known.
 
 *gridtool html* [*--title* _TITLE_] [*--no-hints*] _FILE_ _OUT.html_
 	Writes one web page to solve the crossword in any browser, a phone's too:
@@ -297,7 +302,8 @@ set(gridtool_ru_DESCRIPTION [=[
 	(буквы, которых нет на кнопках, номера без букв или там, где слово не
 	начинается, буквы вне слов, слова без номера, пустой текст вопросов, ответы,
 	которых нет ни в русском словаре, ни в words.txt, — возможные опечатки;
-	«е» вместо «ё» и заглавные — не опечатка). С *--spelling* ещё и слова
+	«е» вместо «ё» и заглавные — не опечатка; английские ответы — по словарю
+	hunspell-en-us). С *--spelling* ещё и слова
 	текста вопросов, которых нет в словаре, как подсказки. Без словаря один
 	раз говорит, что правописание не проверено.
 
@@ -316,12 +322,16 @@ set(gridtool_ru_DESCRIPTION [=[
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _СПИСОК_ _ФАЙЛ_
 	Раскладывает список слов (по строке на слово: ответ, « — », « – », « - »,
 	табуляция или двоеточие, вопрос) по сетке, ставит номера, пишет текст
-	вопросов и записывает кроссворд в _ФАЙЛ_; называет слова, которым не
-	нашлось места, и почему (код выхода 1). Строка с ошибкой называется с
-	причиной, и тогда ничего не записывается. *--seed* _N_ — другой вариант
-	раскладки (по умолчанию 1; одно _N_ — одна раскладка на любой машине),
-	*--seconds* _S_ — искать не дольше (по умолчанию 30 секунд; если поиск
-	прерван, make так и пишет, код выхода 1).
+	вопросов и записывает кроссворд в _ФАЙЛ_. Ответы — русские или английские,
+	как первый; дефисы и пробелы внутри убираются. Строка с ошибкой и слово, которому
+	не нашлось места, называются с причиной, остальное раскладывается (код
+	выхода 1). *--seed* _N_ — другой вариант раскладки (по умолчанию 1; одно _N_ —
+	одна раскладка на любой машине), *--seconds* _S_ — искать не дольше (по
+	умолчанию 30 секунд; если поиск прерван, make так и пишет, код выхода 1).
+
+*gridtool words add* _СЛОВО_... [_ПАПКА_]
+	Дописывает имена и термины в _ПАПКА_/words.txt (по умолчанию текущей папки,
+	если последний аргумент — не папка), чтобы проверка орфографии их знала.
 
 *gridtool html* [*--title* _ЗАГОЛОВОК_] [*--no-hints*] _ФАЙЛ_ _ВЫХОД.html_
 	Записывает веб-страницу, чтобы разгадывать кроссворд в любом браузере, в том

@@ -48,7 +48,7 @@ public:
     void showError(QWidget *, const QString &message) override { giveUp(message); }
     void showNote(QWidget *, const QString &text) override { giveUp(text); }
     CloseAnswer askSaveBeforeClose(QWidget *, const QString &) override { return CloseAnswer::Discard; }
-    bool askSaveDespiteProblems(QWidget *, const QString &problems) override { giveUp(problems); }
+    SaveAnswer askSaveDespiteProblems(QWidget *, const QString &problems, bool) override { giveUp(problems); }
     bool askReplaceGrid(QWidget *) override { return true; }
     QString askOpenPath(QWidget *) override { giveUp(QStringLiteral("no file to open")); }
     QString askSavePath(QWidget *) override { giveUp(QStringLiteral("no file to save")); }

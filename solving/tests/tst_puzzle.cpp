@@ -27,7 +27,7 @@ void pick(Puzzle &puzzle, const QString &entries)
         if (entries[i] == u'.')
             continue;
         puzzle.showPicker(static_cast<CellIndex>(i));
-        puzzle.pickLetter(pickerButtonForKey(0, entries.mid(i, 1)).value());
+        puzzle.pickLetter(pickerButtonForKey(0, entries.mid(i, 1), puzzle.alphabet()).value());
     }
 }
 

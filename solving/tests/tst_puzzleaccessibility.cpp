@@ -4,6 +4,8 @@
 
 using namespace gridplay;
 
+Q_DECLARE_METATYPE(crossword::Alphabet)
+
 class PuzzleAccessibilityTest : public QObject {
     Q_OBJECT
 
@@ -37,17 +39,22 @@ private slots:
     void buttonNames_data()
     {
         QTest::addColumn<int>("k");
+        QTest::addColumn<crossword::Alphabet>("alphabet");
         QTest::addColumn<QString>("name");
-        QTest::newRow("a letter") << 1 << "Буква «а»";
-        QTest::newRow("я") << 32 << "Буква «я»";
-        QTest::newRow("the blank button") << 33 << "Очистить клетку";
-        QTest::newRow("закрыть") << 34 << "Закрыть";
+        QTest::newRow("a letter") << 1 << crossword::Alphabet::Russian << "Буква «а»";
+        QTest::newRow("я") << 32 << crossword::Alphabet::Russian << "Буква «я»";
+        QTest::newRow("the blank button") << 33 << crossword::Alphabet::Russian << "Очистить клетку";
+        QTest::newRow("закрыть") << 34 << crossword::Alphabet::Russian << "Закрыть";
+        QTest::newRow("an English letter") << 26 << crossword::Alphabet::English << "Буква «z»";
+        QTest::newRow("a hidden button") << 27 << crossword::Alphabet::English << "";
+        QTest::newRow("the blank button of an English crossword") << 33 << crossword::Alphabet::English << "Очистить клетку";
     }
     void buttonNames()
     {
         QFETCH(int, k);
+        QFETCH(crossword::Alphabet, alphabet);
         QFETCH(QString, name);
-        QCOMPARE(pickerButtonAccessibleName(k), name);
+        QCOMPARE(pickerButtonAccessibleName(k, alphabet), name);
     }
 };
 

@@ -3,6 +3,9 @@
 #include <QTest>
 
 using namespace gridplay;
+using crossword::Alphabet;
+
+Q_DECLARE_METATYPE(crossword::Alphabet)
 
 class PuzzlePickerTest : public QObject {
     Q_OBJECT
@@ -52,59 +55,86 @@ private slots:
     void captions_data()
     {
         QTest::addColumn<int>("k");
+        QTest::addColumn<Alphabet>("alphabet");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("first") << 1 << "а";
-        QTest::newRow("end of the first row") << 6 << "е";
-        QTest::newRow("no ё: 7 is ж") << 7 << "ж";
-        QTest::newRow("31") << 31 << "ю";
-        QTest::newRow("32 is я after loading") << 32 << "я";
-        QTest::newRow("33 is blank") << 33 << "";
-        QTest::newRow("34 closes") << 34 << "закрыть";
-        QTest::newRow("below the buttons") << 0 << "";
-        QTest::newRow("above the buttons") << 35 << "";
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("first") << 1 << Alphabet::Russian << "а" << true;
+        QTest::newRow("end of the first row") << 6 << Alphabet::Russian << "е" << true;
+        QTest::newRow("no ё: 7 is ж") << 7 << Alphabet::Russian << "ж" << true;
+        QTest::newRow("31") << 31 << Alphabet::Russian << "ю" << true;
+        QTest::newRow("32 is я after loading") << 32 << Alphabet::Russian << "я" << true;
+        QTest::newRow("33 is blank") << 33 << Alphabet::Russian << "" << true;
+        QTest::newRow("34 closes") << 34 << Alphabet::Russian << "закрыть" << true;
+        QTest::newRow("below the buttons") << 0 << Alphabet::Russian << "" << false;
+        QTest::newRow("above the buttons") << 35 << Alphabet::Russian << "" << false;
+        QTest::newRow("English first") << 1 << Alphabet::English << "a" << true;
+        QTest::newRow("English z on 26") << 26 << Alphabet::English << "z" << true;
+        QTest::newRow("English 27 to 32 hidden") << 27 << Alphabet::English << "" << false;
+        QTest::newRow("English 32 hidden") << 32 << Alphabet::English << "" << false;
+        QTest::newRow("English blank where it is") << 33 << Alphabet::English << "" << true;
+        QTest::newRow("English закрыть where it is") << 34 << Alphabet::English << "закрыть" << true;
     }
     void captions()
     {
         QFETCH(int, k);
+        QFETCH(Alphabet, alphabet);
         QFETCH(QString, caption);
-        QCOMPARE(pickerButtonCaption(k), caption);
+        QFETCH(bool, shown);
+        QCOMPARE(pickerButtonCaption(k, alphabet), caption);
+        QCOMPARE(isPickerButtonShown(k, alphabet), shown);
     }
 
-    void lettersAreTheAlphabetWithoutYo()
+    void lettersAreTheAlphabet_data()
     {
+        QTest::addColumn<Alphabet>("alphabet");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("Russian without ё") << Alphabet::Russian << "абвгдежзийклмнопрстуфхцчшщъыьэюя";
+        QTest::newRow("English") << Alphabet::English << "abcdefghijklmnopqrstuvwxyz";
+    }
+    void lettersAreTheAlphabet()
+    {
+        QFETCH(Alphabet, alphabet);
         QString letters;
-        for (int k = 1; k <= PICKER_LETTER_COUNT; ++k)
-            letters += pickerButtonCaption(k);
-        QCOMPARE(letters, QString("абвгдежзийклмнопрстуфхцчшщъыьэюя"));
+        for (int k = 1; k <= PICKER_LETTER_BUTTONS; ++k)
+            letters += pickerButtonCaption(k, alphabet);
+        QTEST(letters, "letters");
     }
 
     void keys_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<Alphabet>("alphabet");
         QTest::addColumn<int>("button"); // 0: no button
-        QTest::newRow("lower-case letter") << 0 << "к" << 11;
-        QTest::newRow("upper-case letter") << 0 << "К" << 11;
-        QTest::newRow("first letter") << 0 << "а" << 1;
-        QTest::newRow("last letter upper-case") << 0 << "Я" << 32;
-        QTest::newRow("ё has no button") << 0 << "ё" << 0;
-        QTest::newRow("Ё has no button") << 0 << "Ё" << 0;
-        QTest::newRow("Latin look-alike") << 0 << "a" << 0;
-        QTest::newRow("digit") << int(Qt::Key_1) << "1" << 0;
-        QTest::newRow("two letters at once") << 0 << "аб" << 0;
-        QTest::newRow("Delete empties") << int(Qt::Key_Delete) << "" << 33;
-        QTest::newRow("Backspace empties") << int(Qt::Key_Backspace) << "\b" << 33;
-        QTest::newRow("Escape closes") << int(Qt::Key_Escape) << "\x1b" << 34;
-        QTest::newRow("Return does nothing") << int(Qt::Key_Return) << "\r" << 0;
-        QTest::newRow("space does nothing") << int(Qt::Key_Space) << " " << 0;
-        QTest::newRow("a bare modifier does nothing") << int(Qt::Key_Shift) << "" << 0;
+        const Alphabet ru = Alphabet::Russian;
+        const Alphabet en = Alphabet::English;
+        QTest::newRow("lower-case letter") << 0 << "к" << ru << 11;
+        QTest::newRow("upper-case letter") << 0 << "К" << ru << 11;
+        QTest::newRow("first letter") << 0 << "а" << ru << 1;
+        QTest::newRow("last letter upper-case") << 0 << "Я" << ru << 32;
+        QTest::newRow("ё has no button") << 0 << "ё" << ru << 0;
+        QTest::newRow("Ё has no button") << 0 << "Ё" << ru << 0;
+        QTest::newRow("Latin look-alike") << 0 << "a" << ru << 0;
+        QTest::newRow("English lower-case") << 0 << "c" << en << 3;
+        QTest::newRow("English upper-case") << 0 << "Z" << en << 26;
+        QTest::newRow("Cyrillic look-alike in English") << 0 << "а" << en << 0;
+        QTest::newRow("digit") << int(Qt::Key_1) << "1" << ru << 0;
+        QTest::newRow("two letters at once") << 0 << "аб" << ru << 0;
+        QTest::newRow("Delete empties") << int(Qt::Key_Delete) << "" << ru << 33;
+        QTest::newRow("Backspace empties") << int(Qt::Key_Backspace) << "\b" << ru << 33;
+        QTest::newRow("Escape closes") << int(Qt::Key_Escape) << "\x1b" << ru << 34;
+        QTest::newRow("Escape closes in English") << int(Qt::Key_Escape) << "\x1b" << en << 34;
+        QTest::newRow("Return does nothing") << int(Qt::Key_Return) << "\r" << ru << 0;
+        QTest::newRow("space does nothing") << int(Qt::Key_Space) << " " << ru << 0;
+        QTest::newRow("a bare modifier does nothing") << int(Qt::Key_Shift) << "" << ru << 0;
     }
     void keys()
     {
         QFETCH(int, key);
         QFETCH(QString, text);
+        QFETCH(Alphabet, alphabet);
         QFETCH(int, button);
-        QCOMPARE(pickerButtonForKey(key, text).value_or(0), button);
+        QCOMPARE(pickerButtonForKey(key, text, alphabet).value_or(0), button);
     }
 };
 

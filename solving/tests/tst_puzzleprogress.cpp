@@ -36,7 +36,7 @@ void play(Puzzle &puzzle, const QString &step)
         puzzle.typeLetter(words[1]);
     } else if (words[0] == QLatin1String("pick")) {
         puzzle.showPicker(static_cast<CellIndex>(words[3].toInt()));
-        puzzle.pickLetter(pickerButtonForKey(0, words[1]).value());
+        puzzle.pickLetter(pickerButtonForKey(0, words[1], puzzle.alphabet()).value());
     } else if (words[0] == QLatin1String("F3")) {
         puzzle.checkWord();
     } else if (words[0] == QLatin1String("F4")) {

@@ -84,7 +84,7 @@ void press(Puzzle &puzzle, const Key &key)
         pressGridKey(puzzle, key.key, key.modifiers, key.text);
         return;
     }
-    if (const std::optional<int> k = pickerButtonForKey(key.key, key.text))
+    if (const std::optional<int> k = pickerButtonForKey(key.key, key.text, puzzle.alphabet()))
         puzzle.pickLetter(*k);
 }
 
@@ -115,12 +115,12 @@ void pressKeys(Puzzle &puzzle, const QJsonArray &keys)
     }
 }
 
-int pickerButton(const QString &caption)
+int pickerButton(const Puzzle &puzzle, const QString &caption)
 {
     if (caption == QLatin1String("blank"))
         return EMPTY_BUTTON;
     for (int k = 1; k <= PICKER_BUTTON_COUNT; ++k) {
-        if (k != EMPTY_BUTTON && pickerButtonCaption(k) == caption)
+        if (k != EMPTY_BUTTON && pickerButtonCaption(k, puzzle.alphabet()) == caption)
             return k;
     }
     qFatal("no picker button %s", qPrintable(caption));
@@ -147,7 +147,7 @@ void apply(Puzzle &puzzle, const QJsonObject &step)
     else if (step.contains(QLatin1String("menu")))
         menu(puzzle, cellOf(step[QLatin1String("at")]), step[QLatin1String("menu")].toString());
     else if (step.contains(QLatin1String("pick")))
-        puzzle.pickLetter(pickerButton(step[QLatin1String("pick")].toString()));
+        puzzle.pickLetter(pickerButton(puzzle, step[QLatin1String("pick")].toString()));
     else if (step[QLatin1String("press")].toString() == QStringLiteral("закончить"))
         puzzle.checkAnswers();
     else if (step[QLatin1String("press")].toString() == QStringLiteral("назад"))

@@ -29,8 +29,8 @@ int main()
     QJsonArray captions;
     QJsonArray pickerNames;
     for (int k = 1; k <= PICKER_BUTTON_COUNT; ++k) {
-        captions.append(pickerButtonCaption(k));
-        pickerNames.append(pickerButtonAccessibleName(k));
+        captions.append(pickerButtonCaption(k, crossword::Alphabet::Russian));
+        pickerNames.append(pickerButtonAccessibleName(k, crossword::Alphabet::Russian));
     }
     QJsonArray cellNames;
     for (const auto &[cell, number, entry] :

@@ -390,6 +390,20 @@ class SolvingTest(PageTest):
         for a in links:
             self.assertRegex(a.get_attribute("href"), r"/[a-z0-9-]+\.html$")
 
+    # An English crossword's picker: a to z in the frame's squares, the blank and
+    # "закрыть" where a Russian one has them (its solving is a case of the table).
+    def test_english_picker_keeps_the_frame(self):
+        self.open(PAGES.case_pages["cat"])
+        self.cell(0).click()
+        buttons = self.picker().find_elements(By.TAG_NAME, "button")
+        self.assertEqual([b.text for b in buttons if b.is_displayed()],
+                         list("abcdefghijklmnopqrstuvwxyz") + ["", "закрыть"])
+        frame = self.picker().rect
+        for k, column, row in ((26, 1, 4), (33, 2, 5), (34, 3, 5)):
+            place = buttons[k - 1].rect
+            self.assertAlmostEqual((place["x"] - frame["x"]) / frame["width"], column / 6, delta=0.02)
+            self.assertAlmostEqual((place["y"] - frame["y"]) / frame["height"], row / 6, delta=0.02)
+
     def test_letter_cells_only_white_with_numbers_on_the_grid(self):
         answers, _ = PAGES.answers("Школа")
         self.open_from_index("Школа")
@@ -747,7 +761,10 @@ class SolvingCasesTest(PageTest):
             entries = self.driver.find_elements(By.CSS_SELECTOR, "#menu button")
             [entry for entry in entries if entry.text.startswith(step["menu"])][0].click()
         elif "pick" in step:
-            k = 33 if step["pick"] == "blank" else PAGES.gridplay["captions"].index(step["pick"]) + 1
+            # The page's own captions: an English crossword's picker has a to z.
+            k = 33 if step["pick"] == "blank" else self.js(
+                "return [...document.querySelectorAll('#Frame1 button')].findIndex(b => b.textContent === arguments[0])",
+                step["pick"]) + 1
             self.driver.find_element(By.ID, "Command3-%d" % k).click()
         else:
             self.button(step["press"]).click()
