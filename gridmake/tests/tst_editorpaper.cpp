@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "pdftext.h"
 #include "resultswindow.h"
+#include "resultsreport.h"
 #include "utf8text.h"
 #include "worksheetpreview.h"
 
@@ -388,6 +389,56 @@ private slots:
         QVERIFY(dialogs_->notes.value(0).contains(note));
     }
 
+    // A catalogue published into from the editor records nothing until the teacher
+    // turns it on in the window; what stands in the way is told.
+    void recordingIsTurnedOnInTheWindow_data()
+    {
+        QTest::addColumn<bool>("fileInTheWay"); // a file named "results" in the catalogue
+        QTest::addColumn<QString>("error");     // a part of it; empty: turned on
+        QTest::newRow("a catalogue without results") << false << QString();
+        QTest::newRow("a file named results in the way")
+            << true << n("»: под этим именем там файл");
+    }
+    void recordingIsTurnedOnInTheWindow()
+    {
+        QFETCH(bool, fileInTheWay);
+        QFETCH(QString, error);
+        openSample();
+        publishAs(QString());
+        if (fileInTheWay)
+            writeFile(n("класс/results"), "x");
+        QVERIFY(!QFileInfo(n("класс/results")).isDir()); // publishing turned nothing on
+        for (QAction *action : form_->actions()) {
+            if (action->text() == n("Результаты класса…"))
+                action->trigger();
+        }
+        auto *results = opened<ResultsWindow>();
+        QVERIFY(results);
+        auto *enable = results->findChild<QPushButton *>(n("enable"));
+        QVERIFY(enable->isVisible());
+        QCOMPARE(enable->text(), n("Включить запись результатов"));
+        QCOMPARE(results->table()->columnCount(), 0);
+        QVERIFY(!results->findChild<QLabel *>(n("legend"))->isVisible());
+
+        enable->click();
+
+        if (error.isEmpty()) {
+            QCOMPARE(dialogs_->errors, QStringList());
+            QVERIFY(QFileInfo(n("класс/results")).isDir());
+            QVERIFY(!enable->isVisible());
+            QCOMPARE(results->table()->horizontalHeaderItem(1)->text(), n("животные"));
+            QVERIFY(results->findChild<QLabel *>(n("legend"))->isVisible());
+            QVERIFY(!results->findChild<QLabel *>()->text().contains(n("Нет папки")));
+        } else {
+            QCOMPARE(dialogs_->errors.size(), 1);
+            const QString folder = QDir::toNativeSeparators(QDir(n("класс")).absoluteFilePath(n("results")));
+            QVERIFY2(dialogs_->errors.first().startsWith(n("Не удалось создать папку «") + folder + error),
+                     qPrintable(dialogs_->errors.first()));
+            QVERIFY(enable->isVisible());
+            QCOMPARE(results->table()->columnCount(), 0);
+        }
+    }
+
     void classResultsOfAChosenCatalogue()
     {
         dialogs_->catalogueFolder = n(CLASS_WITH_RESULTS);
@@ -407,6 +458,10 @@ private slots:
         QCOMPARE(table->item(0, 1)->text(), n("решён с 2-й"));
         QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), n("медиана попыток"));
         QVERIFY(results->findChild<QLabel *>()->text().contains(n("строка 4")));
+        auto *legend = results->findChild<QLabel *>(n("legend"));
+        QVERIFY(legend->isVisible());
+        QCOMPARE(legend->text() + u'\n', classresults::reportLegend());
+        QVERIFY(!results->findChild<QPushButton *>(n("enable"))->isVisible());
 
         dialogs_->spreadsheetPath = QDir(n(".")).absoluteFilePath(n("класс.xlsx"));
         results->findChild<QPushButton *>(n("excel"))->click();
