@@ -31,7 +31,8 @@ int pdf(const Invocation &invocation)
 extern const CommandSpec pdfCommand{
     .name = QStringLiteral("pdf"),
     .synopsis = QStringLiteral("gridtool pdf [--answers] [--words] ФАЙЛ ВЫХОД.pdf"),
-    .description = QStringLiteral("      лист A4 для печати: строка «Фамилия, имя, класс, дата», заголовок, пустые\n"
+    .description = QStringLiteral("      лист A4 для печати: строка «Фамилия, имя, класс, дата» (в английском\n"
+                                  "      кроссворде «Name, Form, Date»), заголовок, пустые\n"
                                   "      клетки с номерами (только занятые строки и столбцы) и текст вопросов,\n"
                                   "      в две колонки, когда в одну не помещается; --answers — с вписанными\n"
                                   "      буквами, ключ для учителя; --words — с перечнем слов-ответов по алфавиту.\n"

@@ -3,6 +3,7 @@
 #include "a4pdf.h"
 #include "cluelist.h"
 #include "grid.h"
+#include "pickeralphabet.h"
 #include "textfile.h"
 #include "textlines.h"
 #include "wordruns.h"
@@ -40,6 +41,19 @@ constexpr std::array CLUE_SIZES{12.0, 11.0, 10.0};
 // longer text is not laid out at every size to find that it does not fit.
 constexpr qsizetype MOST_ON_ONE_PAGE = 12000;
 constexpr int RESOLUTION = 600; // dots per inch
+
+// What the pupil reads on the sheet, in the crossword's language; the key's mark
+// is the teacher's and stays Russian.
+struct PupilWords {
+    QString name, form, date, bank;
+};
+
+PupilWords pupilWords(crossword::Alphabet alphabet)
+{
+    if (alphabet == crossword::Alphabet::English)
+        return {QStringLiteral("Name"), QStringLiteral("Form"), QStringLiteral("Date"), QStringLiteral("Words:")};
+    return {QStringLiteral("Фамилия, имя"), QStringLiteral("Класс"), QStringLiteral("Дата"), QStringLiteral("Слова:")};
+}
 
 const QString serif = QStringLiteral("Times New Roman");
 const QString sans = QStringLiteral("Arial");
@@ -115,7 +129,7 @@ class Sheet {
 public:
     Sheet(QPagedPaintDevice &device, QPainter &painter, const crossword::Crossword &crossword)
         : device_(device), painter_(painter), crossword_(crossword), box_(letterBox(crossword.cells)),
-          paragraphs_(paragraphsOf(crossword.clueText))
+          paragraphs_(paragraphsOf(crossword.clueText)), words_(pupilWords(crossword::alphabetOf(crossword.cells)))
     {
         painter_.setPen(Qt::black);
     }
@@ -127,7 +141,7 @@ public:
         const qreal base = metrics.ascent();
         const qreal lineY = base + mm(0.6);
         const qreal gap = mm(6);
-        const QString name = QStringLiteral("Фамилия, имя"), form = QStringLiteral("Класс"), date = QStringLiteral("Дата");
+        const QString &name = words_.name, &form = words_.form, &date = words_.date;
         const qreal formLine = mm(18), dateLine = mm(30);
         const qreal nameLine = device_.width() - metrics.horizontalAdvance(name) - metrics.horizontalAdvance(form)
                                - metrics.horizontalAdvance(date) - formLine - dateLine - 2 * gap - 3 * mm(2);
@@ -158,7 +172,7 @@ public:
         std::optional<TextLines> bankLines;
         qreal bankHeight = 0;
         if (!bank.isEmpty()) {
-            const QString text = QStringLiteral("Слова: %1").arg(bank.join(QLatin1String(", ")));
+            const QString text = QStringLiteral("%1 %2").arg(words_.bank, bank.join(QLatin1String(", ")));
             bankLines.emplace(QStringList{text}, font(serif, CLUE_SIZES.back()), device_.width() - 2 * mm(BANK_PADDING), device_);
             bankHeight = bankLines->total() + 2 * mm(BANK_PADDING) + mm(GAP);
         }
@@ -288,6 +302,7 @@ private:
     const crossword::Crossword &crossword_;
     const std::optional<GridBox> box_;
     const QStringList paragraphs_;
+    const PupilWords words_;
     qreal y_ = 0;
 };
 

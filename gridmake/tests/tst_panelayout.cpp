@@ -16,11 +16,11 @@ QString lettersOf(const crossword::Crossword &crossword)
     return letters;
 }
 
-crossword::LayoutSettings quick()
+// The search's own work, uncut: a time budget would make the outcome depend on
+// how busy the machine is.
+crossword::LayoutSettings uncut()
 {
-    crossword::LayoutSettings settings;
-    settings.budget = std::chrono::milliseconds(200);
-    return settings;
+    return {};
 }
 
 } // namespace
@@ -32,7 +32,7 @@ private slots:
     void wordsAreLaidOutWithTheirClues()
     {
         const auto laidOut = layOutPane(QStringLiteral("кот — домашний зверь\r\nтоп — верхушка\r\nокно — в стене"),
-                                        {}, quick());
+                                        {}, uncut());
         QVERIFY(laidOut.crossword);
         QCOMPARE(laidOut.report, QString());
         QVERIFY(lettersOf(*laidOut.crossword).size() >= 4); // the longest word, and more crossing it
@@ -87,7 +87,7 @@ private slots:
     {
         QFETCH(QString, pane);
         QFETCH(QStringList, reported);
-        const auto laidOut = layOutPane(pane, {}, quick());
+        const auto laidOut = layOutPane(pane, {}, uncut());
         QTEST(laidOut.crossword.has_value(), "laidOut");
         if (reported.isEmpty())
             QCOMPARE(laidOut.report, QString());
@@ -104,7 +104,7 @@ private slots:
     void linesNotInTheCrosswordStayInThePane()
     {
         const QString pane = QStringLiteral("кот — зверь\nщи — суп\nтоп — верх\nкот1 — опечатка\nток — ток");
-        const auto laidOut = layOutPane(pane, {}, quick());
+        const auto laidOut = layOutPane(pane, {}, uncut());
         QVERIFY(laidOut.crossword);
         const QString text = laidOut.crossword->clueText;
         const qsizetype heading = text.indexOf(QStringLiteral("\r\nНе вошли в кроссворд:\r\n"));
@@ -120,12 +120,12 @@ private slots:
     void mendedLinesAreLaidOutAgainWithTheGrid()
     {
         const auto first = layOutPane(QStringLiteral("кот — зверь\nюг — сторона\nтоп — верх\nкот1 — рыба\nток — ток"), {},
-                                      quick());
+                                      uncut());
         QVERIFY(first.crossword);
         QString pane = first.crossword->clueText;
         pane.replace(QStringLiteral("кот1 — рыба"), QStringLiteral("кит — рыба")).replace(QStringLiteral("верх"),
                                                                                           QStringLiteral("макушка"));
-        const auto again = layOutPane(pane, first.crossword->cells, quick());
+        const auto again = layOutPane(pane, first.crossword->cells, uncut());
         QVERIFY(again.crossword);
         const QString text = again.crossword->clueText;
         QVERIFY2(text.endsWith(QStringLiteral("\r\nНе вошли в кроссворд:\r\nюг — сторона\r\n")), qPrintable(text));

@@ -206,7 +206,8 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	and "clues".
 
 *gridtool pdf* [*--answers*] [*--words*] _FILE_ _OUT.pdf_
-	Writes an A4 worksheet: a line for the pupil's name, form and date, the
+	Writes an A4 worksheet: a line for the pupil's name, form and date (in
+	English on an English crossword), the
 	title, the rows and columns of the grid in use, scaled to the page, and the
 	clue text, in two columns when one would not fit. *--answers* fills in the
 	letters for the teacher, *--words* lists the answers alphabetically. Up to
@@ -312,7 +313,8 @@ set(gridtool_ru_DESCRIPTION [=[
 	— один объект JSON: "cells" (460 пар [буква, номер]) и "clues".
 
 *gridtool pdf* [*--answers*] [*--words*] _ФАЙЛ_ _ВЫХОД.pdf_
-	Записывает лист A4 для печати: строка для фамилии, класса и даты,
+	Записывает лист A4 для печати: строка для фамилии, класса и даты (в
+	английском кроссворде — по-английски),
 	заголовок, занятые строки и столбцы сетки в масштабе листа и текст
 	вопросов, в две колонки, когда в одну не помещается. С *--answers* — с
 	буквами, ключ для учителя, с *--words* — со списком ответов по алфавиту.

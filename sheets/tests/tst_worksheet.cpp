@@ -125,6 +125,9 @@ private slots:
                                              << QStringList() << 1;
         QTest::newRow("long clues go on") << longClues() << false << QStringList{n("Строка1")}
                                           << QStringList() << 3;
+        QTest::newRow("an English crossword's header")
+            << crosswordOf({n("cat")}, {{1, 1, n("1")}}, n("1. Purrs\r\n")) << false
+            << QStringList{n("Name"), n("Form"), n("Date"), n("Purrs")} << QStringList{n("Фамилия"), n("Класс")} << 1;
         QTest::newRow("no letter cells at all") << crosswordOf({}, {}, n("Только\r\nвопросы")) << false
                                                 << QStringList{n("Лист"), n("Только"), n("вопросы")} << QStringList() << 1;
     }
@@ -290,6 +293,12 @@ private slots:
         const qsizetype bank = text.indexOf(n("Слова:"));
         QVERIFY(bank >= 0);
         QCOMPARE(text.mid(bank, 3), (QStringList{n("Слова:"), n("кот,"), n("оса")}));
+        const auto english = pdfWords(sheet(crosswordOf({n("dog"), n("..."), n("cat")}), false, true));
+        QVERIFY(english);
+        const QStringList englishText = textsOn(*english, 1);
+        const qsizetype words = englishText.indexOf(n("Words:"));
+        QVERIFY(words >= 0);
+        QCOMPARE(englishText.mid(words, 3), (QStringList{n("Words:"), n("cat,"), n("dog")}));
     }
 
     void aWordLongerThanTheLineIsBrokenNotCut()
