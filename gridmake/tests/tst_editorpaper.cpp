@@ -149,16 +149,19 @@ private slots:
     {
         QTest::addColumn<bool>("fileOpen");
         QTest::addColumn<QString>("publishedAs"); // empty: not published
+        QTest::addColumn<QString>("savedAs");     // our file, after publishing; empty: not saved
         QTest::addColumn<QString>("title");
-        QTest::newRow("in no file") << false << QString() << n("Кроссворд");
-        QTest::newRow("in no file, published") << false << n("Звери") << n("Звери");
-        QTest::newRow("the open file") << true << QString() << n("животные");
-        QTest::newRow("the open file, published under another name") << true << n("Звери") << n("Звери");
+        QTest::newRow("in no file") << false << QString() << QString() << n("Кроссворд");
+        QTest::newRow("in no file, published") << false << n("Звери") << QString() << n("Звери");
+        QTest::newRow("the open file") << true << QString() << QString() << n("животные");
+        QTest::newRow("the open file, published under another name") << true << n("Звери") << QString() << n("Звери");
+        QTest::newRow("in no file, published, then saved as a file") << false << n("Звери") << n("звери-1") << n("Звери");
     }
     void theCrosswordIsNamedAsTheTeacherKnowsIt()
     {
         QFETCH(bool, fileOpen);
         QFETCH(QString, publishedAs);
+        QFETCH(QString, savedAs);
         QFETCH(QString, title);
         if (fileOpen)
             openSample();
@@ -170,6 +173,12 @@ private slots:
                 QVERIFY(form_->openFile(SAMPLE));
                 QVERIFY(form_->openFile(n("животные")));
             }
+        }
+        if (!savedAs.isEmpty()) {
+            dialogs_->savePath = QDir(n(".")).absoluteFilePath(savedAs);
+            QTest::keyClick(form_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(form_->openFile(SAMPLE));
+            QVERIFY(form_->openFile(savedAs));
         }
         const QStringList words = previewedWords();
         QVERIFY2(words.contains(title), qPrintable(words.join(u' ')));
