@@ -1,11 +1,16 @@
 #include "resultsfolder.h"
 
 #include "resultfilename.h"
+#include "pathfault.h"
 #include "textfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace classresults {
 
@@ -30,6 +35,28 @@ std::optional<ResultsFolder> findResultsFolder(const QString &catalogueFolder)
     if (!QFileInfo(results.path()).isDir())
         return std::nullopt;
     return ResultsFolder{results.path(), QFileInfo::exists(results.filePath(QLatin1String(ASK_NAME_FILE_NAME)))};
+}
+
+std::optional<FileError> createResultsFolder(const QString &catalogueFolder)
+{
+    const QString path = QDir(catalogueFolder).filePath(QLatin1String(RESULTS_FOLDER_NAME));
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0777) != 0) {
+        const int systemError = errno;
+        if (QFileInfo(path).isDir())
+            return std::nullopt;
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+            FileError error = crossword::pathFault(FileError::Operation::Write, path, systemError);
+            error.reason = QStringLiteral("под этим именем там файл, а не папка");
+            return error;
+        }
+        return crossword::pathFault(FileError::Operation::Write, path, systemError);
+    }
+    // Every pupil's login writes its own files here; the sticky bit keeps them from
+    // deleting each other's. A share that keeps its own rights refuses this, and
+    // its rights are the ones that count then.
+    ::chmod(name.constData(), 01777);
+    return std::nullopt;
 }
 
 QString loginName()

@@ -27,6 +27,11 @@ struct ResultsFolder {
 // Nothing when `catalogueFolder` holds no folder "results": then nothing is recorded.
 std::optional<ResultsFolder> findResultsFolder(const QString &catalogueFolder);
 
+// Turns recording on: creates the folder "results" in `catalogueFolder`, open to
+// every login to write into, as the pupils' checks must. Nothing when it is there
+// already; else why it could not be made, `path` naming the folder.
+[[nodiscard]] std::optional<crossword::FileError> createResultsFolder(const QString &catalogueFolder);
+
 // The user's login name, and "?" when the system does not tell it.
 QString loginName();
 // This computer's name on the network, and "?" when the system does not tell it.

@@ -268,6 +268,14 @@ QList<QStringList> reportCells(const ResultsReport &report)
     return cells;
 }
 
+QString reportLegend()
+{
+    return QStringLiteral("«решён с N-й за T» — решён с N-й попытки за время T; «нет, N п., E ош.» — не решён:\n"
+                          "N попыток, в последней E ошибок; «K подск.» — подсказок; «решили» — учеников\n"
+                          "из тех, кто брался; «трудные слова» — слова с ошибкой при первой проверке,\n"
+                          "в скобках — у скольких учеников.\n");
+}
+
 QString reportText(const ResultsReport &report)
 {
     const QList<QStringList> cells = reportCells(report);
@@ -285,11 +293,7 @@ QString reportText(const ResultsReport &report)
             row.chop(1);
         text += row + QLatin1Char('\n');
     }
-    text += QStringLiteral("«решён с N-й за T» — решён с N-й попытки за время T; «нет, N п., E ош.» — не решён:\n"
-                           "N попыток, в последней E ошибок; «K подск.» — подсказок; «решили» — учеников\n"
-                           "из тех, кто брался; «трудные слова» — слова с ошибкой при первой проверке,\n"
-                           "в скобках — у скольких учеников.\n");
-    return text;
+    return text + reportLegend();
 }
 
 QString reportCsv(const ResultsReport &report, CsvFor reader)

@@ -75,7 +75,10 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
 // on the terminal or the sheet it is shown in.
 QList<QStringList> reportCells(const ResultsReport &report);
 
-// The table in aligned columns, with a line that explains the cells.
+// What the cells' words mean, in lines to follow the table; ends with a line end.
+QString reportLegend();
+
+// The table in aligned columns, followed by reportLegend().
 QString reportText(const ResultsReport &report);
 
 // The same table as CSV for a spreadsheet: for programs, UTF-8 text with commas

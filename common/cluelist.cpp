@@ -60,6 +60,11 @@ void appendClues(QString &text, const QString &heading, const QList<Clue> &clues
 
 } // namespace
 
+bool isClueHeading(QStringView line)
+{
+    return headingOf(line) != Section::Preamble;
+}
+
 QString acrossHeading()
 {
     return QStringLiteral("По горизонтали:");

@@ -47,6 +47,9 @@ std::optional<ClueList> parseClueList(const QString &text);
 // What parseClueList reads back as the same list.
 QString formatClueList(const ClueList &list);
 
+// True for a heading as parseClueList recognises it: across, down, or the clues of words gone.
+bool isClueHeading(QStringView line);
+
 QString acrossHeading(); // "По горизонтали:"
 QString downHeading();   // "По вертикали:"
 

@@ -3,6 +3,7 @@
 #include "boxcharacters.h"
 #include "boxvalidator.h"
 #include "crosswordfile.h"
+#include "crosswordtitle.h"
 #include "foreignsave.h"
 #include "grideditor.h"
 #include "installedfamily.h"
@@ -399,6 +400,7 @@ bool Form1::openFile(const QString &path)
         dialogs_->showError(this, error->message());
         return false;
     }
+    unsavedPublishedName_.clear();
     showEverything();
     return true;
 }
@@ -419,6 +421,7 @@ bool Form1::openOrStart(const QString &path)
     if (file.exists() || file.isSymLink())
         return openFile(path);
     model_.clear(path);
+    unsavedPublishedName_.clear();
     showEverything();
     return true;
 }
@@ -428,6 +431,7 @@ void Form1::newGrid()
     if (!settleUnsavedChanges())
         return;
     model_.clear();
+    unsavedPublishedName_.clear();
     showEverything();
 }
 
@@ -446,7 +450,7 @@ bool Form1::saveCrosswordAs()
     const auto foreign = foreignKindOf(path);
     if (!foreign)
         return saveTo(path, true);
-    if (auto error = writeAs(*foreign, path, model_.crossword(), sheetTitle())) {
+    if (auto error = writeAs(*foreign, path, model_.crossword(), crosswordTitle(publishedName(), path))) {
         dialogs_->showError(this, error->message());
         return false;
     }
@@ -459,9 +463,15 @@ bool Form1::saveTo(const QString &path, bool makeItOpen)
 {
     if (!mayWrite(path))
         return false;
+    const QString published = publishedName();
     if (auto error = makeItOpen ? model_.saveAs(path) : model_.save(path)) {
         dialogs_->showError(this, error->message());
         return false;
+    }
+    // The crossword keeps the name it was published under in the file it now is.
+    if (makeItOpen && !published.isEmpty()) {
+        QSettings settings = editorSettings();
+        rememberPublishedName(settings, path, published);
     }
     showTexts();
     showTitle();
@@ -548,10 +558,15 @@ void Form1::switchBox()
     editor_->edit({at->cell, at->box == Box::Letter ? Box::Number : Box::Letter}, Qt::OtherFocusReason);
 }
 
-// The sheets are titled by the file's name, as gridtool titles them.
 QString Form1::sheetTitle() const
 {
-    return QFileInfo(model_.savePath()).fileName();
+    return crosswordTitle(publishedName(), model_.savePath());
+}
+
+// Remembered for the open file; a crossword in no file has it until another is opened or started.
+QString Form1::publishedName() const
+{
+    return model_.openPath().isEmpty() ? unsavedPublishedName_ : publishedNameOf(editorSettings(), model_.openPath());
 }
 
 void Form1::printWorksheet()
@@ -561,12 +576,11 @@ void Form1::printWorksheet()
     preview->open();
 }
 
-// What is published is the file as saved: unsaved changes are saved first. The
-// catalogue published to is offered next time, and its results are the class's.
+// What is published is the crossword the window shows, saved or not; the
+// editor's own file is left as it is. The catalogue published to is offered
+// next time, and its results are the class's.
 void Form1::publishToCatalogue()
 {
-    if ((model_.isModified() || !QFileInfo::exists(model_.savePath())) && !saveCrossword())
-        return;
     QSettings settings = editorSettings();
     const QString folder = dialogs_->askCatalogueFolder(this, settings.value(CATALOGUE_KEY).toString());
     if (folder.isEmpty())
@@ -574,7 +588,7 @@ void Form1::publishToCatalogue()
     const QString name = dialogs_->askPublishName(this, sheetTitle());
     if (name.isEmpty())
         return;
-    gridtool::PublishRequest request{model_.savePath(), name, folder, false};
+    gridtool::PublishRequest request{{}, name, folder, false, model_.crossword()};
     gridtool::PublishOutcome outcome = gridtool::publishCrossword(request);
     if (outcome.taken) {
         const QString question = QStringLiteral("Кроссворд «%1» уже есть в каталоге «%2». Заменить?")
@@ -589,6 +603,10 @@ void Form1::publishToCatalogue()
         return;
     }
     settings.setValue(CATALOGUE_KEY, folder);
+    if (model_.openPath().isEmpty())
+        unsavedPublishedName_ = name;
+    else
+        rememberPublishedName(settings, model_.openPath(), name);
     dialogs_->showNote(this, gridtool::publishedLines(request, outcome).join(u'\n'));
 }
 

@@ -88,7 +88,8 @@ private:
     void printWorksheet();
     void publishToCatalogue();
     void showClassResults();
-    QString sheetTitle() const;
+    QString sheetTitle() const; // crosswordTitle() of the file a save writes
+    QString publishedName() const;
 
     void showVisibility();
     void showTexts();
@@ -105,6 +106,7 @@ private:
     TypingFlow flow_;
     std::uint32_t layouts_ = 0; // word lists laid out so far
     bool showingModel_ = false; // the pane is being set from the model, not typed into
+    QString unsavedPublishedName_; // published while no file is open
 
     // Text1(i), the letter box of cell i, and Text2(i), its number box: drawn by the
     // grid, edited in Editor, the one line edit that moves to the box being edited.

@@ -4,6 +4,7 @@
 #include "editordialogs.h"
 #include "reportsheet.h"
 #include "reportworkbook.h"
+#include "resultsfolder.h"
 #include "sheetpreview.h"
 
 #include <QDateTime>
@@ -37,7 +38,12 @@ ResultsWindow::ResultsWindow(const QString &folder, EditorDialogs &dialogs, QWid
     table_ = new QTableWidget(this);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
+    legend_ = new QLabel(classresults::reportLegend().trimmed(), this);
+    legend_->setTextFormat(Qt::PlainText);
+    legend_->setObjectName(QStringLiteral("legend"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    enable_ = buttons->addButton(QStringLiteral("Включить запись результатов"), QDialogButtonBox::ActionRole);
+    enable_->setObjectName(QStringLiteral("enable"));
     buttons->addButton(QStringLiteral("Другой каталог…"), QDialogButtonBox::ActionRole)->setObjectName(QStringLiteral("other"));
     tableButtons_ << buttons->addButton(QStringLiteral("Сохранить для Excel…"), QDialogButtonBox::ActionRole)
                   << buttons->addButton(QStringLiteral("Печать…"), QDialogButtonBox::ActionRole);
@@ -45,11 +51,13 @@ ResultsWindow::ResultsWindow(const QString &folder, EditorDialogs &dialogs, QWid
     tableButtons_[1]->setObjectName(QStringLiteral("print"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons->findChild<QPushButton *>(QStringLiteral("other")), &QPushButton::clicked, this, &ResultsWindow::chooseCatalogue);
+    connect(enable_, &QPushButton::clicked, this, &ResultsWindow::enableRecording);
     connect(tableButtons_[0], &QPushButton::clicked, this, &ResultsWindow::saveForExcel);
     connect(tableButtons_[1], &QPushButton::clicked, this, &ResultsWindow::print);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(about_);
     layout->addWidget(table_, 1);
+    layout->addWidget(legend_);
     layout->addWidget(buttons);
     resize(900, 500);
     showCatalogue(folder);
@@ -81,6 +89,19 @@ void ResultsWindow::showCatalogue(const QString &folder)
     table_->resizeColumnsToContents();
     for (QPushButton *button : tableButtons_)
         button->setEnabled(!cells.isEmpty());
+    legend_->setVisible(!cells.isEmpty());
+    enable_->setVisible(QFileInfo(folder).isDir() && !classresults::findResultsFolder(folder));
+}
+
+// Only when asked: publishing never turns recording on by itself.
+void ResultsWindow::enableRecording()
+{
+    if (auto error = classresults::createResultsFolder(folder_)) {
+        dialogs_.showError(this, QStringLiteral("Не удалось создать папку «%1»: %2.")
+                                     .arg(QDir::toNativeSeparators(error->path), error->reason));
+        return;
+    }
+    showCatalogue(folder_);
 }
 
 void ResultsWindow::chooseCatalogue()

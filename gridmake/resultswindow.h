@@ -1,7 +1,8 @@
 #pragma once
 // «Результаты класса…»: the report of a catalogue's results, the table gridtool
-// report prints, in a window; saved for Excel, printed as the results sheet, or
-// shown for another catalogue.
+// report prints with its legend, in a window; saved for Excel, printed as the
+// results sheet, or shown for another catalogue. A catalogue that records nothing
+// yet has its recording turned on here.
 
 #include "catalogueresults.h"
 
@@ -27,6 +28,7 @@ public:
 
 private:
     void chooseCatalogue();
+    void enableRecording();
     void saveForExcel();
     void print();
 
@@ -35,6 +37,8 @@ private:
     classresults::CatalogueResults read_;
     QLabel *about_ = nullptr;
     QTableWidget *table_ = nullptr;
+    QLabel *legend_ = nullptr;
+    QPushButton *enable_ = nullptr; // shown while the catalogue has no folder "results"
     QList<QPushButton *> tableButtons_; // off while there is no table to save or print
 };
 

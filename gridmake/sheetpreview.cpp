@@ -1,9 +1,9 @@
 #include "sheetpreview.h"
 
+#include <QBoxLayout>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QToolBar>
 
 namespace gridmake {
 
@@ -20,13 +20,21 @@ SheetPreview::SheetPreview(const QPageLayout &layout, sheets::DrawPages draw, co
     });
 }
 
+// In the tool bar, the choices would push Qt's own tools, the print button
+// last, behind its «››» at the dialog's width.
 void SheetPreview::addChoice(QWidget *choice)
 {
-    if (auto *tools = findChild<QToolBar *>()) {
-        QAction *first = tools->actions().value(0);
-        tools->insertWidget(first, choice);
-        tools->insertSeparator(first);
+    if (!choices_) {
+        auto *row = new QWidget(this);
+        row->setObjectName(QStringLiteral("choices"));
+        choices_ = new QHBoxLayout(row);
+        choices_->setContentsMargins(6, 6, 6, 0);
+        choices_->setSpacing(12);
+        choices_->addStretch();
+        if (auto *rows = qobject_cast<QBoxLayout *>(layout()))
+            rows->insertWidget(0, row);
     }
+    choices_->insertWidget(choices_->count() - 1, choice);
 }
 
 void SheetPreview::redraw()

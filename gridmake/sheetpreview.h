@@ -2,12 +2,13 @@
 // Qt's print preview of one of the kit's sheets, drawn by the same code as the
 // PDF files gridtool writes: printed on any printer the system has, or into a
 // PDF file through the print dialog. Choices of the caller's (the worksheet or
-// its key) stand in the preview's tool bar and redraw it.
+// its key) stand in a row of their own above the preview's tool bar and redraw it.
 
 #include "a4pdf.h"
 
 #include <QPrintPreviewDialog>
 
+class QHBoxLayout;
 class QPrintPreviewWidget;
 
 namespace gridmake {
@@ -19,7 +20,7 @@ public:
     // `draw` paints the pages onto the printer, set to `layout` first.
     SheetPreview(const QPageLayout &layout, sheets::DrawPages draw, const QString &title, QWidget *parent);
 
-    // Puts `choice` into the tool bar, in front of Qt's own tools.
+    // Puts `choice` into the row above the tool bar, after those put there before.
     void addChoice(QWidget *choice);
     // Draws the pages again, after a choice changed.
     void redraw();
@@ -27,6 +28,7 @@ public:
 
 private:
     sheets::DrawPages draw_;
+    QHBoxLayout *choices_ = nullptr; // made with the first choice
 };
 
 } // namespace gridmake

@@ -22,8 +22,8 @@ WorksheetPreview::WorksheetPreview(const crossword::Crossword &crossword, const 
     sheetChoice_->addItems({QStringLiteral("Лист для учеников"), QStringLiteral("Ответы для учителя")});
     wordBankChoice_ = new QCheckBox(QStringLiteral("Слова-ответы списком"), this);
     wordBankChoice_->setObjectName(QStringLiteral("wordBankChoice"));
-    addChoice(wordBankChoice_);
     addChoice(sheetChoice_);
+    addChoice(wordBankChoice_);
     connect(sheetChoice_, &QComboBox::currentIndexChanged, this, &WorksheetPreview::redraw);
     connect(wordBankChoice_, &QCheckBox::toggled, this, &WorksheetPreview::redraw);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The editor's «Печать…»: the worksheet of the crossword in the window, or its
-// answer key, chosen in the preview's tool bar, with or without the word bank.
+// answer key, chosen above the preview's tool bar, with or without the word bank.
 
 #include "sheetpreview.h"
 

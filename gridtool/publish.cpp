@@ -156,6 +156,17 @@ QString writeUnderLock(const PublishRequest &request, Plan &plan)
     return write(plan, request.name);
 }
 
+// The bytes to publish: the file's, or those the crossword given is saved as,
+// its faults named at `target`, where it would be written.
+crossword::Result<QByteArray> crosswordBytesOf(const PublishRequest &request, const QString &target)
+{
+    if (!request.crossword)
+        return crossword::loadFile(request.file, crossword::CROSSWORD_MAX_BYTES);
+    if (auto error = crossword::findUnwritable(*request.crossword, target))
+        return *error;
+    return crossword::crosswordBytes(*request.crossword);
+}
+
 } // namespace
 
 PublishOutcome publishCrossword(const PublishRequest &request)
@@ -166,15 +177,15 @@ PublishOutcome publishCrossword(const PublishRequest &request)
     if (!QFileInfo(request.folder).isDir())
         return notPublished(QStringLiteral("нет папки «%1»").arg(shown(request.folder)));
 
-    const auto bytes = crossword::loadFile(request.file, crossword::CROSSWORD_MAX_BYTES);
+    const QString target = pathInFolder(request.folder, crossword::crosswordPath(name));
+    const auto bytes = crosswordBytesOf(request, target);
     if (!bytes)
         return refused(bytes.error().message());
-    const auto read = crossword::parseCrossword(bytes.value(), request.file);
+    const auto read = crossword::parseCrossword(bytes.value(), request.crossword ? target : request.file);
     if (!read)
         return refused(read.error().message());
 
-    Plan plan{pathInFolder(request.folder, QLatin1String(crossword::CATALOGUE_FILE_NAME)),
-              pathInFolder(request.folder, crossword::crosswordPath(name)), bytes.value(), false, {}, false};
+    Plan plan{pathInFolder(request.folder, QLatin1String(crossword::CATALOGUE_FILE_NAME)), target, bytes.value(), false, {}, false};
     if (const QString refusal = writeUnderLock(request, plan); !refusal.isEmpty()) {
         PublishOutcome outcome = refused(refusal);
         outcome.taken = plan.taken;

@@ -4,17 +4,24 @@
 
 #include "problem.h"
 
+#include "crossword.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace gridtool {
 
 struct PublishRequest {
-    QString file;   // the saved crossword, e.g. "crossword"
+    QString file;   // the saved crossword, e.g. "crossword"; not read when `crossword` is given
     QString name;   // its name in the catalogue
     QString folder; // the catalogue folder holding "list.txt" and "Crs"
     bool replace = false; // allow overwriting an existing Crs/NAME
+    // The crossword as an editor shows it, published as a save would write it,
+    // so that publishing needs no file of the editor's written first.
+    std::optional<crossword::Crossword> crossword = std::nullopt;
 };
 
 struct PublishOutcome {
@@ -27,7 +34,8 @@ struct PublishOutcome {
     bool published() const { return refusal.isEmpty(); }
 };
 
-// Reads `file` as the solver would and refuses on any read error, a name that is
+// Reads `file` (or the bytes `crossword` would be saved as) as the solver would
+// and refuses on any read error or a crossword that cannot be written, a name that is
 // not plain or cannot be written into "list.txt", or a name already listed or
 // already in "Crs" (unless `replace`). The list is changed under its lock, so
 // that publications at once all get in. Nothing is written before every check

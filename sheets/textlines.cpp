@@ -15,8 +15,10 @@ TextLines::TextLines(const QStringList &paragraphs, const QFont &font, qreal wid
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
             line.setLineWidth(width);
         layout.endLayout();
-        for (int i = 0; i < layout.lineCount(); ++i)
+        for (int i = 0; i < layout.lineCount(); ++i) {
             lines_.append(layout.lineAt(i));
+            paragraphs_.append(static_cast<qsizetype>(layouts_.size() - 1));
+        }
     }
 }
 

@@ -26,6 +26,8 @@ public:
 
     qsizetype count() const { return lines_.size(); }
     qreal height(qsizetype i) const { return lines_[i].height(); }
+    // The index of the paragraph line `i` is a part of.
+    qsizetype paragraphOf(qsizetype i) const { return paragraphs_[i]; }
     qreal total() const;
     // The first line after those from `first` that fit in `room`.
     qsizetype fitting(qsizetype first, qreal room) const;
@@ -37,6 +39,7 @@ public:
 private:
     std::vector<std::unique_ptr<QTextLayout>> layouts_; // the lines are handles into these
     QList<QTextLine> lines_;
+    QList<qsizetype> paragraphs_; // by line
 };
 
 } // namespace sheets

@@ -1,6 +1,7 @@
 #include "worksheet.h"
 
 #include "a4pdf.h"
+#include "cluelist.h"
 #include "grid.h"
 #include "pickeralphabet.h"
 #include "textfile.h"
@@ -65,8 +66,33 @@ QFont font(const QString &family, qreal points, bool bold = false)
     return font;
 }
 
+// The lines [first, end) one column takes from line `next`.
+struct ColumnSpan {
+    qsizetype first = 0;
+    qsizetype end = 0;
+};
+
+// As many lines as fit in `height`, blank lines at the column's top passed over
+// (a column starts with text), and a heading not left at a column's foot but
+// moved on with the clue under it. With `atLeastOne` (a whole page to itself)
+// the column takes a line even when it is taller, so that the clues go on.
+ColumnSpan columnOf(const TextLines &lines, const QStringList &paragraphs, qsizetype next, qreal height, bool atLeastOne)
+{
+    const auto paragraph = [&](qsizetype line) -> const QString & { return paragraphs[lines.paragraphOf(line)]; };
+    while (next < lines.count() && paragraph(next).trimmed().isEmpty())
+        ++next;
+    qsizetype end = lines.fitting(next, height);
+    if (end < lines.count()) {
+        while (end > next && crossword::isClueHeading(paragraph(end - 1)))
+            --end;
+    }
+    if (atLeastOne && end == next && next < lines.count())
+        end = std::max(lines.fitting(next, height), next + 1);
+    return {next, end};
+}
+
 // The least column height, up to `limit`, in which the lines fit in `columns` columns.
-std::optional<qreal> balancedHeight(const TextLines &lines, int columns, qreal limit)
+std::optional<qreal> balancedHeight(const TextLines &lines, const QStringList &paragraphs, int columns, qreal limit)
 {
     if (lines.count() == 0)
         return 0;
@@ -76,7 +102,7 @@ std::optional<qreal> balancedHeight(const TextLines &lines, int columns, qreal l
     for (qreal height = lines.total() / columns; height <= limit; height += step / 2) {
         qsizetype next = 0;
         for (int c = 0; c < columns; ++c)
-            next = lines.fitting(next, height);
+            next = columnOf(lines, paragraphs, next, height, false).end;
         if (next == lines.count())
             return height;
     }
@@ -184,7 +210,7 @@ private:
         for (const qreal size : CLUE_SIZES) {
             for (const int columns : {1, 2}) {
                 const TextLines lines(paragraphs_, font(serif, size), columnWidth(columns), device_);
-                const auto height = balancedHeight(lines, columns, room - gridRoom);
+                const auto height = balancedHeight(lines, paragraphs_, columns, room - gridRoom);
                 if (!height)
                     continue;
                 const qreal cell = rows > 0 ? std::min(widestCell(), (room - *height - mm(GAP)) / rows / mm(1)) : 0;
@@ -256,9 +282,9 @@ private:
         qsizetype next = 0;
         while (next < lines.count()) {
             for (int c = 0; c < plan.columns && next < lines.count(); ++c) {
-                const qsizetype end = std::max(lines.fitting(next, height), top == 0 ? next + 1 : next);
+                const ColumnSpan span = columnOf(lines, paragraphs_, next, height, top == 0);
                 qreal y = top;
-                for (; next < end; ++next) {
+                for (next = span.first; next < span.end; ++next) {
                     lines.draw(next, painter_, QPointF(c * (columnWidth(plan.columns) + mm(COLUMN_GAP)), y));
                     y += lines.height(next);
                 }

@@ -3,7 +3,9 @@
 // gridtool add does, «Записать как» by the name's ending, the class's results.
 #include "editortesting.h"
 #include "form1.h"
+#include "pdftext.h"
 #include "resultswindow.h"
+#include "resultsreport.h"
 #include "utf8text.h"
 #include "worksheetpreview.h"
 
@@ -12,15 +14,18 @@
 #include "crosswordfile.h"
 #include "windows1251.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QTest>
 
 using namespace gridmake;
@@ -72,6 +77,31 @@ private:
         QVERIFY(form_->openFile(n("животные")));
     }
 
+    // Publishes into a fresh catalogue "класс" under `name`, the name offered when empty.
+    void publishAs(const QString &name)
+    {
+        dialogs_->catalogueFolder = QDir(n("класс")).absolutePath();
+        QDir().mkpath(dialogs_->catalogueFolder);
+        dialogs_->publishName = name;
+        QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_->errors, QStringList());
+    }
+
+    // The words on the first page of the sheet the print preview shows, printed into a PDF file.
+    QStringList previewedWords()
+    {
+        QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
+        auto *preview = opened<WorksheetPreview>();
+        if (!preview)
+            return {};
+        const QString path = QDir(n(".")).absoluteFilePath(n("preview.pdf"));
+        preview->printer()->setOutputFileName(path);
+        preview->pages()->print();
+        preview->close();
+        const auto words = pdfWords(path);
+        return words ? textsOn(*words, 1) : QStringList{n("<no pdftotext>")};
+    }
+
     template <typename Window>
     Window *opened()
     {
@@ -111,6 +141,105 @@ private slots:
         const int keyInk = inkOf(pages->grab().toImage());
         QVERIFY2(keyInk > sheetInk * 11 / 10, qPrintable(QStringLiteral("%1 %2").arg(sheetInk).arg(keyInk)));
         QCOMPARE(pages->pageCount(), 1);
+    }
+
+    // The heading and the name offered: the name published under, else the file's,
+    // «Кроссворд» for a crossword in no file; remembered for the file opened again.
+    void theCrosswordIsNamedAsTheTeacherKnowsIt_data()
+    {
+        QTest::addColumn<bool>("fileOpen");
+        QTest::addColumn<QString>("publishedAs"); // empty: not published
+        QTest::addColumn<QString>("savedAs");     // our file, after publishing; empty: not saved
+        QTest::addColumn<QString>("title");
+        QTest::newRow("in no file") << false << QString() << QString() << n("Кроссворд");
+        QTest::newRow("in no file, published") << false << n("Звери") << QString() << n("Звери");
+        QTest::newRow("the open file") << true << QString() << QString() << n("животные");
+        QTest::newRow("the open file, published under another name") << true << n("Звери") << QString() << n("Звери");
+        QTest::newRow("in no file, published, then saved as a file") << false << n("Звери") << n("звери-1") << n("Звери");
+    }
+    void theCrosswordIsNamedAsTheTeacherKnowsIt()
+    {
+        QFETCH(bool, fileOpen);
+        QFETCH(QString, publishedAs);
+        QFETCH(QString, savedAs);
+        QFETCH(QString, title);
+        if (fileOpen)
+            openSample();
+        else
+            form_->findChild<QPlainTextEdit *>(n("Text3"))->setPlainText(n("По горизонтали:\n1. Кто мяукает"));
+        if (!publishedAs.isEmpty()) {
+            publishAs(publishedAs);
+            if (fileOpen) {
+                QVERIFY(form_->openFile(SAMPLE));
+                QVERIFY(form_->openFile(n("животные")));
+            }
+        }
+        if (!savedAs.isEmpty()) {
+            dialogs_->savePath = QDir(n(".")).absoluteFilePath(savedAs);
+            QTest::keyClick(form_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(form_->openFile(SAMPLE));
+            QVERIFY(form_->openFile(savedAs));
+        }
+        const QStringList words = previewedWords();
+        QVERIFY2(words.contains(title), qPrintable(words.join(u' ')));
+        QVERIFY(!words.contains(n("crossword")));
+        QCOMPARE(form_->findChild<WorksheetPreview *>()->windowTitle(), n("Печать: ") + title);
+        dialogs_->offeredNames.clear();
+        publishAs(QString());
+        QCOMPARE(dialogs_->offeredNames, QStringList{title});
+    }
+
+    // A worksheet saved under a name of its own is headed by it, unless the crossword was published.
+    void aWorksheetSavedAsIsHeadedByItsName_data()
+    {
+        QTest::addColumn<bool>("fileOpen");
+        QTest::addColumn<QString>("publishedAs");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("in no file") << false << QString() << n("урок");
+        QTest::newRow("the open file") << true << QString() << n("урок");
+        QTest::newRow("published") << true << n("Звери") << n("Звери");
+    }
+    void aWorksheetSavedAsIsHeadedByItsName()
+    {
+        QFETCH(bool, fileOpen);
+        QFETCH(QString, publishedAs);
+        QFETCH(QString, title);
+        if (fileOpen)
+            openSample();
+        if (!publishedAs.isEmpty())
+            publishAs(publishedAs);
+        dialogs_->savePath = QDir(n(".")).absoluteFilePath(n("урок.pdf"));
+        QTest::keyClick(form_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_->errors, QStringList());
+        const auto words = pdfWords(dialogs_->savePath);
+        if (!words)
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QVERIFY2(textsOn(*words, 1).contains(title), qPrintable(textsOn(*words, 1).join(u' ')));
+    }
+
+    // Qt's print button stands in the tool bar as the dialog opens, not behind its «››».
+    void thePrintButtonIsInSight()
+    {
+        openSample();
+        QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
+        auto *preview = opened<WorksheetPreview>();
+        QVERIFY(preview);
+        auto *tools = preview->findChild<QToolBar *>();
+        QVERIFY(tools);
+        const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        QAction *action = nullptr;
+        for (QAction *each : tools->actions()) {
+            if (each->text() == print)
+                action = each;
+        }
+        QVERIFY(action);
+        QWidget *button = tools->widgetForAction(action);
+        QTRY_VERIFY(button && button->isVisible());
+        QVERIFY(tools->rect().contains(button->geometry()));
+        for (QWidget *choice : {static_cast<QWidget *>(preview->sheetChoice()), static_cast<QWidget *>(preview->wordBankChoice())}) {
+            QVERIFY(choice->isVisible());
+            QVERIFY(preview->rect().contains(QRect(choice->mapTo(preview, QPoint()), choice->size())));
+        }
     }
 
     void publishing_data()
@@ -176,6 +305,36 @@ private slots:
         }
     }
 
+    // What the window shows is published; the editor's file is not written, and
+    // what is unsaved stays unsaved.
+    void publishingWritesNoFileOfTheEditors_data()
+    {
+        QTest::addColumn<bool>("fileOpen");
+        QTest::newRow("a crossword in no file") << false;
+        QTest::newRow("the open file, changed") << true;
+    }
+    void publishingWritesNoFileOfTheEditors()
+    {
+        QFETCH(bool, fileOpen);
+        if (fileOpen)
+            openSample();
+        form_->findChild<QPlainTextEdit *>(n("Text3"))->setPlainText(n("По горизонтали:\n1. Кто мяукает"));
+        const QStringList before = QDir(n(".")).entryList(QDir::Files);
+        const QByteArray file = bytesOf(n("животные"));
+
+        publishAs(n("Кот"));
+
+        QCOMPARE(QDir(n(".")).entryList(QDir::Files), before);
+        QVERIFY(!QFileInfo::exists(n("crossword")));
+        QCOMPARE(bytesOf(n("животные")), file);
+        const auto published = crossword::readCrossword(n("класс/Crs/Кот"));
+        QVERIFY(published);
+        QCOMPARE(published.value().clueText, n("По горизонтали:\r\n1. Кто мяукает\r\n"));
+        QCOMPARE(form_->isWindowModified(), fileOpen);
+        form_->close(); // asks about the unsaved changes; the answer "cancel" keeps the window
+        QCOMPARE(dialogs_->closeQuestions.size(), 1);
+    }
+
     // The next publication, and the class's results, start where the last went.
     void theCatalogueIsRemembered()
     {
@@ -239,6 +398,56 @@ private slots:
         QVERIFY(dialogs_->notes.value(0).contains(note));
     }
 
+    // A catalogue published into from the editor records nothing until the teacher
+    // turns it on in the window; what stands in the way is told.
+    void recordingIsTurnedOnInTheWindow_data()
+    {
+        QTest::addColumn<bool>("fileInTheWay"); // a file named "results" in the catalogue
+        QTest::addColumn<QString>("error");     // a part of it; empty: turned on
+        QTest::newRow("a catalogue without results") << false << QString();
+        QTest::newRow("a file named results in the way")
+            << true << n("»: под этим именем там файл");
+    }
+    void recordingIsTurnedOnInTheWindow()
+    {
+        QFETCH(bool, fileInTheWay);
+        QFETCH(QString, error);
+        openSample();
+        publishAs(QString());
+        if (fileInTheWay)
+            writeFile(n("класс/results"), "x");
+        QVERIFY(!QFileInfo(n("класс/results")).isDir()); // publishing turned nothing on
+        for (QAction *action : form_->actions()) {
+            if (action->text() == n("Результаты класса…"))
+                action->trigger();
+        }
+        auto *results = opened<ResultsWindow>();
+        QVERIFY(results);
+        auto *enable = results->findChild<QPushButton *>(n("enable"));
+        QVERIFY(enable->isVisible());
+        QCOMPARE(enable->text(), n("Включить запись результатов"));
+        QCOMPARE(results->table()->columnCount(), 0);
+        QVERIFY(!results->findChild<QLabel *>(n("legend"))->isVisible());
+
+        enable->click();
+
+        if (error.isEmpty()) {
+            QCOMPARE(dialogs_->errors, QStringList());
+            QVERIFY(QFileInfo(n("класс/results")).isDir());
+            QVERIFY(!enable->isVisible());
+            QCOMPARE(results->table()->horizontalHeaderItem(1)->text(), n("животные"));
+            QVERIFY(results->findChild<QLabel *>(n("legend"))->isVisible());
+            QVERIFY(!results->findChild<QLabel *>()->text().contains(n("Нет папки")));
+        } else {
+            QCOMPARE(dialogs_->errors.size(), 1);
+            const QString folder = QDir::toNativeSeparators(QDir(n("класс")).absoluteFilePath(n("results")));
+            QVERIFY2(dialogs_->errors.first().startsWith(n("Не удалось создать папку «") + folder + error),
+                     qPrintable(dialogs_->errors.first()));
+            QVERIFY(enable->isVisible());
+            QCOMPARE(results->table()->columnCount(), 0);
+        }
+    }
+
     void classResultsOfAChosenCatalogue()
     {
         dialogs_->catalogueFolder = n(CLASS_WITH_RESULTS);
@@ -258,6 +467,10 @@ private slots:
         QCOMPARE(table->item(0, 1)->text(), n("решён с 2-й"));
         QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), n("медиана попыток"));
         QVERIFY(results->findChild<QLabel *>()->text().contains(n("строка 4")));
+        auto *legend = results->findChild<QLabel *>(n("legend"));
+        QVERIFY(legend->isVisible());
+        QCOMPARE(legend->text() + u'\n', classresults::reportLegend());
+        QVERIFY(!results->findChild<QPushButton *>(n("enable"))->isVisible());
 
         dialogs_->spreadsheetPath = QDir(n(".")).absoluteFilePath(n("класс.xlsx"));
         results->findChild<QPushButton *>(n("excel"))->click();

@@ -98,6 +98,30 @@ private slots:
         QCOMPARE(readBytes(path(n("класс/Crs/осень"))), handMade);
     }
 
+    // A crossword not in any file, as the editor holds it: written as a save would
+    // write it, or refused with the file it would have gone to named.
+    void aCrosswordGivenIsPublishedAsSaved_data()
+    {
+        QTest::addColumn<crossword::Crossword>("given");
+        QTest::addColumn<QString>("reasonPart"); // empty: published
+        QTest::newRow("written as a save writes it") << soundCrossword() << QString();
+        QTest::newRow("a letter outside Windows-1251") << crosswordOf({n("ą")}, {}, ONE_CLUE) << n("Crs/осень»");
+    }
+    void aCrosswordGivenIsPublishedAsSaved()
+    {
+        QFETCH(crossword::Crossword, given);
+        QFETCH(QString, reasonPart);
+        const Files before = snapshot(dir_.path());
+        const PublishOutcome outcome = publishCrossword({path(n("nothing")), n("осень"), path(n("класс")), false, given});
+        if (reasonPart.isEmpty()) {
+            QCOMPARE(outcome.refusal, QString());
+            QCOMPARE(readBytes(path(n("класс/Crs/осень"))), crossword::crosswordBytes(given));
+        } else {
+            QVERIFY2(outcome.refusal.contains(reasonPart), qPrintable(outcome.refusal));
+            QCOMPARE(snapshot(dir_.path()), before);
+        }
+    }
+
     void publishesDespiteWarningsAndNamesThem()
     {
         writeBytes(path(n("faulty")), crossword::crosswordBytes(crosswordOf({n("к7т")}, {{1, 1, n("1")}}, ONE_CLUE)));

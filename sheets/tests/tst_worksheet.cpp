@@ -214,6 +214,60 @@ private slots:
             QVERIFY2(inside.contains(word.box), qPrintable(word.text));
     }
 
+    // Where the clues go on in a second column: a heading over its first clue, not
+    // left alone at the foot of the first; each column's first line level with the
+    // other's, not one blank line lower. The school's list, laid out with seed 1,
+    // split at the heading of the words down.
+    void aHeadingStaysWithItsFirstClue_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("wordBank");
+        for (const QString &fixture : {n("20 слов"), n("20 слов школы"), n("30 слов")}) {
+            QTest::addRow("%s", qPrintable(fixture)) << fixture << false;
+            QTest::addRow("%s with the word bank", qPrintable(fixture)) << fixture << true;
+        }
+    }
+    void aHeadingStaysWithItsFirstClue()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, wordBank);
+        const auto read = crossword::readCrossword(n(SHEET_DATA "/") + fixture);
+        QVERIFY(read);
+        const auto words = pdfWords(sheet(read.value(), false, wordBank));
+        if (!words)
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        std::optional<Word> firstHeading;
+        for (qsizetype i = 0; i + 1 < words->size(); ++i) {
+            const Word &word = words->at(i);
+            if (word.text != n("По") || !words->at(i + 1).text.startsWith(n("горизонтали")) && !words->at(i + 1).text.startsWith(n("вертикали")))
+                continue;
+            if (!firstHeading)
+                firstHeading = word;
+            const auto under = std::find_if(words->begin(), words->end(), [&](const Word &other) {
+                return other.page == word.page && qAbs(other.box.left() - word.box.left()) < 2
+                       && other.box.top() > word.box.bottom() && other.box.top() < word.box.bottom() + word.box.height();
+            });
+            QVERIFY2(under != words->end(), qPrintable(words->at(i + 1).text));
+        }
+        QVERIFY(firstHeading);
+        // A line of the second column starts further from the word before it than a blank.
+        const auto startsALine = [&](const Word &word) {
+            return std::none_of(words->begin(), words->end(), [&](const Word &other) {
+                return other.page == word.page && qAbs(other.box.top() - word.box.top()) < 1 && other.box.right() < word.box.left()
+                       && other.box.right() > word.box.left() - 10;
+            });
+        };
+        std::optional<qreal> secondColumnTop;
+        for (const Word &word : *words) {
+            if (word.page == 1 && word.box.left() > A4_WIDTH / 2 - 20 && word.box.top() > firstHeading->box.top() - 1
+                && startsALine(word))
+                secondColumnTop = std::min(secondColumnTop.value_or(A4_HEIGHT), word.box.top());
+        }
+        if (secondColumnTop)
+            QVERIFY2(qAbs(*secondColumnTop - firstHeading->box.top()) < 1,
+                     qPrintable(QStringLiteral("%1 %2").arg(*secondColumnTop).arg(firstHeading->box.top())));
+    }
+
     void wordBank_data()
     {
         QTest::addColumn<Crossword>("crossword");
