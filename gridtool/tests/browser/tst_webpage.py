@@ -28,6 +28,7 @@ import shutil
 import subprocess
 import struct
 import sys
+import time
 import tempfile
 import threading
 import unittest
@@ -260,6 +261,22 @@ class PageTest(unittest.TestCase):
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
+
+    def wait_until_stored(self):
+        """Until the browser itself holds what the page stored: a page's writes reach
+        the browser's copy later, and the next page loaded may read that copy first."""
+        page = sorted(map(list, self.js("return Object.entries(window.localStorage)")))
+        storage = {"storageId": {"securityOrigin": "file://", "isLocalStorage": True}}
+        for _ in range(200):
+            held = self.driver.execute_cdp_cmd("DOMStorage.getDOMStorageItems", storage)["entries"]
+            if sorted(map(list, held)) == page:
+                return
+            time.sleep(0.05)
+        self.fail("the browser never held the page's stored entries")
+
+    def reload(self):
+        self.wait_until_stored()
+        self.driver.refresh()
 
     def cell(self, i):
         return self.driver.find_element(By.CSS_SELECTOR, '[data-cell="%d"]' % i)
@@ -606,7 +623,7 @@ class SolvingTest(PageTest):
         self.assertEqual(self.message(), PAGES.gridplay["praise"])
         self.assertEqual(self.log(), [self.js("return GridRules.logLine(1, 0)")])
         # Opened again, the solved page has no cursor: no cell takes the keys.
-        self.driver.refresh()
+        self.reload()
         self.assertEqual(self.message(), PAGES.gridplay["praise"])
         self.assertEqual(self.js(SHOWN)["cursor"], [])
         self.keys(Keys.TAB, Keys.TAB)
@@ -639,10 +656,11 @@ class SolvingTest(PageTest):
         self.open(PAGES.fixture)
         self.pick(0, "е")
         self.pick(1, "ж")
-        self.driver.refresh()
+        self.reload()
         self.assertEqual([self.entry(0), self.entry(1)], ["е", "ж"])
         self.button("закончить").click()
         first = self.driver.current_window_handle
+        self.wait_until_stored()
         self.driver.switch_to.new_window("tab")
         self.driver.get(url(PAGES.fixture))
         self.driver.switch_to.window(first)
@@ -659,7 +677,7 @@ class SolvingTest(PageTest):
         self.button("начать заново").click()
         self.driver.switch_to.alert.accept()
         self.assertEqual([self.entry(0), self.entry(1), self.log(), self.message()], ["", "", [], ""])
-        self.driver.refresh()
+        self.reload()
         self.assertEqual([self.entry(0), self.background(3), self.log()], ["", WHITE, []])
         self.assertEqual(self.entry(80), "Z")
 
