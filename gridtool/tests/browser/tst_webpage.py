@@ -897,11 +897,15 @@ def scorm_again_script():
         if npm is None:
             raise AssertionError("npm is not installed: the SCORM test fetches %s@%s with it" % SCORM_AGAIN)
         os.makedirs(NPM_DIR, exist_ok=True)
+        # A project of its own in NPM_DIR rather than --prefix, which would also move
+        # npm's global configuration (the system's certificate file among it) there.
+        with open(os.path.join(NPM_DIR, "package.json"), "w", encoding="utf-8") as file:
+            file.write('{"private": true}\n')
         try:
             # npm's cache in the build folder too, whatever HOME the run has.
-            done = subprocess.run([npm, "install", "--prefix", NPM_DIR, "--cache", os.path.join(NPM_DIR, "cache"),
+            done = subprocess.run([npm, "install", "--cache", os.path.join(NPM_DIR, "cache"), "--no-save",
                                    "--no-audit", "--no-fund", "--ignore-scripts", "%s@%s" % SCORM_AGAIN],
-                                  capture_output=True, text=True, timeout=300, check=False)
+                                  cwd=NPM_DIR, capture_output=True, text=True, timeout=300, check=False)
         except subprocess.TimeoutExpired:
             raise AssertionError("npm did not fetch %s@%s within 5 minutes" % SCORM_AGAIN) from None
         if done.returncode != 0:
