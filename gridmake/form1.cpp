@@ -4,6 +4,7 @@
 #include "boxvalidator.h"
 #include "crosswordfile.h"
 #include "crosswordtitle.h"
+#include "editorpaper.h"
 #include "foreignsave.h"
 #include "grideditor.h"
 #include "installedfamily.h"
@@ -18,11 +19,11 @@
 #include "textreplace.h"
 #include "twips.h"
 #include "windowlayout.h"
-#include "worksheetpreview.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -571,7 +572,12 @@ QString Form1::publishedName() const
 
 void Form1::printWorksheet()
 {
-    auto *preview = new WorksheetPreview(model_.crossword(), sheetTitle(), this);
+    const auto paper = editorPaper();
+    if (const auto *error = std::get_if<crossword::FileError>(&paper)) {
+        dialogs_->showError(this, error->message());
+        return;
+    }
+    QDialog *preview = std::get<EditorPaper *>(paper)->worksheetPreview(model_.crossword(), sheetTitle(), this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->open();
 }

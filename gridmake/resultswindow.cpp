@@ -2,10 +2,9 @@
 
 #include "controlcodes.h"
 #include "editordialogs.h"
+#include "editorpaper.h"
 #include "reportsheet.h"
-#include "reportworkbook.h"
 #include "resultsfolder.h"
-#include "sheetpreview.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -117,15 +116,23 @@ void ResultsWindow::saveForExcel()
     const QString path = dialogs_.askSpreadsheetPath(this, offered);
     if (path.isEmpty())
         return;
-    if (auto error = classresults::writeReportWorkbook(path, read_.report))
+    const auto paper = editorPaper();
+    if (const auto *error = std::get_if<crossword::FileError>(&paper))
         dialogs_.showError(this, error->message());
+    else if (auto written = std::get<EditorPaper *>(paper)->writeReportWorkbook(path, read_.report))
+        dialogs_.showError(this, written->message());
 }
 
 void ResultsWindow::print()
 {
     const QList<QStringList> cells = classresults::reportCells(read_.report);
     const sheets::ReportHeading heading{shown(folder_), QDateTime::currentDateTime()};
-    auto *preview = new SheetPreview(
+    const auto paper = editorPaper();
+    if (const auto *error = std::get_if<crossword::FileError>(&paper)) {
+        dialogs_.showError(this, error->message());
+        return;
+    }
+    QDialog *preview = std::get<EditorPaper *>(paper)->sheetPreview(
         sheets::reportPageLayout(),
         [cells, heading](QPagedPaintDevice &device, QPainter &painter) { sheets::drawReportSheet(device, painter, cells, heading); },
         windowTitle(), this);

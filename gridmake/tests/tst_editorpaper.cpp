@@ -27,6 +27,10 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTest>
+#include <QtPlugin>
+
+// The printing linked in, so that its windows are found by their classes.
+Q_IMPORT_PLUGIN(PaperPlugin)
 
 using namespace gridmake;
 

@@ -59,6 +59,17 @@ catalogue=$(entry_value "$share/applications/org.example.crosswordkit.gridplay.d
 [[ -z $(entry_value "$share/applications/org.example.crosswordkit.gridmake.desktop" Path) ]] ||
   fail "gridmake: its entry must start it in the home folder, not in a Path="
 
+# gridmake loads its printing and Excel workbooks from a module on first use, so that
+# its start binds neither Qt PrintSupport nor libxlsxwriter.
+mapfile -t modules < <(find "$root/lib" -path '*/crossword-kit/libgridmakepaper.so' 2>/dev/null)
+(( ${#modules[@]} == 1 )) || fail "gridmake: its module libgridmakepaper.so is not installed once in lib/…/crossword-kit"
+linked=$(readelf -d "$root/bin/gridmake" | grep -o 'libQt6PrintSupport[^]]*\|libxlsxwriter[^]]*' || true)
+[[ -z $linked ]] || fail "gridmake: links $linked itself, which its module should bring"
+for library in libQt6PrintSupport libxlsxwriter; do
+  [[ -n ${modules[0]:-} ]] && readelf -d "${modules[0]}" | grep -q "NEEDED.*$library" ||
+    fail "gridmake: its module does not link $library"
+done
+
 # Each manual page of gridtool names every command its --help lists, with the same options.
 for lang in man1 ru/man1; do
   page=$(zcat "$share/man/$lang/gridtool.1.gz" | sed 's/\\f[BIR]//g')
