@@ -1,8 +1,8 @@
-// gridmake's Form1, as gridmake's main shows it, linked as gridmake is.
+// gridmake's EditorWindow, as gridmake's main shows it, linked as gridmake is.
 
 #include "firstpaint.h"
 
-#include "form1.h"
+#include "editorwindow.h"
 #include "installedfamily.h"
 
 int main(int argc, char *argv[])
@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
                                       if (name != QLatin1String("editor"))
                                           return nullptr;
                                       gridwidgets::installApplicationFont();
-                                      auto window = std::make_unique<gridmake::Form1>();
+                                      auto window = std::make_unique<gridmake::EditorWindow>();
                                       window->show();
                                       return window;
                                   });

@@ -1,6 +1,6 @@
-// gridplay's windows, linked as gridplay is: `chooser`, Form3 through openChooser
-// on a catalogue of 100 names; `puzzle`, Form1 loaded with the sample crossword
-// «Школа»; `puzzle-460`, Form1 loaded with a crossword whose 460 cells all hold a
+// gridplay's windows, linked as gridplay is: `chooser`, ChooserWindow through openChooser
+// on a catalogue of 100 names; `puzzle`, PuzzleWindow loaded with the sample crossword
+// «Школа»; `puzzle-460`, PuzzleWindow loaded with a crossword whose 460 cells all hold a
 // letter and a number.
 
 #include "benchdata.h"
@@ -8,8 +8,8 @@
 
 #include "appearance.h"
 #include "chosencrossword.h"
-#include "form1.h"
-#include "form3.h"
+#include "puzzlewindow.h"
+#include "chooserwindow.h"
 #include "messenger.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ std::unique_ptr<QWidget> chooserWindow(const bench::BenchFolder &folder, gridpla
     if (!gridplay::openChooser(messenger))
         return nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Form3"))
+        if (window->objectName() == QLatin1String("ChooserWindow"))
             return std::unique_ptr<QWidget>(window);
     }
     return nullptr;
@@ -50,7 +50,7 @@ std::unique_ptr<QWidget> puzzleWindow(const bench::BenchFolder &folder, const cr
     folder.writeCrossword(PUZZLE_NAME, crossword);
     gridplay::installFonts();
     gridplay::chosenCrossword = PUZZLE_NAME;
-    auto window = std::make_unique<gridplay::Form1>();
+    auto window = std::make_unique<gridplay::PuzzleWindow>();
     if (auto error = window->load()) {
         messenger.showError(window.get(), error->message());
         return nullptr;

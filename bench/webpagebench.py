@@ -26,7 +26,7 @@ GRIDTOOL = sys.argv[1]
 ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 100
 
 TIMED = """
-const target = arguments[0] === 'check' ? document.getElementById('Command2')
+const target = arguments[0] === 'check' ? document.getElementById('checkButton')
   : document.querySelector('[data-cell="0"]');
 document.body.getBoundingClientRect(); // what earlier steps left to lay out is not this click's
 const start = performance.now();
@@ -68,10 +68,10 @@ def main():
                 state.entries[459] = '';
                 localStorage.setItem('gridtool-crossword:' + GridPage.puzzle.id, JSON.stringify(state));""")
             driver.refresh()
-            driver.execute_script("document.getElementById('Command2').click()")
+            driver.execute_script("document.getElementById('checkButton').click()")
             checks, clicks = [], []
             for _ in range(ROUNDS):
-                driver.execute_script("document.getElementById('Command1').click()")
+                driver.execute_script("document.getElementById('backButton').click()")
                 checks.append(driver.execute_script(TIMED, "check"))
                 driver.execute_script(TIMED, "click")
                 clicks.append(driver.execute_script(TIMED, "click"))

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "editorwindow.h"
 #include "installedfamily.h"
 #include "qtrussian.h"
 
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     // program's file name when none is set (a null name sets none): an empty,
     // not null, display name keeps the editor's title empty under a window manager.
     QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
-    gridmake::Form1 form;
+    gridmake::EditorWindow form;
     form.show();
     // "gridmake FILE" starts with FILE open, or new under that name.
     if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)

@@ -1,5 +1,5 @@
 #include "appearance.h"
-#include "form3.h"
+#include "chooserwindow.h"
 #include "messenger.h"
 #include "qtrussian.h"
 

@@ -31,7 +31,7 @@ QRect buttonRect(int k)
 
 PickerFrame::PickerFrame(QWidget *parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("Frame1"));
+    setObjectName(QStringLiteral("letterPicker"));
     setFrameShape(QFrame::NoFrame);
     setGeometry(crossword::twipsToPixelRect(0, 1000, PICKER_SIZE, PICKER_SIZE));
     setAccessibleName(QStringLiteral("Выбор буквы"));
@@ -41,7 +41,7 @@ PickerFrame::PickerFrame(QWidget *parent) : QFrame(parent)
     const QFont closeFont = pointFont(QStringLiteral("MS Sans Serif"), 9.75);
     for (int k = 1; k <= PICKER_BUTTON_COUNT; ++k) {
         auto *button = new QPushButton(this);
-        button->setObjectName(QStringLiteral("Command3(%1)").arg(k));
+        button->setObjectName(QStringLiteral("pickerButton(%1)").arg(k));
         button->setGeometry(buttonRect(k));
         button->setFont(k == CLOSE_BUTTON ? closeFont : letterFont);
         // The last letter, "я", is given by the puzzle window when it loads.

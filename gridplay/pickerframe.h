@@ -1,6 +1,6 @@
 #pragma once
-// Frame1, the letter picker: a borderless square of 34 buttons Command3(1) to
-// Command3(34). While it has the focus, a typed letter, Delete or Backspace and
+// letterPicker, the letter picker: a borderless square of 34 buttons pickerButton(1) to
+// pickerButton(34). While it has the focus, a typed letter, Delete or Backspace and
 // Escape act as the matching button.
 
 #include "pickeralphabet.h"
@@ -20,7 +20,7 @@ class PickerFrame : public QFrame {
 public:
     explicit PickerFrame(QWidget *parent);
 
-    // Command3(k), k from 1 to 34.
+    // pickerButton(k), k from 1 to 34.
     QPushButton *button(int k) const { return buttons_.at(k); }
 
     // The letters of the crossword loaded, as the window's Load gives them: the

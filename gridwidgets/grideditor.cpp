@@ -29,7 +29,7 @@ GridEditor::GridEditor(CellGrid *grid, const LineEditLook &letterLook, const Lin
 
 QString GridEditor::boxName(BoxAt at)
 {
-    return QStringLiteral("%1(%2)").arg(at.box == Box::Letter ? QLatin1String("Text1") : QLatin1String("Text2")).arg(at.cell);
+    return QStringLiteral("%1(%2)").arg(at.box == Box::Letter ? QLatin1String("letterBox") : QLatin1String("numberBox")).arg(at.cell);
 }
 
 void GridEditor::edit(BoxAt at, Qt::FocusReason reason)

@@ -30,7 +30,7 @@ public:
     // After the grid's text or visibility of a box changed: the editor follows its box.
     void boxChanged(BoxAt at);
 
-    // The element name of a box, "Text1(i)" or "Text2(i)", which the editor takes
+    // The element name of a box, "letterBox(i)" or "numberBox(i)", which the editor takes
     // while it stands on it.
     static QString boxName(BoxAt at);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The puzzle a student solves, without any window: the answers and the clue text,
 // what the student has put into each cell and its colour, the letter picker, the
-// check with its attempts log, and the clue pane. Form1 forwards its controls'
+// check with its attempts log, and the clue pane. PuzzleWindow forwards its controls'
 // events to the operations below and repaints from the state (the signals say what
 // changed; after load() read everything).
 
@@ -41,7 +41,7 @@ struct CellDisplay {
 
 CellDisplay revealCell(const crossword::Cell &cell);
 
-// The clue pane Text3: what it shows and how.
+// The clue pane cluePane: what it shows and how.
 struct CluePane {
     QString text;
     CluePresentation presentation = CLUES_PRESENTATION; // fontSize also moves by the cycle
@@ -73,14 +73,14 @@ public:
 
     // --- state and what it enables
     PuzzleState state() const { return state_; }
-    bool finishEnabled() const { return state_ == PuzzleState::Solving; } // Command2
-    bool backEnabled() const { return state_ == PuzzleState::Marked; }    // Command1
-    bool cellsEnabled() const { return state_ != PuzzleState::Solved; }   // all Label1/Label2
+    bool finishEnabled() const { return state_ == PuzzleState::Solving; } // checkButton
+    bool backEnabled() const { return state_ == PuzzleState::Marked; }    // backButton
+    bool cellsEnabled() const { return state_ != PuzzleState::Solved; }   // all letterAt/numberAt
 
     // --- cells; every i must lie in 0..459 (std::out_of_range otherwise)
     CellDisplay display(crossword::CellIndex i) const;
-    bool isLetterCell(crossword::CellIndex i) const; // Label1(i) shown
-    QString entry(crossword::CellIndex i) const;     // Label1(i)'s caption
+    bool isLetterCell(crossword::CellIndex i) const; // letterAt(i) shown
+    QString entry(crossword::CellIndex i) const;     // letterAt(i)'s caption
     // A letter cell whose answer is no picker letter even as the student would
     // write it («ё» as «е», capitals as lower case): a letter of the other
     // alphabet, a digit. It
@@ -91,19 +91,19 @@ public:
     // picker writes it («е» for «ё», lower case for a capital); an empty entry for
     // an answer of one blank, as the picker's blank button leaves the cell.
     bool isRightEntry(crossword::CellIndex i, const QString &entry) const;
-    CellColour colour(crossword::CellIndex i) const; // Label1(i)'s back colour
+    CellColour colour(crossword::CellIndex i) const; // letterAt(i)'s back colour
 
-    // --- letter picker Frame1
+    // --- letter picker letterPicker
     bool pickerOpen() const { return pickerOpen_; }
     crossword::CellPosition pickerPosition() const { return pickerPosition_; } // valid when open
 
-    // A click on Label1(i) or Label2(i). The cursor goes to i; on a given cell that is
+    // A click on letterAt(i) or numberAt(i). The cursor goes to i; on a given cell that is
     // all, and an open picker closes. Solving: selects i and opens the picker at it.
     // Marked: selects i and puts the editing hint into the pane (presentation kept),
     // picker untouched. Solved, or a cell that is not shown: nothing, as such a label
     // raises no click.
     void showPicker(crossword::CellIndex i);
-    // Command3(k): a letter's button writes that letter into the selected cell, 33
+    // pickerButton(k): a letter's button writes that letter into the selected cell, 33
     // empties it, 34 changes nothing; every k closes the picker. Nothing happens
     // while it is closed or for a button not shown (isPickerButtonShown). The
     // cell's colour is never touched.
@@ -157,7 +157,7 @@ public:
     // order, as «3↓» and «5→» (the number the crossword shows at its start).
     const QStringList &missedWords() const { return missedWords_; }
 
-    // --- attempts log Combo1: one line per check, oldest first; the newest is also
+    // --- attempts log attemptsLog: one line per check, oldest first; the newest is also
     // what the combo box's text part shows.
     const QStringList &log() const { return progress_.log; }
 
@@ -169,7 +169,7 @@ public:
     // picker letter) are passed over.
     void resume(const PuzzleProgress &progress);
 
-    // --- clue pane Text3
+    // --- clue pane cluePane
     const CluePane &cluePane() const { return cluePane_; }
     // A double-click on the pane: hides the picker, then one step of the size cycle.
     void cycleClueFont();

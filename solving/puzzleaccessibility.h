@@ -16,7 +16,7 @@ QString cellAccessibleName(crossword::CellIndex i, const QString &number, const 
 // Number label of cell i, e.g. "Номер 12: строка 3, столбец 5".
 QString numberAccessibleName(crossword::CellIndex i, const QString &number);
 
-// Command3(k) in a crossword of `alphabet`, e.g. "Буква «а»", "Очистить клетку",
+// pickerButton(k) in a crossword of `alphabet`, e.g. "Буква «а»", "Очистить клетку",
 // "Закрыть"; empty outside 1..34 and for a hidden button.
 QString pickerButtonAccessibleName(int k, crossword::Alphabet alphabet);
 

@@ -5,7 +5,7 @@
 
 #include "cellgrid.h"
 #include "cellgridaccessible.h"
-#include "form1.h"
+#include "editorwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,15 +28,15 @@ inline gridwidgets::CellGrid *gridOf(QWidget *form)
     return grid;
 }
 
-// The box an element name "Text1(i)" or "Text2(i)" names.
+// The box an element name "letterBox(i)" or "numberBox(i)" names.
 inline std::optional<gridwidgets::BoxAt> boxNamed(const QString &name)
 {
-    static const QRegularExpression element(QStringLiteral("^Text([12])\\((\\d+)\\)$"));
+    static const QRegularExpression element(QStringLiteral("^(letter|number)Box\\((\\d+)\\)$"));
     const QRegularExpressionMatch match = element.match(name);
     if (!match.hasMatch())
         return std::nullopt;
     return gridwidgets::BoxAt{static_cast<crossword::CellIndex>(match.captured(2).toInt()),
-                              match.captured(1) == QLatin1String("1") ? gridwidgets::Box::Letter
+                              match.captured(1) == QLatin1String("letter") ? gridwidgets::Box::Letter
                                                                       : gridwidgets::Box::Number};
 }
 
@@ -132,7 +132,7 @@ public:
         QDir::setCurrent(folder_.path());
         auto dialogs = std::make_unique<RecordingDialogs>();
         dialogs_ = dialogs.get();
-        form_ = std::make_unique<Form1>(std::move(dialogs));
+        form_ = std::make_unique<EditorWindow>(std::move(dialogs));
         form_->show();
     }
     ~EditorInTemporaryFolder()
@@ -144,13 +144,13 @@ public:
     EditorInTemporaryFolder &operator=(const EditorInTemporaryFolder &) = delete;
 
     bool inFolder() const { return QDir::currentPath() == QDir(folder_.path()).canonicalPath(); }
-    Form1 *form() const { return form_.get(); }
+    EditorWindow *form() const { return form_.get(); }
     RecordingDialogs *dialogs() const { return dialogs_; }
 
 private:
     QString startFolder_;
     QTemporaryDir folder_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<EditorWindow> form_;
     RecordingDialogs *dialogs_ = nullptr;
 };
 

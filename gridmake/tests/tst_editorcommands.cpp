@@ -2,7 +2,7 @@
 // context menu, as the teacher meets them: files opened and saved back, the
 // title, undo, numbering, a word list laid out, the check before a save.
 #include "editortesting.h"
-#include "form1.h"
+#include "editorwindow.h"
 
 #include "crosswordfile.h"
 #include "qtrussian.h"
@@ -25,7 +25,7 @@ using gridwidgets::BoxAt;
 
 namespace {
 
-BoxAt Text1(int i) { return {static_cast<crossword::CellIndex>(i), Box::Letter}; }
+BoxAt letterAt(int i) { return {static_cast<crossword::CellIndex>(i), Box::Letter}; }
 
 void type(QWidget *widget, const QString &text)
 {
@@ -72,13 +72,13 @@ class EditorCommandsTest : public QObject {
 
 private:
     std::unique_ptr<testing::EditorInTemporaryFolder> editor_;
-    Form1 *form_ = nullptr;
+    EditorWindow *form_ = nullptr;
     testing::RecordingDialogs *dialogs_ = nullptr;
 
-    QPlainTextEdit *pane() const { return form_->findChild<QPlainTextEdit *>(QStringLiteral("Text3")); }
+    QPlainTextEdit *pane() const { return form_->findChild<QPlainTextEdit *>(QStringLiteral("cluePane")); }
     // As the window manager shows it, the modification mark put in.
     QString shownTitle() const { return form_->windowHandle()->title(); }
-    QString letterText(int i) const { return testing::boxText(form_, Text1(i)); }
+    QString letterText(int i) const { return testing::boxText(form_, letterAt(i)); }
     QString numberText(int i) const { return testing::boxText(form_, {static_cast<crossword::CellIndex>(i), Box::Number}); }
     void press(QKeyCombination keys) const { QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers()); }
     void openByKeys(const QString &path) const
@@ -88,7 +88,7 @@ private:
     }
     void typeLetters(int start, const QString &letters) const
     {
-        type(testing::clickBox(form_, Text1(start)), letters);
+        type(testing::clickBox(form_, letterAt(start)), letters);
     }
     // The actions' texts and keys as the menu shows them, after what else it holds.
     QStringList menuAt(QWidget *target, QPoint at) const
@@ -169,7 +169,7 @@ private slots:
         const QString path = sampleCopy();
         QVERIFY(form_->openFile(path));
         typeLetters(459, QStringLiteral("я"));
-        QTest::mouseClick(form_->findChild<QWidget *>(QStringLiteral("Command3")), Qt::LeftButton);
+        QTest::mouseClick(form_->findChild<QWidget *>(QStringLiteral("saveButton")), Qt::LeftButton);
         QCOMPARE(crossword::readCrossword(path).value().cells(459, crossword::CellTable::LETTER), QStringLiteral("я"));
         QVERIFY(!QFile::exists(QStringLiteral("crossword")));
     }
@@ -298,7 +298,7 @@ private slots:
         press(Qt::CTRL | Qt::Key_Z);
         QCOMPARE(pane()->toPlainText(), QString());
         QCOMPARE(QApplication::focusWidget(), pane());
-        testing::clickBox(form_, Text1(5));
+        testing::clickBox(form_, letterAt(5));
         press(Qt::CTRL | Qt::Key_Z);
         QCOMPARE(letterText(2), QString());
         QCOMPARE(letterText(1), QStringLiteral("о"));
@@ -311,7 +311,7 @@ private slots:
     void numberingFillsTheNumbersAndTheClueFrame()
     {
         typeLetters(0, QStringLiteral("кот"));
-        testing::clickBox(form_, Text1(2));
+        testing::clickBox(form_, letterAt(2));
         press(Qt::Key_Down);
         type(QApplication::focusWidget(), QStringLiteral("ок"));
         press(Qt::CTRL | Qt::Key_R);
@@ -331,7 +331,7 @@ private slots:
         QFETCH(bool, saveAnyway);
         typeLetters(0, QStringLiteral("Кіт"));
         dialogs_->saveDespiteProblems = saveAnyway;
-        QTest::mouseClick(form_->findChild<QWidget *>(QStringLiteral("Command3")), Qt::LeftButton);
+        QTest::mouseClick(form_->findChild<QWidget *>(QStringLiteral("saveButton")), Qt::LeftButton);
         QCOMPARE(dialogs_->problemQuestions.size(), 1);
         const QString &question = dialogs_->problemQuestions[0];
         for (const char *part : {"строка 1, столбец 2: этот ответ не ввести", "строка 1, столбец 1: слово"})
@@ -395,9 +395,9 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::addColumn<QStringList>("own");
         QTest::newRow("a gap between the boxes") << "gap" << QStringList{};
-        QTest::newRow("a button") << "Command2" << QStringList{};
+        QTest::newRow("a button") << "showButton" << QStringList{};
         QTest::newRow("a letter box") << "box" << QStringList{QStringLiteral("Вставить\tCtrl+V"), QStringLiteral("Выделить всё\tCtrl+A")};
-        QTest::newRow("the clue pane") << "Text3" << QStringList{QStringLiteral("Вставить\tCtrl+V"), QStringLiteral("Выделить всё\tCtrl+A")};
+        QTest::newRow("the clue pane") << "cluePane" << QStringList{QStringLiteral("Вставить\tCtrl+V"), QStringLiteral("Выделить всё\tCtrl+A")};
     }
     void contextMenuListsEveryActionWithItsKey()
     {
@@ -405,9 +405,9 @@ private slots:
         QFETCH(QStringList, own);
         QVERIFY(crossword::installQtRussian(*QCoreApplication::instance()));
         QWidget *target = form_;
-        QPoint at = testing::gridOf(form_)->boxRect(Text1(0)).bottomRight() + QPoint(2, 2);
+        QPoint at = testing::gridOf(form_)->boxRect(letterAt(0)).bottomRight() + QPoint(2, 2);
         if (where == QLatin1String("box")) {
-            target = testing::clickBox(form_, Text1(3));
+            target = testing::clickBox(form_, letterAt(3));
             at = target->rect().center();
         } else if (where != QLatin1String("gap")) {
             target = form_->findChild<QWidget *>(where);
@@ -448,7 +448,7 @@ private slots:
         press(Qt::CTRL | Qt::Key_Z);
         QCOMPARE(letterText(0), QString());
         QVERIFY(!isOn(QStringLiteral("Отменить")) && isOn(QStringLiteral("Повторить")));
-        testing::clickBox(form_, Text1(0));
+        testing::clickBox(form_, letterAt(0));
         type(QApplication::focusWidget(), QStringLiteral("м"));
         press(Qt::CTRL | Qt::Key_Z); // the box itself would bring back nothing else
         press(Qt::CTRL | Qt::Key_Z);
@@ -538,7 +538,7 @@ private slots:
         QVERIFY(first.clueText.contains(QStringLiteral("Верный друг")));
         QVERIFY(!first.clueText.contains(QStringLiteral("Косолапый зверь")));
 
-        Form1 reopened(std::make_unique<testing::RecordingDialogs>());
+        EditorWindow reopened(std::make_unique<testing::RecordingDialogs>());
         reopened.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reopened));
         QVERIFY(reopened.openFile(path));
@@ -548,7 +548,7 @@ private slots:
             ++cell;
         const QString fixed = first.cells(cell, crossword::CellTable::LETTER) == QLatin1String("а")
                                   ? QStringLiteral("о") : QStringLiteral("а");
-        type(testing::clickBox(&reopened, Text1(cell)), fixed);
+        type(testing::clickBox(&reopened, letterAt(cell)), fixed);
         QCOMPARE(reopened.windowHandle()->title(), QStringLiteral("crossword*"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(reopened.windowHandle()->title(), QStringLiteral("crossword"));

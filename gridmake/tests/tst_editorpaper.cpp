@@ -2,7 +2,7 @@
 // terminal: the worksheet in the print preview, publishing into a catalogue as
 // gridtool add does, «Записать как» by the name's ending, the class's results.
 #include "editortesting.h"
-#include "form1.h"
+#include "editorwindow.h"
 #include "pdftext.h"
 #include "resultswindow.h"
 #include "resultsreport.h"
@@ -70,7 +70,7 @@ class EditorPaperTest : public QObject {
 
 private:
     std::unique_ptr<testing::EditorInTemporaryFolder> editor_;
-    Form1 *form_ = nullptr;
+    EditorWindow *form_ = nullptr;
     testing::RecordingDialogs *dialogs_ = nullptr;
 
     // The sample crossword saved as "животные" in the editor's folder, and open.
@@ -170,7 +170,7 @@ private slots:
         if (fileOpen)
             openSample();
         else
-            form_->findChild<QPlainTextEdit *>(n("Text3"))->setPlainText(n("По горизонтали:\n1. Кто мяукает"));
+            form_->findChild<QPlainTextEdit *>(n("cluePane"))->setPlainText(n("По горизонтали:\n1. Кто мяукает"));
         if (!publishedAs.isEmpty()) {
             publishAs(publishedAs);
             if (fileOpen) {
@@ -322,7 +322,7 @@ private slots:
         QFETCH(bool, fileOpen);
         if (fileOpen)
             openSample();
-        form_->findChild<QPlainTextEdit *>(n("Text3"))->setPlainText(n("По горизонтали:\n1. Кто мяукает"));
+        form_->findChild<QPlainTextEdit *>(n("cluePane"))->setPlainText(n("По горизонтали:\n1. Кто мяукает"));
         const QStringList before = QDir(n(".")).entryList(QDir::Files);
         const QByteArray file = bytesOf(n("животные"));
 
@@ -388,7 +388,7 @@ private slots:
         QFETCH(QString, note);
         openSample();
         if (!clueText.isEmpty())
-            form_->findChild<QPlainTextEdit *>(n("Text3"))->setPlainText(clueText);
+            form_->findChild<QPlainTextEdit *>(n("cluePane"))->setPlainText(clueText);
         dialogs_->savePath = QDir(n(".")).absoluteFilePath(name);
         QTest::keyClick(form_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(dialogs_->errors, QStringList());

@@ -50,12 +50,12 @@ void drive()
     auto *poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, qApp, [=] {
         if (*step == Step::Chooser) {
-            QWidget *chooser = shownWindow("Form3");
+            QWidget *chooser = shownWindow("ChooserWindow");
             if (!chooser)
                 return;
             *step = what == QLatin1String("resume") ? Step::Question : Step::Puzzle;
             later([chooser] {
-                auto *list = chooser->findChild<QComboBox *>(QStringLiteral("Combo1"));
+                auto *list = chooser->findChild<QComboBox *>(QStringLiteral("crosswordList"));
                 QTest::keyClick(list, Qt::Key_Down);
                 QTest::keyClick(list, Qt::Key_Return);
             });
@@ -66,7 +66,7 @@ void drive()
             *step = Step::Puzzle;
             later([question] { QTest::keyClick(question, Qt::Key_Return); });
         } else if (*step == Step::Puzzle) {
-            QWidget *puzzle = shownWindow("Form1");
+            QWidget *puzzle = shownWindow("PuzzleWindow");
             if (!puzzle || QApplication::activeModalWidget())
                 return;
             *step = Step::Done;

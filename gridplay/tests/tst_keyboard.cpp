@@ -2,7 +2,7 @@
 // the grid, where the focus goes, and what a screen reader is told.
 
 #include "chosencrossword.h"
-#include "form1.h"
+#include "puzzlewindow.h"
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
 #include "twips.h"
@@ -63,7 +63,7 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CrosswordFolder> folder_;
-    QPointer<Form1> form_;
+    QPointer<PuzzleWindow> form_;
     QList<std::pair<int, int>> focusEvents_; // (event kind, child), as a reader is told
     QList<int> nameEvents_; // the children whose names a reader is told changed
 
@@ -81,16 +81,16 @@ class KeyboardTest : public QObject {
         return controlOf<Widget>(form_, name);
     }
     gridwidgets::CellGrid *grid() const { return gridOf(form_); }
-    QRect letterRect(int i) const { return grid()->boxRect(Label1(i)); }
-    QWidget *frame() const { return control(QStringLiteral("Frame1")); }
-    QString pane() const { return control<QPlainTextEdit>(QStringLiteral("Text3"))->toPlainText(); }
+    QRect letterRect(int i) const { return grid()->boxRect(letterAt(i)); }
+    QWidget *frame() const { return control(QStringLiteral("letterPicker")); }
+    QString pane() const { return control<QPlainTextEdit>(QStringLiteral("cluePane"))->toPlainText(); }
     QPushButton *button(const char *name) const { return control<QPushButton>(QLatin1String(name)); }
 
     QStringList shown(const QList<int> &cells) const
     {
         QStringList texts;
         for (int i : cells)
-            texts << grid()->text(Label1(i));
+            texts << grid()->text(letterAt(i));
         return texts;
     }
 
@@ -102,7 +102,7 @@ class KeyboardTest : public QObject {
         for (int i = 0; i < crossword::CELL_COUNT; ++i) {
             const QRect box = letterRect(i);
             const int middle = box.center().y();
-            if (grid()->isShown(Label1(i)) && image.pixelColor(box.left(), middle) == FRAME
+            if (grid()->isShown(letterAt(i)) && image.pixelColor(box.left(), middle) == FRAME
                 && image.pixelColor(box.right(), middle) == FRAME && image.pixelColor(box.center().x(), box.bottom()) == FRAME)
                 framed << i;
         }
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(framedCells(), QList<int>{framed});
         QCOMPARE(shown(CELLS), entries);
         // The log's line, where the keys went before, is untouched.
-        QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->currentText(), QString());
+        QCOMPARE(control<QComboBox>(QStringLiteral("attemptsLog"))->currentText(), QString());
         QVERIFY(!frame()->isVisible());
     }
 
@@ -187,7 +187,7 @@ private slots:
         open(catAndCurrent());
         pressKeys(QStringLiteral("ка←")); // "а" is wrong in cell 1
         if (checked) {
-            QTest::mouseClick(button("Command2"), Qt::LeftButton);
+            QTest::mouseClick(button("checkButton"), Qt::LeftButton);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // from "назад" on to the grid
             QCOMPARE(QApplication::focusWidget(), grid());
         }
@@ -214,10 +214,10 @@ private slots:
     {
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<QString>("reached");
-        QTest::newRow("Ctrl+Tab: round to the first control") << Qt::KeyboardModifiers(Qt::ControlModifier) << "Combo1";
+        QTest::newRow("Ctrl+Tab: round to the first control") << Qt::KeyboardModifiers(Qt::ControlModifier) << "attemptsLog";
         // "назад" is disabled while solving.
         QTest::newRow("Ctrl+Shift+Tab: back to \"закончить\"")
-            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << "Command2";
+            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << "checkButton";
     }
     void ctrlTabLeavesTheGrid()
     {
@@ -227,7 +227,7 @@ private slots:
         QTest::keyClick(grid(), Qt::Key_Tab, modifiers);
         QCOMPARE(QApplication::focusWidget()->objectName(), reached);
         QVERIFY(framedCells().isEmpty());
-        QCOMPARE(grid()->text(Label1(0)), QString());
+        QCOMPARE(grid()->text(letterAt(0)), QString());
     }
 
     void spaceOrEnterOpensThePickerAtTheCursor_data()
@@ -271,12 +271,12 @@ private slots:
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, letterRect(0).center());
         QTest::keyClick(frame(), Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), grid());
-        QTest::mouseClick(button("Command2"), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), button("Command1"));
-        QTest::keyClick(button("Command1"), Qt::Key_Space);
+        QTest::mouseClick(button("checkButton"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), button("backButton"));
+        QTest::keyClick(button("backButton"), Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), grid());
         QCOMPARE(pane(), QStringLiteral("1. Зверь.\n2. Бежит по проводам.\n"));
-        QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("      1     -      4"));
+        QCOMPARE(control<QComboBox>(QStringLiteral("attemptsLog"))->currentText(), QStringLiteral("      1     -      4"));
     }
 
     // The model refuses entries then; the window shows none either.
@@ -293,7 +293,7 @@ private slots:
         open(catAndCurrent());
         pressKeys(solved ? QStringLiteral("кот⇥ток↑↑→л") : QStringLiteral("к"));
         const QStringList before = shown(CELLS);
-        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+        QTest::mouseClick(button("checkButton"), Qt::LeftButton);
         grid()->setFocus();
         pressKeys(QStringLiteral("⇤⌦⌫↓ж␣"));
         QCOMPARE(shown(CELLS), before);
@@ -308,11 +308,11 @@ private slots:
         open(catAndCurrent());
         pressKeys(QStringLiteral("кот⇥ток↑↑→л"));
         QCOMPARE(framedCells(), QList<int>{5});
-        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+        QTest::mouseClick(button("checkButton"), Qt::LeftButton);
         QCOMPARE(pane(), PRAISE);
         QCOMPARE(QApplication::focusWidget(), grid());
         QVERIFY(framedCells().isEmpty());
-        const QRect box = letterRect(5).united(grid()->boxRect(Label2(5)));
+        const QRect box = letterRect(5).united(grid()->boxRect(numberAt(5)));
         const QImage painted = form_->grab(box).toImage();
         grid()->clearFocus();
         QCOMPARE(painted, form_->grab(box).toImage());
@@ -332,7 +332,7 @@ private slots:
         QAccessible::installUpdateHandler(recordFocus);
         pressKeys(QStringLiteral("→"));
         QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(grid());
-        const int cell1 = gridwidgets::childIndex(Label1(1));
+        const int cell1 = gridwidgets::childIndex(letterAt(1));
         QCOMPARE(focusEvents_.value(focusEvents_.size() - 1), std::pair(int(QAccessible::Focus), cell1));
         QCOMPARE(cells->focusChild(), cells->child(cell1));
         QVERIFY(cells->child(cell1)->state().focused);
@@ -362,7 +362,7 @@ private slots:
         pressKeys(QStringLiteral("ж"));
         QAccessible::installUpdateHandler(nullptr);
         platform->setActive(false);
-        const int cell0 = gridwidgets::childIndex(Label1(0));
+        const int cell0 = gridwidgets::childIndex(letterAt(0));
         QVERIFY(nameEvents_.contains(cell0));
         QCOMPARE(QAccessible::queryAccessibleInterface(grid())->child(cell0)->text(QAccessible::Name),
                  QStringLiteral("Клетка: строка 1, столбец 1, номер 1, буква «ж»"));
@@ -374,7 +374,7 @@ private slots:
         crossword::Crossword crossword = catAndCurrent();
         crossword.cells(1, crossword::CellTable::LETTER) = QStringLiteral("Z");
         open(crossword);
-        QCOMPARE(grid()->text(Label1(1)), QStringLiteral("Z"));
+        QCOMPARE(grid()->text(letterAt(1)), QStringLiteral("Z"));
         QCOMPARE(pane(), givenCellsNote() + QStringLiteral("\n\n1. Зверь.\n2. Бежит по проводам.\n"));
         pressKeys(QStringLiteral("кт")); // passes the given cell by
         QCOMPARE(shown(CELLS).mid(0, 3), (QStringList{"к", "Z", "т"}));
@@ -393,10 +393,10 @@ private slots:
         for (qsizetype k = 0; k < words.size(); ++k)
             pressKeys((k == 0 ? QString() : QStringLiteral("⇥")) + words[k].word);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), button("Command2"));
+        QCOMPARE(QApplication::focusWidget(), button("checkButton"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(pane(), PRAISE);
-        QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("      1     -      0"));
+        QCOMPARE(control<QComboBox>(QStringLiteral("attemptsLog"))->currentText(), QStringLiteral("      1     -      0"));
     }
 
     // The picker has no «ё» and no capitals: «е» and the lower case answer them.
@@ -408,7 +408,7 @@ private slots:
             {0, "е"}, {1, "ж"}, {20, "л"}, {21, "е"}, {22, "н"}};
         for (const auto &[cell, letter] : picks)
             pick(cell, letter);
-        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+        QTest::mouseClick(button("checkButton"), Qt::LeftButton);
         QCOMPARE(pane(), PRAISE);
         QCOMPARE(letterBackColour(form_, 21), QColor(Qt::white));
     }

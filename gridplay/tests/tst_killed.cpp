@@ -82,17 +82,17 @@ private slots:
         // The same window here, once as the pupil left it and once empty.
         installFonts();
         chosenCrossword = QStringLiteral("кот");
-        Form1 typed;
-        Form1 empty;
+        PuzzleWindow typed;
+        PuzzleWindow empty;
         QVERIFY(!typed.load() && !empty.load());
-        for (Form1 *form : {&typed, &empty}) {
+        for (PuzzleWindow *form : {&typed, &empty}) {
             form->show();
             QVERIFY(QTest::qWaitForWindowExposed(form));
         }
         typeText(gridOf(&typed), QStringLiteral("ко"));
         // Inside the frame the keyboard cursor draws on cell 0 of the window with the focus.
         for (int i : {0, 1}) {
-            const QRect box = gridOf(&typed)->boxRect(Label1(i)).adjusted(3, 3, -3, -3);
+            const QRect box = gridOf(&typed)->boxRect(letterAt(i)).adjusted(3, 3, -3, -3);
             QCOMPARE(grabbed.copy(box), typed.grab(box).toImage().convertToFormat(grabbed.format()));
             QVERIFY(grabbed.copy(box) != empty.grab(box).toImage().convertToFormat(grabbed.format()));
         }

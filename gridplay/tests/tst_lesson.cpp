@@ -2,7 +2,7 @@
 // to the next without a restart, and no double-click or Enter doing what they
 // did not mean. Driven through the windows alone.
 
-#include "form3.h"
+#include "chooserwindow.h"
 #include "progressfile.h"
 #include "resultsfolder.h"
 #include "windowtesting.h"
@@ -54,15 +54,15 @@ class LessonTest : public QObject {
     QWidget *chooser_ = nullptr;
     QWidget *puzzle_ = nullptr;
 
-    QPushButton *next() const { return controlOf<QPushButton>(chooser_, QStringLiteral("Command1")); }
-    QComboBox *list() const { return controlOf<QComboBox>(chooser_, QStringLiteral("Combo1")); }
-    QPushButton *finish() const { return controlOf<QPushButton>(puzzle_, QStringLiteral("Command2")); }
-    QPushButton *back() const { return controlOf<QPushButton>(puzzle_, QStringLiteral("Command1")); }
-    QComboBox *log() const { return controlOf<QComboBox>(puzzle_, QStringLiteral("Combo1")); }
-    QWidget *picker() const { return controlOf(puzzle_, QStringLiteral("Frame1")); }
+    QPushButton *next() const { return controlOf<QPushButton>(chooser_, QStringLiteral("nextButton")); }
+    QComboBox *list() const { return controlOf<QComboBox>(chooser_, QStringLiteral("crosswordList")); }
+    QPushButton *finish() const { return controlOf<QPushButton>(puzzle_, QStringLiteral("checkButton")); }
+    QPushButton *back() const { return controlOf<QPushButton>(puzzle_, QStringLiteral("backButton")); }
+    QComboBox *log() const { return controlOf<QComboBox>(puzzle_, QStringLiteral("attemptsLog")); }
+    QWidget *picker() const { return controlOf(puzzle_, QStringLiteral("letterPicker")); }
     QPushButton *pickerButton(int k) const
     {
-        return controlOf<QPushButton>(puzzle_, QStringLiteral("Command3(%1)").arg(k));
+        return controlOf<QPushButton>(puzzle_, QStringLiteral("pickerButton(%1)").arg(k));
     }
 
     void writeClass(const CrosswordFolder &folder)
@@ -79,7 +79,7 @@ class LessonTest : public QObject {
     }
     void findChooser()
     {
-        chooser_ = shownWindow(QStringLiteral("Form3"));
+        chooser_ = shownWindow(QStringLiteral("ChooserWindow"));
         QVERIFY(chooser_);
         QVERIFY(QTest::qWaitForWindowExposed(chooser_));
     }
@@ -91,7 +91,7 @@ class LessonTest : public QObject {
         for (int step = 0; step <= index; ++step)
             QTest::keyClick(list(), Qt::Key_Down);
         QTest::keyClick(list(), Qt::Key_Return);
-        puzzle_ = shownWindow(QStringLiteral("Form1"));
+        puzzle_ = shownWindow(QStringLiteral("PuzzleWindow"));
         QVERIFY(puzzle_);
         QVERIFY(QTest::qWaitForWindowExposed(puzzle_));
     }
@@ -101,7 +101,7 @@ class LessonTest : public QObject {
     {
         QString shown;
         for (int i = 0; i < count; ++i)
-            shown += gridOf(puzzle_)->text(Label1(i)).isEmpty() ? QStringLiteral(".") : gridOf(puzzle_)->text(Label1(i));
+            shown += gridOf(puzzle_)->text(letterAt(i)).isEmpty() ? QStringLiteral(".") : gridOf(puzzle_)->text(letterAt(i));
         return shown;
     }
     void closePuzzle()
@@ -192,7 +192,7 @@ private slots:
         folder.writeBytes(QStringLiteral("results/ask-name"), {});
         auto asName = [&](const QString &name) {
             showChooser();
-            auto *field = controlOf<QLineEdit>(chooser_, QStringLiteral("Text1"));
+            auto *field = controlOf<QLineEdit>(chooser_, QStringLiteral("nameField"));
             field->clear();
             typeText(field, name);
             choose(0);
@@ -223,7 +223,7 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("results")));
         folder.writeBytes(QStringLiteral("results/ask-name"), {});
         showChooser();
-        typeText(controlOf<QLineEdit>(chooser_, QStringLiteral("Text1")), QStringLiteral("Оля"));
+        typeText(controlOf<QLineEdit>(chooser_, QStringLiteral("nameField")), QStringLiteral("Оля"));
         choose(0);
         QCOMPARE(puzzle_->windowTitle(), QStringLiteral("кроссворд — кот"));
         typeIntoGrid(QStringLiteral("к"));
@@ -246,7 +246,7 @@ private slots:
         findChooser();
         QCOMPARE(list()->count(), 3);
         QCOMPARE(list()->itemText(2), QStringLiteral("новый"));
-        QCOMPARE(controlOf<QLineEdit>(chooser_, QStringLiteral("Text1"))->text(), QStringLiteral("Оля"));
+        QCOMPARE(controlOf<QLineEdit>(chooser_, QStringLiteral("nameField"))->text(), QStringLiteral("Оля"));
         choose(1);
         QCOMPARE(puzzle_->windowTitle(), QStringLiteral("кроссворд — оса"));
         QCOMPARE(progressFiles(folder).size(), 1); // the first crossword's letters kept
@@ -260,11 +260,11 @@ private slots:
         writeClass(folder);
         showChooser();
         choose(0);
-        const QPoint cell = gridOf(puzzle_)->boxRect(Label1(1)).center();
+        const QPoint cell = gridOf(puzzle_)->boxRect(letterAt(1)).center();
         const QColor white(255, 255, 255);
         auto paintedLetter = [&] {
             // Any pixel of the letter box unlike its back colour is ink.
-            const QImage image = puzzle_->grab(gridOf(puzzle_)->boxRect(Label1(1)).adjusted(2, 2, -2, -2)).toImage();
+            const QImage image = puzzle_->grab(gridOf(puzzle_)->boxRect(letterAt(1)).adjusted(2, 2, -2, -2)).toImage();
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
                     if (image.pixelColor(x, y) != white)
@@ -367,7 +367,7 @@ private slots:
             menu->actions().at(1)->trigger(); // «Открыть букву»
             menu->close();
         });
-        QTest::mouseClick(puzzle_->windowHandle(), Qt::RightButton, {}, gridOf(puzzle_)->boxRect(Label1(2)).center());
+        QTest::mouseClick(puzzle_->windowHandle(), Qt::RightButton, {}, gridOf(puzzle_)->boxRect(letterAt(2)).center());
         QCOMPARE(letters(3), QStringLiteral("..т"));
         QVERIFY(!picker()->isVisible());
     }
@@ -434,7 +434,7 @@ private slots:
         const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
         QGuiApplication::styleHints()->setCursorFlashTime(0);
         const auto restore = qScopeGuard([&] { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); });
-        const QList<QWidget *> controls{log(), controlOf(puzzle_, QStringLiteral("Text3")), finish()};
+        const QList<QWidget *> controls{log(), controlOf(puzzle_, QStringLiteral("cluePane")), finish()};
         QList<QImage> unfocused;
         for (QWidget *control : controls)
             unfocused << control->grab().toImage();

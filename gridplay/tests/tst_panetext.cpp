@@ -1,5 +1,5 @@
 #include "chosencrossword.h"
-#include "form1.h"
+#include "puzzlewindow.h"
 #include "panetext.h"
 #include "puzzletexts.h"
 #include "windowtesting.h"
@@ -55,7 +55,7 @@ class PaneTextTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CrosswordFolder> folder_;
-    QPointer<Form1> form_;
+    QPointer<PuzzleWindow> form_;
     QString paneClues_; // the loaded clue text as the pane shows it
 
     // The puzzle window loaded with `crossword` but not yet shown, so that no part
@@ -68,10 +68,10 @@ class PaneTextTest : public QObject {
         const auto read = crossword::readCrossword(crossword::crosswordPath(chosenCrossword));
         QVERIFY(read);
         paneClues_ = setAtOnce(read.value().clueText);
-        form_ = new Form1;
+        form_ = new PuzzleWindow;
         QVERIFY(!form_->load());
     }
-    QPlainTextEdit *pane() const { return form_->findChild<QPlainTextEdit *>(QStringLiteral("Text3")); }
+    QPlainTextEdit *pane() const { return form_->findChild<QPlainTextEdit *>(QStringLiteral("cluePane")); }
     PaneText *paneText() const { return pane()->findChild<PaneText *>(); }
     void click(const char *button) const
     {
@@ -243,7 +243,7 @@ private slots:
         form_->show();
         QVERIFY(paneText()->filling());
 
-        click("Command2");
+        click("checkButton");
         QCOMPARE(pane()->toPlainText(), setAtOnce(result));
         runEventLoopTurns(3);
         QVERIFY(!paneText()->filling());
@@ -254,8 +254,8 @@ private slots:
     {
         load(crosswordOf({QStringLiteral("к")}, {{1, 1, QStringLiteral("1")}}, longClueText()));
         form_->show();
-        click("Command2");
-        click("Command1");
+        click("checkButton");
+        click("backButton");
         QVERIFY(paneText()->filling());
         QCOMPARE(pane()->verticalScrollBar()->value(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(pane()->toPlainText(), paneClues_, FILL_TIMEOUT);

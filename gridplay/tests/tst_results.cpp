@@ -1,7 +1,7 @@
 // Recording a pupil's checks into the catalogue's "results" folder, through the
 // windows alone.
 
-#include "form3.h"
+#include "chooserwindow.h"
 #include "resultfilename.h"
 #include "resultsfolder.h"
 #include "resultsreport.h"
@@ -64,10 +64,10 @@ class ResultsTest : public QObject {
             qFatal("no control %s", qPrintable(name));
         return widget;
     }
-    QComboBox *log() const { return control<QComboBox>(puzzle_, QStringLiteral("Combo1")); }
+    QComboBox *log() const { return control<QComboBox>(puzzle_, QStringLiteral("attemptsLog")); }
     QPushButton *puzzleButton(const char *name) const { return control<QPushButton>(puzzle_, QLatin1String(name)); }
-    QPushButton *next() const { return control<QPushButton>(chooser_, QStringLiteral("Command1")); }
-    QLineEdit *nameField() const { return chooser_->findChild<QLineEdit *>(QStringLiteral("Text1")); }
+    QPushButton *next() const { return control<QPushButton>(chooser_, QStringLiteral("nextButton")); }
+    QLineEdit *nameField() const { return chooser_->findChild<QLineEdit *>(QStringLiteral("nameField")); }
 
     void click(QWidget *window, QWidget *widget)
     {
@@ -79,15 +79,15 @@ class ResultsTest : public QObject {
         folder.writeCatalogue(QStringList{QStringLiteral("кот")});
         folder.writeCrossword(QStringLiteral("Crs/кот"), cat());
         QVERIFY(openChooser(messenger_));
-        chooser_ = shownWindow(QStringLiteral("Form3"));
+        chooser_ = shownWindow(QStringLiteral("ChooserWindow"));
         QVERIFY(QTest::qWaitForWindowExposed(chooser_));
-        QTest::keyClick(control(chooser_, QStringLiteral("Combo1")), Qt::Key_Down);
+        QTest::keyClick(control(chooser_, QStringLiteral("crosswordList")), Qt::Key_Down);
     }
 
     void openPuzzle()
     {
         click(chooser_, next());
-        puzzle_ = shownWindow(QStringLiteral("Form1"));
+        puzzle_ = shownWindow(QStringLiteral("PuzzleWindow"));
         QVERIFY(puzzle_);
         QVERIFY(QTest::qWaitForWindowExposed(puzzle_));
     }
@@ -95,8 +95,8 @@ class ResultsTest : public QObject {
     // Puts `letter` into letter cell i through the picker.
     void fill(int i, const QString &letter)
     {
-        QTest::mouseClick(puzzle_->windowHandle(), Qt::LeftButton, {}, gridOf(puzzle_)->boxRect(Label1(i)).center());
-        for (auto *button : control(puzzle_, QStringLiteral("Frame1"))->findChildren<QPushButton *>()) {
+        QTest::mouseClick(puzzle_->windowHandle(), Qt::LeftButton, {}, gridOf(puzzle_)->boxRect(letterAt(i)).center());
+        for (auto *button : control(puzzle_, QStringLiteral("letterPicker"))->findChildren<QPushButton *>()) {
             if (button->text() == letter) {
                 click(puzzle_, button);
                 return;
@@ -109,12 +109,12 @@ class ResultsTest : public QObject {
     void solveOnTheSecondAttempt()
     {
         fill(0, QStringLiteral("к"));
-        click(puzzle_, puzzleButton("Command2"));
-        click(puzzle_, puzzleButton("Command1"));
+        click(puzzle_, puzzleButton("checkButton"));
+        click(puzzle_, puzzleButton("backButton"));
         fill(1, QStringLiteral("о"));
         fill(2, QStringLiteral("т"));
-        click(puzzle_, puzzleButton("Command2"));
-        QVERIFY(!puzzleButton("Command2")->isEnabled() && !puzzleButton("Command1")->isEnabled());
+        click(puzzle_, puzzleButton("checkButton"));
+        QVERIFY(!puzzleButton("checkButton")->isEnabled() && !puzzleButton("backButton")->isEnabled());
     }
 
 private slots:
@@ -176,7 +176,7 @@ private slots:
         typeText(nameField(), QStringLiteral("Оля  К "));
         QVERIFY(next()->isEnabled());
         openPuzzle();
-        click(puzzle_, puzzleButton("Command2"));
+        click(puzzle_, puzzleButton("checkButton"));
         QVERIFY(QFileInfo::exists(QStringLiteral("results/Оля К@%1.csv").arg(classresults::safeNamePart(classresults::computerName()))));
         QCOMPARE(recorded().value(0).pupil, QStringLiteral("Оля К"));
     }
@@ -207,13 +207,13 @@ private slots:
             QVERIFY(QFile::setPermissions(QStringLiteral("results"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
         // The note is what the log shows, once, and the puzzle goes on.
-        click(puzzle_, puzzleButton("Command2"));
+        click(puzzle_, puzzleButton("checkButton"));
         QCOMPARE(log()->lineEdit()->text(), NOT_RECORDED);
         QCOMPARE(log()->count(), 2);
         QVERIFY(log()->itemData(1, Qt::ToolTipRole).toString().contains(QStringLiteral("Не удалось записать файл")));
-        QVERIFY(puzzleButton("Command1")->isEnabled());
-        click(puzzle_, puzzleButton("Command1"));
-        click(puzzle_, puzzleButton("Command2"));
+        QVERIFY(puzzleButton("backButton")->isEnabled());
+        click(puzzle_, puzzleButton("backButton"));
+        click(puzzle_, puzzleButton("checkButton"));
         QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      2     -      3"));
         QCOMPARE(log()->count(), 3);
         QCOMPARE(QFileInfo::exists(QStringLiteral("results")), fault != QStringLiteral("removed"));
@@ -226,8 +226,8 @@ private slots:
         else
             QVERIFY(QFile::setPermissions(QStringLiteral("results"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                                          | QFileDevice::ExeOwner));
-        click(puzzle_, puzzleButton("Command1"));
-        click(puzzle_, puzzleButton("Command2"));
+        click(puzzle_, puzzleButton("backButton"));
+        click(puzzle_, puzzleButton("checkButton"));
         QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      3     -      3"));
         const auto records = recorded();
         QCOMPARE(records.size(), 1);

@@ -1,4 +1,4 @@
-#include "form3.h"
+#include "chooserwindow.h"
 #include "windowtesting.h"
 
 #include <QComboBox>
@@ -41,11 +41,11 @@ class SolvingTest : public QObject {
             qFatal("no control %s", qPrintable(name));
         return widget;
     }
-    QRect cell(int i) const { return gridOf(puzzle_)->boxRect(Label1(i)); }
-    QString cellText(int i) const { return gridOf(puzzle_)->text(Label1(i)); }
+    QRect cell(int i) const { return gridOf(puzzle_)->boxRect(letterAt(i)); }
+    QString cellText(int i) const { return gridOf(puzzle_)->text(letterAt(i)); }
     QPushButton *button(const char *name) const { return control<QPushButton>(QLatin1String(name)); }
-    QString pane() const { return control<QPlainTextEdit>(QStringLiteral("Text3"))->toPlainText(); }
-    QComboBox *log() const { return control<QComboBox>(QStringLiteral("Combo1")); }
+    QString pane() const { return control<QPlainTextEdit>(QStringLiteral("cluePane"))->toPlainText(); }
+    QComboBox *log() const { return control<QComboBox>(QStringLiteral("attemptsLog")); }
 
     void click(QWidget *widget)
     {
@@ -59,7 +59,7 @@ class SolvingTest : public QObject {
         for (int n = 0; n < cells.size(); ++n) {
             click(cell(cells[n]));
             QPushButton *letterButton = nullptr;
-            for (auto *candidate : control(QStringLiteral("Frame1"))->findChildren<QPushButton *>()) {
+            for (auto *candidate : control(QStringLiteral("letterPicker"))->findChildren<QPushButton *>()) {
                 if (candidate->text() == letters.mid(n, 1))
                     letterButton = candidate;
             }
@@ -86,50 +86,50 @@ private slots:
         folder.writeCrossword(QStringLiteral("Crs/кот"), catAndCurrent());
         RecordingMessenger messenger;
         QVERIFY(openChooser(messenger));
-        QWidget *chooser = shownWindow(QStringLiteral("Form3"));
-        QTest::keyClick(chooser->findChild<QComboBox *>(QStringLiteral("Combo1")), Qt::Key_Down);
-        QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-        puzzle_ = shownWindow(QStringLiteral("Form1"));
+        QWidget *chooser = shownWindow(QStringLiteral("ChooserWindow"));
+        QTest::keyClick(chooser->findChild<QComboBox *>(QStringLiteral("crosswordList")), Qt::Key_Down);
+        QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("nextButton")), Qt::LeftButton);
+        puzzle_ = shownWindow(QStringLiteral("PuzzleWindow"));
         QVERIFY(puzzle_);
         QVERIFY(QTest::qWaitForWindowExposed(puzzle_));
 
         // Wrong letter in cell 1, cell 42 left empty.
         fill({0, 1, 2, 22}, QStringLiteral("като"));
-        click(button("Command2"));
+        click(button("checkButton"));
         QCOMPARE(cellsColoured(PAINTED_YELLOW), (QList<int>{1, 42}));
         QCOMPARE(cellsColoured(PAINTED_WHITE), (QList<int>{0, 2, 22}));
         QCOMPARE(pane(), QStringLiteral("К сожалению, ты не смог разгадать весь кроссворд.\n\nДопущено ошибок -  2\n\n"
                                         "Для дальнейшего редактирования нажми кнопку [назад]"));
         QCOMPARE(log()->currentText(), QStringLiteral("      1     -      2"));
-        QVERIFY(!button("Command2")->isEnabled());
+        QVERIFY(!button("checkButton")->isEnabled());
 
         // While the result is shown a cell opens no picker, only the hint.
         click(cell(0));
         QCOMPARE(pane(), QStringLiteral("Для дальнейшего редактирования нажми кнопку [назад]"));
-        QVERIFY(!control(QStringLiteral("Frame1"))->isVisible());
+        QVERIFY(!control(QStringLiteral("letterPicker"))->isVisible());
 
-        click(button("Command1"));
+        click(button("backButton"));
         QCOMPARE(cellText(1), QString());
         QCOMPARE(cellText(0), QStringLiteral("к"));
         QCOMPARE(pane(), QString(CLUES + QStringLiteral("\r\n")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        QCOMPARE(control<QPlainTextEdit>(QStringLiteral("Text3"))->document()->defaultTextOption().alignment(), Qt::AlignLeft);
+        QCOMPARE(control<QPlainTextEdit>(QStringLiteral("cluePane"))->document()->defaultTextOption().alignment(), Qt::AlignLeft);
 
         fill({1, 42}, QStringLiteral("ок"));
         QCOMPARE(cellsColoured(PAINTED_YELLOW), (QList<int>{1, 42}));
-        click(button("Command2"));
+        click(button("checkButton"));
         QCOMPARE(pane(), QStringLiteral("Молодец!\nТы разгадал весь кроссворд."));
         QCOMPARE(cellsColoured(PAINTED_WHITE), LETTER_CELLS);
         QCOMPARE(log()->currentText(), QStringLiteral("      2     -      0"));
         QCOMPARE(log()->count(), 2);
-        QVERIFY(!button("Command1")->isEnabled());
-        QVERIFY(!button("Command2")->isEnabled());
+        QVERIFY(!button("backButton")->isEnabled());
+        QVERIFY(!button("checkButton")->isEnabled());
 
         // Locked: a cell no longer answers, the about box still opens.
         click(cell(0));
-        QVERIFY(!control(QStringLiteral("Frame1"))->isVisible());
+        QVERIFY(!control(QStringLiteral("letterPicker"))->isVisible());
         QCOMPARE(pane(), QStringLiteral("Молодец!\nТы разгадал весь кроссворд."));
-        QTest::mouseDClick(control(QStringLiteral("Label3")), Qt::LeftButton);
-        QVERIFY(shownWindow(QStringLiteral("Form2")));
+        QTest::mouseDClick(control(QStringLiteral("logCaption")), Qt::LeftButton);
+        QVERIFY(shownWindow(QStringLiteral("AboutBox")));
         QVERIFY(messenger.messages.isEmpty());
         closeAllWindows();
     }

@@ -8,7 +8,7 @@
 #include "chosencrossword.h"
 #include "crossword.h"
 #include "crosswordfile.h"
-#include "form1.h"
+#include "puzzlewindow.h"
 #include "gridfixture.h"
 #include "messenger.h"
 
@@ -99,11 +99,11 @@ inline void typeText(QWidget *widget, const QString &text)
 // The boxes of cell i by the names they had as labels: its letter and its number.
 // The puzzle window of `crossword`, written to Crs/кроссворд in `folder` and
 // chosen as the chooser hands it over, then shown; null when it cannot be read.
-inline Form1 *openPuzzleWindow(CrosswordFolder &folder, const crossword::Crossword &crossword)
+inline PuzzleWindow *openPuzzleWindow(CrosswordFolder &folder, const crossword::Crossword &crossword)
 {
     folder.writeCrossword(QStringLiteral("Crs/кроссворд"), crossword);
     chosenCrossword = QStringLiteral("кроссворд");
-    auto *form = new Form1;
+    auto *form = new PuzzleWindow;
     if (form->load()) {
         delete form;
         return nullptr;
@@ -123,8 +123,8 @@ Widget *controlOf(QWidget *window, const QString &name)
     return widget;
 }
 
-inline gridwidgets::BoxAt Label1(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Letter}; }
-inline gridwidgets::BoxAt Label2(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Number}; }
+inline gridwidgets::BoxAt letterAt(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Letter}; }
+inline gridwidgets::BoxAt numberAt(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Number}; }
 
 inline gridwidgets::CellGrid *gridOf(QWidget *window)
 {
@@ -144,7 +144,7 @@ inline QColor paintedAt(QWidget *window, QPoint at)
 // below the number and left of the letter.
 inline QColor letterBackColour(QWidget *window, int i)
 {
-    return paintedAt(window, gridOf(window)->boxRect(Label1(i)).bottomLeft() + QPoint(2, -2));
+    return paintedAt(window, gridOf(window)->boxRect(letterAt(i)).bottomLeft() + QPoint(2, -2));
 }
 
 // What an assistive tool reads as the name of a box.

@@ -13,17 +13,17 @@ const GridPage = (() => {
   const options = window.GridPageOptions || {};
   const storageKey = "gridtool-crossword:" + puzzle.id + (options.storageKeySuffix || "");
 
-  const form = document.getElementById("Form1");
+  const form = document.getElementById("PuzzleWindow");
   const board = document.getElementById("board");
   const grid = document.getElementById("grid");
   const wordClue = document.getElementById("word-clue");
-  const pane = document.getElementById("Text3");
+  const pane = document.getElementById("cluePane");
   const clues = document.getElementById("clues");
   const message = document.getElementById("message");
-  const back = document.getElementById("Command1");
-  const finish = document.getElementById("Command2");
-  const log = document.getElementById("Combo1");
-  const picker = document.getElementById("Frame1");
+  const back = document.getElementById("backButton");
+  const finish = document.getElementById("checkButton");
+  const log = document.getElementById("attemptsLog");
+  const picker = document.getElementById("letterPicker");
   const restart = document.getElementById("restart");
   const menu = document.getElementById("menu");
   const keysBox = document.getElementById("keys");
@@ -140,7 +140,7 @@ const GridPage = (() => {
     for (let k = 1; k <= R.PICKER_BUTTON_COUNT; ++k) {
       const button = document.createElement("button");
       button.type = "button";
-      button.id = "Command3-" + k;
+      button.id = "pickerButton-" + k;
       button.dataset.button = k;
       button.textContent = R.pickerButtonCaption(k, puzzle.letters);
       button.setAttribute("aria-label", R.pickerButtonAccessibleName(k, puzzle.letters));
@@ -450,7 +450,7 @@ const GridPage = (() => {
   document.addEventListener("focusout", () => setTimeout(showFocus));
   // A press anywhere but on a cell or the picker closes the picker.
   document.addEventListener("pointerdown", (event) => {
-    if (!event.target.closest("#Frame1, [data-cell]")) closePicker();
+    if (!event.target.closest("#letterPicker, [data-cell]")) closePicker();
     if (!event.target.closest("#menu")) closeMenu();
   });
   // A double-click steps the size; its second press must not select a word.

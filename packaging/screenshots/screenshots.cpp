@@ -10,9 +10,9 @@
 #include "chosencrossword.h"
 #include "crosswordfile.h"
 #include "editordialogs.h"
-#include "gridmake/form1.h" // beside gridplay's own form1.h on the include path
+#include "gridmake/editorwindow.h"
 #include "installedfamily.h"
-#include "form3.h"
+#include "chooserwindow.h"
 #include "messenger.h"
 #include "wordruns.h"
 
@@ -107,7 +107,7 @@ QPoint boxCentre(QWidget *window, int i, gridwidgets::Box box)
 
 QPushButton *pickerButton(QWidget *puzzle, const QString &letter)
 {
-    for (auto *button : control(puzzle, QStringLiteral("Frame1"))->findChildren<QPushButton *>()) {
+    for (auto *button : control(puzzle, QStringLiteral("letterPicker"))->findChildren<QPushButton *>()) {
         if (button->text() == letter)
             return button;
     }
@@ -173,12 +173,12 @@ void solverShots(const QDir &output)
     FailingMessenger messenger;
     if (!gridplay::openChooser(messenger))
         giveUp(QStringLiteral("no chooser"));
-    QWidget *chooser = shownWindow(QStringLiteral("Form3"));
+    QWidget *chooser = shownWindow(QStringLiteral("ChooserWindow"));
     save(chooser, output, QStringLiteral("gridplay-chooser.png"));
-    QTest::keyClick(control<QComboBox>(chooser, QStringLiteral("Combo1")), Qt::Key_Down);
-    QTest::mouseClick(control(chooser, QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::keyClick(control<QComboBox>(chooser, QStringLiteral("crosswordList")), Qt::Key_Down);
+    QTest::mouseClick(control(chooser, QStringLiteral("nextButton")), Qt::LeftButton);
 
-    QWidget *puzzle = shownWindow(QStringLiteral("Form1"));
+    QWidget *puzzle = shownWindow(QStringLiteral("PuzzleWindow"));
     save(puzzle, output, QStringLiteral("gridplay-puzzle-start.png"));
     crossword::Result<crossword::Crossword> answers = crossword::readCrossword(crossword::crosswordPath(gridplay::chosenCrossword));
     if (!answers)
@@ -202,7 +202,7 @@ void solverShots(const QDir &output)
         const bool mistaken = n == half + 2 || n == cells.size() - 1;
         fillCell(puzzle, cells[n], mistaken ? wrongLetter(answer(cells[n])) : answer(cells[n]));
     }
-    click(puzzle, control(puzzle, QStringLiteral("Command2")));
+    click(puzzle, control(puzzle, QStringLiteral("checkButton")));
     save(puzzle, output, QStringLiteral("gridplay-checked.png"));
     puzzle->close();
 }
@@ -222,7 +222,7 @@ crossword::Crossword firstCrossword()
 // typed in and its clues.
 void editorShot(const QDir &output, const crossword::Crossword &crossword)
 {
-    gridmake::Form1 editor(std::make_unique<DiscardingDialogs>());
+    gridmake::EditorWindow editor(std::make_unique<DiscardingDialogs>());
     showActive(&editor);
     save(&editor, output, QStringLiteral("gridmake-start.png"));
     for (int i = 0; i < crossword::CELL_COUNT / 2; ++i) {
@@ -232,7 +232,7 @@ void editorShot(const QDir &output, const crossword::Crossword &crossword)
             type(QApplication::focusWidget(), box == gridwidgets::Box::Letter ? cell.letter : cell.number);
         }
     }
-    type(control<QPlainTextEdit>(&editor, QStringLiteral("Text3")), QString(crossword.clueText).remove(u'\r'));
+    type(control<QPlainTextEdit>(&editor, QStringLiteral("cluePane")), QString(crossword.clueText).remove(u'\r'));
     save(&editor, output, QStringLiteral("gridmake-editor.png"));
     editor.close();
 }
@@ -243,9 +243,9 @@ void wordListShot(const QDir &output)
     QFile list(QStringLiteral("words/Лес.txt"));
     if (!list.open(QIODevice::ReadOnly))
         giveUp(QStringLiteral("no word list words/Лес.txt"));
-    gridmake::Form1 editor(std::make_unique<DiscardingDialogs>());
+    gridmake::EditorWindow editor(std::make_unique<DiscardingDialogs>());
     showActive(&editor);
-    auto *pane = control<QPlainTextEdit>(&editor, QStringLiteral("Text3"));
+    auto *pane = control<QPlainTextEdit>(&editor, QStringLiteral("cluePane"));
     QApplication::clipboard()->setText(QString::fromUtf8(list.readAll()));
     click(&editor, pane);
     QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);

@@ -9,7 +9,7 @@
 #include "catalogue.h"
 #include "chosencrossword.h"
 #include "crosswordfile.h"
-#include "form3.h"
+#include "chooserwindow.h"
 #include "messenger.h"
 #include "panetext.h"
 #include "windows1251.h"
@@ -146,17 +146,17 @@ int measurePuzzleWindow()
     SilentMessenger messenger;
     if (!gridplay::openChooser(messenger))
         return 1;
-    QWidget *chooser = shown(QStringLiteral("Form3"));
-    QTest::keyClick(chooser->findChild<QComboBox *>(QStringLiteral("Combo1")), Qt::Key_Down);
+    QWidget *chooser = shown(QStringLiteral("ChooserWindow"));
+    QTest::keyClick(chooser->findChild<QComboBox *>(QStringLiteral("crosswordList")), Qt::Key_Down);
 
     QElapsedTimer sinceClick;
     sinceClick.start();
-    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    QWidget *puzzle = shown(QStringLiteral("Form1"));
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("nextButton")), Qt::LeftButton);
+    QWidget *puzzle = shown(QStringLiteral("PuzzleWindow"));
     if (!puzzle || !QTest::qWaitForWindowExposed(puzzle))
         return 1;
     const double opening = static_cast<double>(sinceClick.nsecsElapsed()) / 1e6;
-    auto *pane = puzzle->findChild<QPlainTextEdit *>(QStringLiteral("Text3"));
+    auto *pane = puzzle->findChild<QPlainTextEdit *>(QStringLiteral("cluePane"));
     const qsizetype firstPart = pane->document()->characterCount();
     const Fill fill = watchFill(*pane->findChild<gridwidgets::PaneText *>(), sinceClick);
     const double toEnd = millisecondsOf([&] {

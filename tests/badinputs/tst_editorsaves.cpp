@@ -5,7 +5,7 @@
 
 #include "editortesting.h"
 #include "filesizelimit.h"
-#include "form1.h"
+#include "editorwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +73,7 @@ class EditorSavesTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<testing::EditorInTemporaryFolder> editor_;
-    Form1 *form_ = nullptr;
+    EditorWindow *form_ = nullptr;
     testing::RecordingDialogs *dialogs_ = nullptr;
 
     // A box by its element name is clicked into, as the user reaches it.
@@ -89,7 +89,7 @@ class EditorSavesTest : public QObject {
             return testing::boxText(form_, *box);
         return qobject_cast<QPlainTextEdit *>(control(name))->toPlainText();
     }
-    void save() const { QTest::mouseClick(form_->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton); }
+    void save() const { QTest::mouseClick(form_->findChild<QPushButton *>(QStringLiteral("saveButton")), Qt::LeftButton); }
 
     // A save that hits `fault`; the fault is lifted again before this returns.
     void saveInto(Fault fault) const
@@ -165,7 +165,7 @@ private slots:
         case Special::CharDevice: QVERIFY(::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 5)) == 0); break;
         }
         const QString before = entryOf(FILE_NAME);
-        type(control(QStringLiteral("Text1(0)")), QStringLiteral("а"));
+        type(control(QStringLiteral("letterBox(0)")), QStringLiteral("а"));
 
         save();
         const QStringList outerEntries = QDir(outer.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(outerEntries, (QStringList{QStringLiteral("class"), QStringLiteral("profile")}));
         QVERIFY(outside.open(QIODevice::ReadOnly));
         QCOMPARE(outside.readAll(), QByteArray("mine\n"));
-        QCOMPARE(textOf(QStringLiteral("Text1(0)")), QStringLiteral("а"));
+        QCOMPARE(textOf(QStringLiteral("letterBox(0)")), QStringLiteral("а"));
         QVERIFY(savedAfterwards.contains("\"\xE0\",\"\""));
     }
 
@@ -195,16 +195,16 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << Fault::DiskFull << "Text1(1)" << "б" << "файл больше, чем система разрешает записать";
+        QTest::newRow("full disk") << Fault::DiskFull << "letterBox(1)" << "б" << "файл больше, чем система разрешает записать";
         QTest::newRow("folder named crossword")
-            << Fault::FolderInTheWay << "Text1(1)" << "б" << "на этом месте папка, а не файл";
-        QTest::newRow("read-only crossword") << Fault::ReadOnlyFile << "Text1(1)" << "б" << "файл защищён от записи";
-        QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << "Text1(1)" << "б" << "нельзя записывать";
+            << Fault::FolderInTheWay << "letterBox(1)" << "б" << "на этом месте папка, а не файл";
+        QTest::newRow("read-only crossword") << Fault::ReadOnlyFile << "letterBox(1)" << "б" << "файл защищён от записи";
+        QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << "letterBox(1)" << "б" << "нельзя записывать";
         QTest::newRow("character outside Windows-1251")
-            << Fault::None << "Text1(42)" << "中" << "стоит знак «中» (U+4E2D), которого нет в кодировке Windows-1251";
-        QTest::newRow("double quote in a number") << Fault::None << "Text2(459)" << "1\""
+            << Fault::None << "letterBox(42)" << "中" << "стоит знак «中» (U+4E2D), которого нет в кодировке Windows-1251";
+        QTest::newRow("double quote in a number") << Fault::None << "numberBox(459)" << "1\""
                                                   << "стоит двойная кавычка";
-        QTest::newRow("clue outside Windows-1251") << Fault::None << "Text3" << "Кот ☺" << "в строке 1 текста вопросов";
+        QTest::newRow("clue outside Windows-1251") << Fault::None << "cluePane" << "Кот ☺" << "в строке 1 текста вопросов";
     }
     void failedSaveLosesNothing()
     {
@@ -216,7 +216,7 @@ private slots:
         if (permissionFault && geteuid() == 0)
             QSKIP("root may write where the permissions forbid it");
 
-        type(control(QStringLiteral("Text1(0)")), QStringLiteral("а"));
+        type(control(QStringLiteral("letterBox(0)")), QStringLiteral("а"));
         save();
         const QByteArray earlier = savedBytes();
         type(control(box), typed);
@@ -234,7 +234,7 @@ private slots:
         }
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
                  fault == Fault::FolderInTheWay ? 0 : 1);
-        QCOMPARE(textOf(QStringLiteral("Text1(0)")), QStringLiteral("а"));
+        QCOMPARE(textOf(QStringLiteral("letterBox(0)")), QStringLiteral("а"));
         QCOMPARE(textOf(box), typed);
 
         form_->close();

@@ -3,7 +3,7 @@
 // the program in a state to go on from.
 
 #include "chosencrossword.h"
-#include "form3.h"
+#include "chooserwindow.h"
 #include "windows1251.h"
 #include "windowtesting.h"
 
@@ -114,14 +114,14 @@ void place(const CrosswordFolder &folder, const QString &name, Place what, const
     }
 }
 
-QWidget *chooser() { return shownWindow(QStringLiteral("Form3")); }
+QWidget *chooser() { return shownWindow(QStringLiteral("ChooserWindow")); }
 
 // Selects the first entry and presses "дальше".
 void openFirstEntry()
 {
-    auto *combo = chooser()->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    auto *combo = chooser()->findChild<QComboBox *>(QStringLiteral("crosswordList"));
     QTest::keyClick(combo, Qt::Key_Down);
-    QTest::mouseClick(chooser()->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(chooser()->findChild<QPushButton *>(QStringLiteral("nextButton")), Qt::LeftButton);
 }
 
 } // namespace
@@ -184,7 +184,7 @@ private slots:
         folder.writeCatalogue(cp1251("зима\rлето\r"));
         QVERIFY(openChooser(messenger_));
         QVERIFY(messenger_.messages.isEmpty());
-        auto *combo = chooser()->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        auto *combo = chooser()->findChild<QComboBox *>(QStringLiteral("crosswordList"));
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), QStringLiteral("зима"));
         QCOMPARE(combo->itemText(1), QStringLiteral("лето"));
@@ -254,7 +254,7 @@ private slots:
             QVERIFY(QFile::setPermissions(QStringLiteral("Crs"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(messenger_.messages.size(), 1);
         verifyOneMessage(QStringLiteral("Не удалось прочитать файл «Crs/%1»: ").arg(name), reason);
-        QVERIFY(!shownWindow(QStringLiteral("Form1")));
+        QVERIFY(!shownWindow(QStringLiteral("PuzzleWindow")));
         QVERIFY(chooser());
     }
 
@@ -279,11 +279,11 @@ private slots:
 
         openFirstEntry();
         QVERIFY2(messenger_.messages.isEmpty(), qPrintable(messenger_.messages.value(0)));
-        QWidget *puzzle = shownWindow(QStringLiteral("Form1"));
+        QWidget *puzzle = shownWindow(QStringLiteral("PuzzleWindow"));
         QVERIFY(puzzle);
         QVERIFY(QTest::qWaitForWindowExposed(puzzle));
         // The window is shown with the first part of the clues; the rest follows.
-        const QPlainTextEdit *pane = puzzle->findChild<QPlainTextEdit *>(QStringLiteral("Text3"));
+        const QPlainTextEdit *pane = puzzle->findChild<QPlainTextEdit *>(QStringLiteral("cluePane"));
         QTRY_COMPARE_WITH_TIMEOUT(pane->toPlainText().size(), paneLength, 90000);
     }
 };

@@ -2,7 +2,7 @@
 
 #include "pixelreference.h"
 
-#include "form1.h"
+#include "editorwindow.h"
 #include "installedfamily.h"
 
 #include <QLineEdit>
@@ -36,7 +36,7 @@ const QList<Typed> TYPED{{0, QStringLiteral("а"), QStringLiteral("1")},
 class EditorPixelsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<gridmake::Form1> form_;
+    std::unique_ptr<gridmake::EditorWindow> form_;
 
     static pixels::CellBoxes boxes(int cell)
     {
@@ -77,7 +77,7 @@ private slots:
 
     void init()
     {
-        form_ = std::make_unique<gridmake::Form1>();
+        form_ = std::make_unique<gridmake::EditorWindow>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
@@ -108,9 +108,9 @@ private slots:
             }
         }
         if (state == QLatin1String("preview") || state == QLatin1String("back"))
-            clickButton(QStringLiteral("Command2"));
+            clickButton(QStringLiteral("showButton"));
         if (state == QLatin1String("back"))
-            clickButton(QStringLiteral("Command1"));
+            clickButton(QStringLiteral("backButton"));
         pixels::compareWithReference(form_.get(), QStringLiteral("editor-") + state);
     }
 };

@@ -5,7 +5,7 @@
 
 #include "appearance.h"
 #include "chosencrossword.h"
-#include "form1.h"
+#include "puzzlewindow.h"
 
 #include <QPushButton>
 
@@ -45,7 +45,7 @@ class PuzzlePixelsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CrosswordFolder> folder_;
-    QPointer<gridplay::Form1> form_;
+    QPointer<gridplay::PuzzleWindow> form_;
 
     static QRect letterBox(int cell)
     {
@@ -64,7 +64,7 @@ class PuzzlePixelsTest : public QObject {
     void pick(int cell, const QString &letter)
     {
         clickCell(cell);
-        for (auto *button : form_->findChild<QWidget *>(QStringLiteral("Frame1"))->findChildren<QPushButton *>()) {
+        for (auto *button : form_->findChild<QWidget *>(QStringLiteral("letterPicker"))->findChildren<QPushButton *>()) {
             if (button->text() == letter) {
                 pixels::clickAt(form_, button->mapTo(form_, button->rect().center()));
                 return;
@@ -97,7 +97,7 @@ private slots:
         folder_ = std::make_unique<CrosswordFolder>();
         folder_->writeCrossword(QStringLiteral("Crs/кроссворд"), puzzleCrossword());
         gridplay::chosenCrossword = QStringLiteral("кроссворд");
-        form_ = new gridplay::Form1;
+        form_ = new gridplay::PuzzleWindow;
         QVERIFY(!form_->load());
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_));
@@ -126,11 +126,11 @@ private slots:
         if (state == QLatin1String("picker-bottom"))
             clickCell(459);
         if (state == QLatin1String("checked") || state == QLatin1String("back") || state == QLatin1String("solved"))
-            clickButton(QStringLiteral("Command2"));
+            clickButton(QStringLiteral("checkButton"));
         if (state == QLatin1String("back"))
-            clickButton(QStringLiteral("Command1"));
+            clickButton(QStringLiteral("backButton"));
         if (state == QLatin1String("font")) {
-            QWidget *viewport = form_->findChild<QWidget *>(QStringLiteral("Text3"))->findChild<QWidget *>(
+            QWidget *viewport = form_->findChild<QWidget *>(QStringLiteral("cluePane"))->findChild<QWidget *>(
                 QStringLiteral("qt_scrollarea_viewport"));
             QVERIFY(viewport);
             QTest::mouseDClick(viewport, Qt::LeftButton, {}, viewport->rect().center());

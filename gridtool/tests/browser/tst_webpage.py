@@ -291,7 +291,7 @@ class PageTest(unittest.TestCase):
         return self.driver.find_element(By.XPATH, '//button[normalize-space(text())="%s"]' % caption)
 
     def picker(self):
-        return self.driver.find_element(By.ID, "Frame1")
+        return self.driver.find_element(By.ID, "letterPicker")
 
     def pick(self, i, letter):
         self.cell(i).click()
@@ -306,7 +306,7 @@ class PageTest(unittest.TestCase):
         return self.driver.find_element(By.ID, "clues").is_displayed()
 
     def log(self):
-        return self.js('return [...document.querySelectorAll("#Combo1 li")].map(li => li.textContent)')
+        return self.js('return [...document.querySelectorAll("#attemptsLog li")].map(li => li.textContent)')
 
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
@@ -481,7 +481,7 @@ class SolvingTest(PageTest):
         grid = self.driver.find_element(By.CSS_SELECTOR, "[role=grid]")
         self.assertEqual(grid.get_attribute("aria-rowcount"), "23")
         self.assertEqual(first.accessible_name, "Клетка: строка 1, столбец 1, номер 1, пусто")
-        pane = self.driver.find_element(By.ID, "Text3").rect
+        pane = self.driver.find_element(By.ID, "cluePane").rect
         self.assertGreaterEqual(pane["x"], grid.rect["x"] + grid.rect["width"], "the clues stand beside the grid")
         # The solver's cell size, with the letters' box and a cell round it shown.
         solver = self.js("return Math.min(0.62 * innerWidth, (innerHeight - 68) * 9100 / 11180) * 430 / 9100")
@@ -509,7 +509,7 @@ class SolvingTest(PageTest):
         self.cell(cells[-1]).click()
         captions = [b.text for b in self.picker().find_elements(By.TAG_NAME, "button")]
         self.assertEqual(captions, PAGES.gridplay["captions"])
-        tops = self.js("return [...document.querySelectorAll('#Frame1 button')].map(b => b.offsetTop)")
+        tops = self.js("return [...document.querySelectorAll('#letterPicker button')].map(b => b.offsetTop)")
         self.assertEqual(len(set(tops)), 6)
         self.assertEqual([tops.index(t) for t in sorted(set(tops))], [0, 6, 12, 18, 24, 30])
         self.button("закрыть").click()
@@ -526,7 +526,7 @@ class SolvingTest(PageTest):
             self.assertEqual(self.background(i), WHITE)
         for i in wrong + cells[7:]:
             self.assertEqual(self.background(i), YELLOW)
-        pane = self.driver.find_element(By.ID, "Text3")
+        pane = self.driver.find_element(By.ID, "cluePane")
         self.assertEqual(self.js("return getComputedStyle(arguments[0]).color", pane), BLUE)
         self.assertEqual(pane.value_of_css_property("text-align"), "center")
         self.assertFalse(self.button("закончить").is_enabled())
@@ -643,7 +643,7 @@ class SolvingTest(PageTest):
 
     def test_double_click_steps_the_clue_size(self):
         self.open(PAGES.fixture)
-        pane = self.driver.find_element(By.ID, "Text3")
+        pane = self.driver.find_element(By.ID, "cluePane")
         sizes = []
         for _ in range(5):
             sizes.append(pane.value_of_css_property("font-size"))
@@ -704,7 +704,7 @@ SHOWN = """
 const cells = [...document.querySelectorAll('[data-cell]')];
 const number = (c) => Number(c.dataset.cell);
 const active = document.activeElement;
-const picker = document.getElementById('Frame1');
+const picker = document.getElementById('letterPicker');
 return {
   entries: cells.map((c) => [number(c), c.querySelector('.letter').textContent]),
   cursor: cells.filter((c) => c.tabIndex === 0).map(number),
@@ -712,12 +712,12 @@ return {
   tinted: cells.filter((c) => getComputedStyle(c).backgroundImage !== 'none').map(number),
   yellow: cells.filter((c) => getComputedStyle(c).backgroundColor === 'rgb(255, 255, 0)').map(number),
   keysOnGrid: document.getElementById('grid').contains(active) || picker.contains(active),
-  finish: !document.getElementById('Command2').disabled,
-  back: !document.getElementById('Command1').disabled,
+  finish: !document.getElementById('checkButton').disabled,
+  back: !document.getElementById('backButton').disabled,
   picker: !picker.hidden && picker.getBoundingClientRect().width > 0,
   message: document.getElementById('message').textContent,
   clues: !document.getElementById('clues').hidden,
-  log: [...document.querySelectorAll('#Combo1 li')].map((li) => li.textContent),
+  log: [...document.querySelectorAll('#attemptsLog li')].map((li) => li.textContent),
   hints: [GridPage.state().wordChecks, GridPage.state().lettersShown],
   menu: document.getElementById('menu').hidden ? null
     : [...document.querySelectorAll('#menu button')].map((b) => b.firstChild.textContent),
@@ -831,9 +831,9 @@ class SolvingCasesTest(PageTest):
         elif "pick" in step:
             # The page's own captions: an English crossword's picker has a to z.
             k = 33 if step["pick"] == "blank" else self.js(
-                "return [...document.querySelectorAll('#Frame1 button')].findIndex(b => b.textContent === arguments[0])",
+                "return [...document.querySelectorAll('#letterPicker button')].findIndex(b => b.textContent === arguments[0])",
                 step["pick"]) + 1
-            self.driver.find_element(By.ID, "Command3-%d" % k).click()
+            self.driver.find_element(By.ID, "pickerButton-%d" % k).click()
         else:
             self.button(step["press"]).click()
 
@@ -1193,7 +1193,7 @@ class NarrowPhoneTest(PageTest):
         self.keys(Keys.TAB, "мор")
         self.assertEqual(clue.text, "2. Ещё три.")
         self.keys(Keys.ESCAPE)
-        self.assertEqual(self.js("return document.activeElement.id"), "Text3", "Escape leaves the grid")
+        self.assertEqual(self.js("return document.activeElement.id"), "cluePane", "Escape leaves the grid")
         self.assertEqual(self.js(tinted), [])
 
 
@@ -1214,7 +1214,7 @@ class PhoneTest(PageTest):
         view = self.js("return [document.documentElement.clientWidth, innerHeight]")
         self.assertLessEqual(view[0], 420)
         grid = self.driver.find_element(By.CSS_SELECTOR, "[role=grid]").rect
-        pane = self.driver.find_element(By.ID, "Text3").rect
+        pane = self.driver.find_element(By.ID, "cluePane").rect
         self.assertGreaterEqual(grid["width"], view[0] - 20, "the grid fills the screen's width")
         self.assertGreaterEqual(pane["y"], grid["y"] + grid["height"], "the clues stand below the grid")
         self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), view[0])

@@ -8,14 +8,14 @@ class QLabel;
 
 namespace gridplay {
 
-class Form2 : public QWidget {
+class AboutBox : public QWidget {
     Q_OBJECT
 
 public:
-    Form2();
+    AboutBox();
 
 private:
-    QLabel *Label1;
+    QLabel *aboutLabel;
 };
 
 // The about box's words: the team, then on a line of its own the contact, if one is given.

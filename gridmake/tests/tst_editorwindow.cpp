@@ -1,5 +1,5 @@
 #include "editortesting.h"
-#include "form1.h"
+#include "editorwindow.h"
 #include "installedfamily.h"
 
 #include "twips.h"
@@ -48,12 +48,12 @@ void type(QWidget *widget, const QString &text)
 
 Q_DECLARE_METATYPE(Answer)
 
-class Form1Test : public QObject {
+class EditorWindowTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<testing::EditorInTemporaryFolder> editor_;
-    Form1 *form_ = nullptr;
+    EditorWindow *form_ = nullptr;
     testing::RecordingDialogs *dialogs_ = nullptr;
 
     // A box by its element name is reached as the user reaches it: clicked into.
@@ -67,19 +67,19 @@ private:
             qFatal("no control %s", qPrintable(name));
         return found;
     }
-    static gridwidgets::BoxAt Text1(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Letter}; }
-    static gridwidgets::BoxAt Text2(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Number}; }
-    QLineEdit *letterBox(int i) const { return testing::clickBox(form_, Text1(i)); }
-    QLineEdit *numberBox(int i) const { return testing::clickBox(form_, Text2(i)); }
-    QString letterText(int i) const { return testing::boxText(form_, Text1(i)); }
-    QString numberText(int i) const { return testing::boxText(form_, Text2(i)); }
+    static gridwidgets::BoxAt letterAt(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Letter}; }
+    static gridwidgets::BoxAt numberAt(int i) { return {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Number}; }
+    QLineEdit *letterBox(int i) const { return testing::clickBox(form_, letterAt(i)); }
+    QLineEdit *numberBox(int i) const { return testing::clickBox(form_, numberAt(i)); }
+    QString letterText(int i) const { return testing::boxText(form_, letterAt(i)); }
+    QString numberText(int i) const { return testing::boxText(form_, numberAt(i)); }
     QString textOf(const QString &name) const
     {
         if (const auto box = testing::boxNamed(name))
             return testing::boxText(form_, *box);
         return control<QPlainTextEdit>(name)->toPlainText();
     }
-    QPlainTextEdit *cluePane() const { return control<QPlainTextEdit>(QStringLiteral("Text3")); }
+    QPlainTextEdit *cluePane() const { return control<QPlainTextEdit>(QStringLiteral("cluePane")); }
     void press(const char *button) const
     {
         QTest::mouseClick(control<QPushButton>(QLatin1String(button)), Qt::LeftButton);
@@ -87,18 +87,18 @@ private:
     // Shown: the grid holds both boxes and paints the letter box white; hidden: the grey shows.
     QColor paintedIn(int i) const
     {
-        const QPoint at = testing::gridOf(form_)->boxRect(Text1(i)).bottomLeft() + QPoint(2, -2);
+        const QPoint at = testing::gridOf(form_)->boxRect(letterAt(i)).bottomLeft() + QPoint(2, -2);
         return form_->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
     }
     bool cellVisible(int i) const
     {
         auto *grid = testing::gridOf(form_);
-        return grid->isShown(Text1(i)) && grid->isShown(Text2(i)) && paintedIn(i) == QColor(Qt::white);
+        return grid->isShown(letterAt(i)) && grid->isShown(numberAt(i)) && paintedIn(i) == QColor(Qt::white);
     }
     bool cellHidden(int i) const
     {
         auto *grid = testing::gridOf(form_);
-        return !grid->isShown(Text1(i)) && !grid->isShown(Text2(i)) && paintedIn(i) == QColor(128, 128, 128);
+        return !grid->isShown(letterAt(i)) && !grid->isShown(numberAt(i)) && paintedIn(i) == QColor(128, 128, 128);
     }
 
 private slots:
@@ -115,7 +115,7 @@ private slots:
 
     void windowIsAsDesigned()
     {
-        QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form_->objectName(), QStringLiteral("EditorWindow"));
         QCOMPARE(form_->windowTitle(), QString());
         QCOMPARE(form_->size(), QSize(1016, 741));
         QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -133,10 +133,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("clue pane") << QStringLiteral("Text3") << QRect(9480, 80, 5775, 10455);
-        QTest::newRow("back") << QStringLiteral("Command1") << QRect(9480, 10650, 1215, 435);
-        QTest::newRow("show") << QStringLiteral("Command2") << QRect(10800, 10650, 1215, 435);
-        QTest::newRow("save") << QStringLiteral("Command3") << QRect(14010, 10650, 1215, 435);
+        QTest::newRow("clue pane") << QStringLiteral("cluePane") << QRect(9480, 80, 5775, 10455);
+        QTest::newRow("back") << QStringLiteral("backButton") << QRect(9480, 10650, 1215, 435);
+        QTest::newRow("show") << QStringLiteral("showButton") << QRect(10800, 10650, 1215, 435);
+        QTest::newRow("save") << QStringLiteral("saveButton") << QRect(14010, 10650, 1215, 435);
     }
 
     void controlsStandWhereTheLayoutPutsThem()
@@ -149,9 +149,9 @@ private slots:
 
     void buttonsCarryTheirCaptions()
     {
-        QCOMPARE(control<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("назад"));
-        QCOMPARE(control<QPushButton>(QStringLiteral("Command2"))->text(), QStringLiteral("показать"));
-        QCOMPARE(control<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("записать"));
+        QCOMPARE(control<QPushButton>(QStringLiteral("backButton"))->text(), QStringLiteral("назад"));
+        QCOMPARE(control<QPushButton>(QStringLiteral("showButton"))->text(), QStringLiteral("показать"));
+        QCOMPARE(control<QPushButton>(QStringLiteral("saveButton"))->text(), QStringLiteral("записать"));
     }
 
     void cellStandsOnTheGrid_data()
@@ -171,18 +171,18 @@ private slots:
         QFETCH(float, left);
         QFETCH(float, top);
         auto *grid = testing::gridOf(form_);
-        const QRect letter = grid->boxRect(Text1(cell));
-        const QRect number = grid->boxRect(Text2(cell));
+        const QRect letter = grid->boxRect(letterAt(cell));
+        const QRect number = grid->boxRect(numberAt(cell));
         QCOMPARE(letter, crossword::twipsToPixelRect(left, top, 430, 460));
         QCOMPARE(number, crossword::twipsToPixelRect(left, top, 175, 210));
         QVERIFY(cellVisible(cell));
         // The number box lies in front of its letter box, which shows around it; a
         // click goes to the box it lands on, even while the letter box is edited.
-        QCOMPARE(grid->boxAt(number.center()), Text2(cell));
-        QCOMPARE(grid->boxAt(letter.bottomRight() - QPoint(2, 2)), Text1(cell));
-        QCOMPARE(letterBox(cell)->objectName(), QStringLiteral("Text1(%1)").arg(cell));
+        QCOMPARE(grid->boxAt(number.center()), numberAt(cell));
+        QCOMPARE(grid->boxAt(letter.bottomRight() - QPoint(2, 2)), letterAt(cell));
+        QCOMPARE(letterBox(cell)->objectName(), QStringLiteral("letterBox(%1)").arg(cell));
         QCOMPARE(form_->childAt(number.center())->objectName(), QStringLiteral("Grid"));
-        QCOMPARE(numberBox(cell)->objectName(), QStringLiteral("Text2(%1)").arg(cell));
+        QCOMPARE(numberBox(cell)->objectName(), QStringLiteral("numberBox(%1)").arg(cell));
         QCOMPARE(form_->childAt(number.center())->geometry(), number);
     }
 
@@ -196,13 +196,13 @@ private slots:
         // In the families installed for the Windows fonts the boxes name.
         const QString times = gridwidgets::installedFamily(QStringLiteral("Times New Roman"));
         const QString courier = gridwidgets::installedFamily(QStringLiteral("Courier New"));
-        QTest::newRow("first number box") << QStringLiteral("Text2(0)") << times << 8.25
+        QTest::newRow("first number box") << QStringLiteral("numberBox(0)") << times << 8.25
                                           << false << false;
-        QTest::newRow("last number box") << QStringLiteral("Text2(459)") << times << 8.25
+        QTest::newRow("last number box") << QStringLiteral("numberBox(459)") << times << 8.25
                                          << false << false;
-        QTest::newRow("first letter box") << QStringLiteral("Text1(0)") << courier << 20.25
+        QTest::newRow("first letter box") << QStringLiteral("letterBox(0)") << courier << 20.25
                                           << true << true;
-        QTest::newRow("last letter box") << QStringLiteral("Text1(459)") << courier << 20.25
+        QTest::newRow("last letter box") << QStringLiteral("letterBox(459)") << courier << 20.25
                                          << true << true;
     }
 
@@ -231,7 +231,7 @@ private slots:
         type(letterBox(cell), QStringLiteral("Ж"));
         QCOMPARE(letterBox(cell)->palette().color(QPalette::Text), QColor(0, 0, 255));
         numberBox(cell); // the letter drawn by the grid, not by the line edit
-        const QImage box = form_->grab(testing::gridOf(form_)->boxRect(Text1(cell))).toImage();
+        const QImage box = form_->grab(testing::gridOf(form_)->boxRect(letterAt(cell))).toImage();
         int blue = 0;
         for (int y = 0; y < box.height(); ++y) {
             for (int x = 0; x < box.width(); ++x)
@@ -256,11 +256,11 @@ private slots:
         QTest::addColumn<bool>("preview");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("all shown") << false
-                                   << QStringList{"Text2(0)", "Text1(0)", "Command1", "Command2", "Command3",
-                                                  "Text3",    "Text2(1)", "Text1(1)", "Text2(2)"};
+                                   << QStringList{"numberBox(0)", "letterBox(0)", "backButton", "showButton", "saveButton",
+                                                  "cluePane",    "numberBox(1)", "letterBox(1)", "numberBox(2)"};
         QTest::newRow("preview") << true
-                                 << QStringList{"Text2(0)", "Text1(0)", "Command1", "Command2", "Command3",
-                                                "Text3",    "Text2(5)", "Text1(5)", "Text2(0)"};
+                                 << QStringList{"numberBox(0)", "letterBox(0)", "backButton", "showButton", "saveButton",
+                                                "cluePane",    "numberBox(5)", "letterBox(5)", "numberBox(0)"};
     }
     void tabFollowsTheDesignedOrder()
     {
@@ -269,7 +269,7 @@ private slots:
         if (preview) {
             type(letterBox(0), QStringLiteral("а"));
             type(letterBox(5), QStringLiteral("б"));
-            press("Command2");
+            press("showButton");
         }
         numberBox(0);
         QStringList forward{QApplication::focusWidget()->objectName()};
@@ -288,7 +288,7 @@ private slots:
 
     void windowOpensWithTheFirstNumberBox()
     {
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text2(0)"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("numberBox(0)"));
         type(QApplication::focusWidget(), QStringLiteral("7"));
         QCOMPARE(numberText(0), QStringLiteral("7"));
     }
@@ -321,7 +321,7 @@ private slots:
         QLineEdit *box = letterBox(0);
         QApplication::clipboard()->setText(QStringLiteral("\U0001F600"));
         box->paste();
-        press("Command3");
+        press("saveButton");
         QCOMPARE(dialogs_->errors.size(), 1);
         QVERIFY2(dialogs_->errors[0].contains(QStringLiteral("«\U0001F600» (U+1F600)")), qPrintable(dialogs_->errors[0]));
     }
@@ -344,7 +344,7 @@ private slots:
                 cluePane()->setFocus(); // the line edit stays on the box, without a caret
             else
                 numberBox(40); // the letter drawn by the grid
-            const QImage box = form_->grab(testing::gridOf(form_)->boxRect(Text1(21))).toImage();
+            const QImage box = form_->grab(testing::gridOf(form_)->boxRect(letterAt(21))).toImage();
             int firstInk = box.height(), lastInk = -1;
             for (int y = 0; y < box.height(); ++y) {
                 for (int x = 0; x < box.width(); ++x) {
@@ -363,23 +363,23 @@ private slots:
     void editMenuOpensOnTheBox()
     {
         type(letterBox(3), QStringLiteral("ж"));
-        const QPoint at = testing::pointIn(form_, Text1(3));
+        const QPoint at = testing::pointIn(form_, letterAt(3));
         QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, at);
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, form_->mapToGlobal(at));
         QApplication::sendEvent(form_->childAt(at), &menuEvent);
         QWidget *menu = QApplication::activePopupWidget();
         QVERIFY(menu);
         QCOMPARE(menu->objectName(), QStringLiteral("qt_edit_menu"));
-        QCOMPARE(menu->parentWidget()->objectName(), QStringLiteral("Text1(3)"));
+        QCOMPARE(menu->parentWidget()->objectName(), QStringLiteral("letterBox(3)"));
         menu->close();
     }
 
     void hiddenCellTakesNoClick()
     {
         type(letterBox(0), QStringLiteral("а"));
-        press("Command2");
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, testing::pointIn(form_, Text1(1)));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+        press("showButton");
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, testing::pointIn(form_, letterAt(1)));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("showButton"));
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QStringLiteral("б"), Qt::NoModifier);
         QCOMPARE(letterText(1), QString());
     }
@@ -389,7 +389,7 @@ private slots:
         QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(testing::gridOf(form_));
         QCOMPARE(grid->childCount(), 2 * crossword::CELL_COUNT);
         type(numberBox(459), QStringLiteral("12"));
-        QAccessibleInterface *number = grid->child(gridwidgets::childIndex(Text2(459)));
+        QAccessibleInterface *number = grid->child(gridwidgets::childIndex(numberAt(459)));
         QCOMPARE(number->role(), QAccessible::EditableText);
         QCOMPARE(number->text(QAccessible::Value), QStringLiteral("12"));
         QVERIFY(number->state().editable);
@@ -400,8 +400,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("third digit") << QStringLiteral("Text2(0)") << QStringLiteral("123") << QStringLiteral("12");
-        QTest::newRow("third character in a run-time box") << QStringLiteral("Text2(459)") << QStringLiteral(" 5x")
+        QTest::newRow("third digit") << QStringLiteral("numberBox(0)") << QStringLiteral("123") << QStringLiteral("12");
+        QTest::newRow("third character in a run-time box") << QStringLiteral("numberBox(459)") << QStringLiteral(" 5x")
                                                            << QStringLiteral(" 5");
     }
 
@@ -423,22 +423,22 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("letters");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("a word types across") << 0 << "кот" << QStringList{"0:к", "1:о", "2:т"} << "Text1(3)";
+        QTest::newRow("a word types across") << 0 << "кот" << QStringList{"0:к", "1:о", "2:т"} << "letterBox(3)";
         QTest::newRow("after the down arrow, down") << 1 << "↓кот" << QStringList{"21:к", "41:о", "61:т"}
-                                                    << "Text1(81)";
+                                                    << "letterBox(81)";
         QTest::newRow("a typed letter replaces the one there") << 0 << "ab←←ж" << QStringList{"0:ж", "1:b"}
-                                                               << "Text1(1)";
-        QTest::newRow("the last box stays at the edge") << 18 << "абв" << QStringList{"18:а", "19:в"} << "Text1(19)";
-        QTest::newRow("backspace empties, then goes back") << 0 << "кот⌫⌫" << QStringList{"0:к"} << "Text1(1)";
-        QTest::newRow("backspace on a letter stays") << 0 << "ко←⌫" << QStringList{"0:к"} << "Text1(1)";
-        QTest::newRow("delete empties and stays") << 0 << "кот←⌦" << QStringList{"0:к", "1:о"} << "Text1(2)";
+                                                               << "letterBox(1)";
+        QTest::newRow("the last box stays at the edge") << 18 << "абв" << QStringList{"18:а", "19:в"} << "letterBox(19)";
+        QTest::newRow("backspace empties, then goes back") << 0 << "кот⌫⌫" << QStringList{"0:к"} << "letterBox(1)";
+        QTest::newRow("backspace on a letter stays") << 0 << "ко←⌫" << QStringList{"0:к"} << "letterBox(1)";
+        QTest::newRow("delete empties and stays") << 0 << "кот←⌦" << QStringList{"0:к", "1:о"} << "letterBox(2)";
         QTest::newRow("a blank is typed as a letter") << 0 << "к о" << QStringList{"0:к", "1: ", "2:о"}
-                                                     << "Text1(3)";
-        QTest::newRow("capitals are typed as they are") << 0 << "Ёж" << QStringList{"0:Ё", "1:ж"} << "Text1(2)";
-        QTest::newRow("the switch key goes to the number box") << 4 << "⇄" << QStringList{} << "Text2(4)";
-        QTest::newRow("and back") << 4 << "⇄⇄д" << QStringList{"4:д"} << "Text1(5)";
-        QTest::newRow("arrows in number boxes stay in number boxes") << 4 << "⇄↓→" << QStringList{} << "Text2(25)";
-        QTest::newRow("the arrow stops at the top") << 4 << "↑" << QStringList{} << "Text1(4)";
+                                                     << "letterBox(3)";
+        QTest::newRow("capitals are typed as they are") << 0 << "Ёж" << QStringList{"0:Ё", "1:ж"} << "letterBox(2)";
+        QTest::newRow("the switch key goes to the number box") << 4 << "⇄" << QStringList{} << "numberBox(4)";
+        QTest::newRow("and back") << 4 << "⇄⇄д" << QStringList{"4:д"} << "letterBox(5)";
+        QTest::newRow("arrows in number boxes stay in number boxes") << 4 << "⇄↓→" << QStringList{} << "numberBox(25)";
+        QTest::newRow("the arrow stops at the top") << 4 << "↑" << QStringList{} << "letterBox(4)";
     }
 
     void lettersAreTypedInFlow()
@@ -474,11 +474,11 @@ private slots:
         type(letterBox(3), QStringLiteral("Б"));
         type(numberBox(3), QStringLiteral(" 1"));
 
-        press("Command1"); // before any preview: nothing to show
+        press("backButton"); // before any preview: nothing to show
         for (int i : {0, 1, 2, 3, 459})
             QVERIFY(cellVisible(i));
 
-        press("Command2");
+        press("showButton");
         QVERIFY(cellVisible(0));
         QVERIFY(cellHidden(1));
         QVERIFY(cellHidden(2));
@@ -490,10 +490,10 @@ private slots:
         letterBox(0)->clear();
         numberBox(3);
         QVERIFY(cellVisible(0));
-        press("Command2");
+        press("showButton");
         QVERIFY(cellHidden(0));
 
-        press("Command1");
+        press("backButton");
         for (int i = 0; i < crossword::CELL_COUNT; ++i)
             QVERIFY2(cellVisible(i), qPrintable(QString::number(i)));
         QCOMPARE(letterText(3), QStringLiteral("Б"));
@@ -510,7 +510,7 @@ private slots:
         type(cluePane(), QStringLiteral("2. Море"));
         QTest::keyClick(cluePane(), Qt::Key_Return, Qt::ShiftModifier);
         type(cluePane(), QStringLiteral("3.\u00A0Нил"));
-        press("Command3");
+        press("saveButton");
 
         QVERIFY(dialogs_->errors.isEmpty());
         const QByteArray expected = QByteArray("\x22\xE0\x22\x2C\x22\x31\x32\x22\x0D\x0A") + emptyRecords(458)
@@ -523,8 +523,8 @@ private slots:
     {
         type(letterBox(0), QStringLiteral("а"));
         type(numberBox(1), QStringLiteral("7"));
-        press("Command2");
-        press("Command3");
+        press("showButton");
+        press("saveButton");
 
         QCOMPARE(savedBytes(), QByteArray("\"\xE0\",\"\"\r\n\"\",\"7\"\r\n") + emptyRecords(458) + "\r\n");
         QVERIFY(cellHidden(1));
@@ -539,14 +539,14 @@ private slots:
         type(numberBox(5), QStringLiteral(" 5"));
         QLineEdit *edited = numberBox(5);
         edited->setCursorPosition(1);
-        press("Command3");
+        press("saveButton");
 
         QCOMPARE(letterText(3), QString());
         QCOMPARE(numberText(3), QString());
         QCOMPARE(numberText(4), QString());
         QCOMPARE(numberText(5), QStringLiteral(" 5"));
         // The box still edited keeps its text and its cursor where it was.
-        QCOMPARE(edited->objectName(), QStringLiteral("Text2(5)"));
+        QCOMPARE(edited->objectName(), QStringLiteral("numberBox(5)"));
         QCOMPARE(edited->text(), QStringLiteral(" 5"));
         QCOMPARE(edited->cursorPosition(), 1);
         // An emptied box shows empty.
@@ -558,10 +558,10 @@ private slots:
     {
         type(letterBox(0), QStringLiteral("а"));
         type(cluePane(), QStringLiteral("длинный первый вопрос"));
-        press("Command3");
+        press("saveButton");
         letterBox(0)->clear();
         cluePane()->clear();
-        press("Command3");
+        press("saveButton");
 
         QCOMPARE(savedBytes(), emptyRecords(460) + "\r\n");
     }
@@ -571,7 +571,7 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("crossword")));
         type(letterBox(0), QStringLiteral("а"));
         type(letterBox(1), QStringLiteral(" "));
-        press("Command3");
+        press("saveButton");
 
         QCOMPARE(dialogs_->errors.size(), 1);
         QVERIFY2(dialogs_->errors[0].startsWith(QStringLiteral("Не удалось записать файл «crossword»: ")),
@@ -586,13 +586,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("place");
-        QTest::newRow("letter outside Windows-1251") << QStringLiteral("Text1(42)") << QStringLiteral("中")
+        QTest::newRow("letter outside Windows-1251") << QStringLiteral("letterBox(42)") << QStringLiteral("中")
                                                      << QStringLiteral("строка 3, столбец 3), в поле буквы");
-        QTest::newRow("double quote as a letter") << QStringLiteral("Text1(0)") << QStringLiteral("\"")
+        QTest::newRow("double quote as a letter") << QStringLiteral("letterBox(0)") << QStringLiteral("\"")
                                                   << QStringLiteral("строка 1, столбец 1), в поле буквы");
-        QTest::newRow("double quote in a number") << QStringLiteral("Text2(459)") << QStringLiteral("1\"")
+        QTest::newRow("double quote in a number") << QStringLiteral("numberBox(459)") << QStringLiteral("1\"")
                                                   << QStringLiteral("строка 23, столбец 20), в поле номера");
-        QTest::newRow("clue outside Windows-1251") << QStringLiteral("Text3") << QStringLiteral("ok\n中")
+        QTest::newRow("clue outside Windows-1251") << QStringLiteral("cluePane") << QStringLiteral("ok\n中")
                                                    << QStringLiteral("в строке 2 текста вопросов");
     }
 
@@ -601,14 +601,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, typed);
         QFETCH(QString, place);
-        press("Command3");
+        press("saveButton");
         const QByteArray earlier = savedBytes();
 
-        if (name == QLatin1String("Text3"))
+        if (name == QLatin1String("cluePane"))
             cluePane()->setPlainText(typed);
         else
             type(control(name), typed);
-        press("Command3");
+        press("saveButton");
 
         QCOMPARE(dialogs_->errors.size(), 1);
         QVERIFY2(dialogs_->errors[0].contains(place), qPrintable(dialogs_->errors[0]));
@@ -645,7 +645,7 @@ private slots:
         if (typed)
             type(letterBox(0), QStringLiteral("а"));
         if (savedAfterTyping)
-            press("Command3");
+            press("saveButton");
         dialogs_->answer = answer;
 
         QTEST(form_->close(), "closed");
@@ -655,5 +655,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1Test)
-#include "tst_form1.moc"
+QTEST_MAIN(EditorWindowTest)
+#include "tst_editorwindow.moc"

@@ -1,6 +1,6 @@
 #include "chosencrossword.h"
 #include "windowtesting.h"
-#include "form3.h"
+#include "chooserwindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,13 +18,13 @@ const crossword::Crossword WINTER = crosswordOf({QStringLiteral("з")}, {{1, 1, 
 const crossword::Crossword SUMMER = crosswordOf({QStringLiteral("л")}, {{1, 1, QStringLiteral("1")}},
                                                 QStringLiteral("1. Тёплое время года."));
 
-QComboBox *combo(QWidget *chooser) { return chooser->findChild<QComboBox *>(QStringLiteral("Combo1")); }
-QPushButton *next(QWidget *chooser) { return chooser->findChild<QPushButton *>(QStringLiteral("Command1")); }
+QComboBox *combo(QWidget *chooser) { return chooser->findChild<QComboBox *>(QStringLiteral("crosswordList")); }
+QPushButton *next(QWidget *chooser) { return chooser->findChild<QPushButton *>(QStringLiteral("nextButton")); }
 
 QString clueShown()
 {
-    QWidget *puzzle = shownWindow(QStringLiteral("Form1"));
-    return puzzle ? puzzle->findChild<QPlainTextEdit *>(QStringLiteral("Text3"))->toPlainText() : QString();
+    QWidget *puzzle = shownWindow(QStringLiteral("PuzzleWindow"));
+    return puzzle ? puzzle->findChild<QPlainTextEdit *>(QStringLiteral("cluePane"))->toPlainText() : QString();
 }
 
 void selectNext(QWidget *chooser)
@@ -34,7 +34,7 @@ void selectNext(QWidget *chooser)
 
 } // namespace
 
-class Form3Test : public QObject {
+class ChooserWindowTest : public QObject {
     Q_OBJECT
 
     RecordingMessenger messenger_;
@@ -47,7 +47,7 @@ class Form3Test : public QObject {
         folder.writeCrossword(QStringLiteral("Crs/лето"), SUMMER);
         if (!openChooser(messenger_))
             return nullptr;
-        return shownWindow(QStringLiteral("Form3"));
+        return shownWindow(QStringLiteral("ChooserWindow"));
     }
 
 private slots:
@@ -106,7 +106,7 @@ private slots:
         CrosswordFolder folder;
         folder.writeCatalogue(QByteArray("x\r\n").repeated(40000));
         QVERIFY(openChooser(messenger_));
-        QCOMPARE(combo(shownWindow(QStringLiteral("Form3")))->count(), 40000);
+        QCOMPARE(combo(shownWindow(QStringLiteral("ChooserWindow")))->count(), 40000);
     }
 
     void missingCatalogueEndsWithAMessage()
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(!openChooser(messenger_));
         QCOMPARE(messenger_.messages.size(), 1);
         QVERIFY(messenger_.messages[0].startsWith(QStringLiteral("Не удалось прочитать файл «list.txt»")));
-        QVERIFY(!shownWindow(QStringLiteral("Form3")));
+        QVERIFY(!shownWindow(QStringLiteral("ChooserWindow")));
     }
 
     // The student is told what is wrong, and the chooser stays for another pick.
@@ -146,14 +146,14 @@ private slots:
         folder.writeCatalogue(QStringLiteral("\"%1\"\r\nлето\r\n").arg(name).toUtf8());
         folder.writeCrossword(QStringLiteral("Crs/лето"), SUMMER);
         QVERIFY(openChooser(messenger_));
-        QWidget *chooser = shownWindow(QStringLiteral("Form3"));
+        QWidget *chooser = shownWindow(QStringLiteral("ChooserWindow"));
 
         selectNext(chooser);
         QCOMPARE(chosenCrossword, name);
         QTest::mouseClick(next(chooser), Qt::LeftButton);
         QCOMPARE(messenger_.messages.size(), 1);
         QVERIFY2(messenger_.messages[0].startsWith(messageStart), qPrintable(messenger_.messages[0]));
-        QVERIFY(!shownWindow(QStringLiteral("Form1")));
+        QVERIFY(!shownWindow(QStringLiteral("PuzzleWindow")));
         QVERIFY(chooser->isVisible());
 
         selectNext(chooser);
@@ -162,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form3Test)
-#include "tst_form3.moc"
+QTEST_MAIN(ChooserWindowTest)
+#include "tst_chooserwindow.moc"

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "editorwindow.h"
 
 #include "boxcharacters.h"
 #include "boxvalidator.h"
@@ -73,8 +73,8 @@ const QColor GREY(128, 128, 128);
 const QColor BLUE(0, 0, 255);
 
 // The boxes of cell i, by their element names.
-BoxAt Text1(CellIndex i) { return {i, Box::Letter}; }
-BoxAt Text2(CellIndex i) { return {i, Box::Number}; }
+BoxAt letterAt(CellIndex i) { return {i, Box::Letter}; }
+BoxAt numberAt(CellIndex i) { return {i, Box::Number}; }
 
 QFont boxFont(const char *family, qreal points, bool bold)
 {
@@ -115,10 +115,10 @@ constexpr int STOP_COUNT = 2 * CELL_COUNT + 4;
 BoxAt boxOfStop(int stop)
 {
     if (stop < 2)
-        return stop == 0 ? Text2(0) : Text1(0);
+        return stop == 0 ? numberAt(0) : letterAt(0);
     const int n = stop - DESIGNED_STOPS;
     const auto cell = static_cast<CellIndex>(1 + n / 2);
-    return n % 2 == 0 ? Text2(cell) : Text1(cell);
+    return n % 2 == 0 ? numberAt(cell) : letterAt(cell);
 }
 
 int stopOfBox(BoxAt at)
@@ -163,13 +163,13 @@ void dropOwnUndo(QMenu *menu)
 
 } // namespace
 
-Form1::Form1(std::unique_ptr<EditorDialogs> dialogs, QWidget *parent)
+EditorWindow::EditorWindow(std::unique_ptr<EditorDialogs> dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogs_(std::move(dialogs)),
       flow_([this](CellIndex i) { return !model_.isHidden(i); })
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("EditorWindow"));
     setWindowTitle(QString());
     QPalette back = palette();
     back.setColor(QPalette::Window, GREY);
@@ -184,14 +184,14 @@ Form1::Form1(std::unique_ptr<EditorDialogs> dialogs, QWidget *parent)
     createDesignedControls();
     createActions();
     showUndoState();
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::commitData);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &EditorWindow::commitData);
 }
 
-Form1::~Form1() = default;
+EditorWindow::~EditorWindow() = default;
 
 // The editor comes first in the focus chain, where the first cell's boxes stood,
-// and starts on Text2(0).
-void Form1::createGrid()
+// and starts on numberAt(0).
+void EditorWindow::createGrid()
 {
     grid_ = new gridwidgets::CellGrid(crossword::EDITOR_GRID, QAccessible::EditableText,
                                       std::make_unique<gridwidgets::LineEditLook>(letterLook()),
@@ -199,66 +199,66 @@ void Form1::createGrid()
     QPalette blueText = palette();
     blueText.setColor(QPalette::Text, BLUE);
     for (CellIndex i = 0; i < CELL_COUNT; ++i)
-        grid_->setBoxPalette(Text1(i), blueText);
+        grid_->setBoxPalette(letterAt(i), blueText);
     editor_ = new gridwidgets::GridEditor(grid_, letterLook(), numberLook(), new BoxValidator(LETTER_BOX_CHARACTERS),
                                           new BoxValidator(NUMBER_BOX_CHARACTERS));
-    connect(editor_, &gridwidgets::GridEditor::boxTextChanged, this, &Form1::editBox);
+    connect(editor_, &gridwidgets::GridEditor::boxTextChanged, this, &EditorWindow::editBox);
     connect(grid_, &gridwidgets::CellGrid::pressed, this,
             [this](BoxAt at) { editor_->edit(at, Qt::MouseFocusReason); });
-    editor_->edit(Text2(0), Qt::OtherFocusReason);
+    editor_->edit(numberAt(0), Qt::OtherFocusReason);
     editor_->installEventFilter(this);
 }
 
 // Created in their tab order after the boxes of the first cell: the buttons, the pane.
-void Form1::createDesignedControls()
+void EditorWindow::createDesignedControls()
 {
-    Command1 = newButton(this, "Command1", QStringLiteral("назад"), BACK_LEFT);
-    Command2 = newButton(this, "Command2", QStringLiteral("показать"), SHOW_LEFT);
-    Command3 = newButton(this, "Command3", QStringLiteral("записать"), SAVE_LEFT);
-    connect(Command1, &QPushButton::clicked, this, &Form1::showAllCells);
-    connect(Command2, &QPushButton::clicked, this, &Form1::previewShape);
-    connect(Command3, &QPushButton::clicked, this, &Form1::saveCrossword);
+    backButton = newButton(this, "backButton", QStringLiteral("назад"), BACK_LEFT);
+    showButton = newButton(this, "showButton", QStringLiteral("показать"), SHOW_LEFT);
+    saveButton = newButton(this, "saveButton", QStringLiteral("записать"), SAVE_LEFT);
+    connect(backButton, &QPushButton::clicked, this, &EditorWindow::showAllCells);
+    connect(showButton, &QPushButton::clicked, this, &EditorWindow::previewShape);
+    connect(saveButton, &QPushButton::clicked, this, &EditorWindow::saveCrossword);
 
-    Text3 = new QPlainTextEdit(this);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setFont(boxFont("Times New Roman", 12, false));
-    Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text3->setTabChangesFocus(true);
-    place(Text3, {crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP}, crossword::CLUE_PANE_WIDTH, CLUE_HEIGHT);
-    paneText_ = new gridwidgets::PaneText(Text3);
+    cluePane = new QPlainTextEdit(this);
+    cluePane->setObjectName(QStringLiteral("cluePane"));
+    cluePane->setFont(boxFont("Times New Roman", 12, false));
+    cluePane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cluePane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cluePane->setTabChangesFocus(true);
+    place(cluePane, {crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP}, crossword::CLUE_PANE_WIDTH, CLUE_HEIGHT);
+    paneText_ = new gridwidgets::PaneText(cluePane);
     // The raw text keeps a no-break space, which toPlainText() would turn into a blank.
-    connect(Text3, &QPlainTextEdit::textChanged, this, [this] {
+    connect(cluePane, &QPlainTextEdit::textChanged, this, [this] {
         if (showingModel_)
             return;
-        model_.setClueText(Text3->document()->toRawText());
+        model_.setClueText(cluePane->document()->toRawText());
         showTitle();
         showUndoState();
     });
-    Text3->installEventFilter(this);
-    Text3->viewport()->installEventFilter(this);
+    cluePane->installEventFilter(this);
+    cluePane->viewport()->installEventFilter(this);
 }
 
-void Form1::createActions()
+void EditorWindow::createActions()
 {
     actions_ = createEditorActions(this);
-    connect(actions_.open, &QAction::triggered, this, &Form1::openChosenFile);
-    connect(actions_.save, &QAction::triggered, this, &Form1::saveCrossword);
-    connect(actions_.saveAs, &QAction::triggered, this, &Form1::saveCrosswordAs);
-    connect(actions_.newGrid, &QAction::triggered, this, &Form1::newGrid);
-    connect(actions_.undo, &QAction::triggered, this, &Form1::undo);
-    connect(actions_.redo, &QAction::triggered, this, &Form1::redo);
-    connect(actions_.number, &QAction::triggered, this, &Form1::numberWords);
-    connect(actions_.layOut, &QAction::triggered, this, &Form1::layOutWordList);
-    connect(actions_.switchBox, &QAction::triggered, this, &Form1::switchBox);
-    connect(actions_.print, &QAction::triggered, this, &Form1::printWorksheet);
-    connect(actions_.publish, &QAction::triggered, this, &Form1::publishToCatalogue);
-    connect(actions_.classResults, &QAction::triggered, this, &Form1::showClassResults);
+    connect(actions_.open, &QAction::triggered, this, &EditorWindow::openChosenFile);
+    connect(actions_.save, &QAction::triggered, this, &EditorWindow::saveCrossword);
+    connect(actions_.saveAs, &QAction::triggered, this, &EditorWindow::saveCrosswordAs);
+    connect(actions_.newGrid, &QAction::triggered, this, &EditorWindow::newGrid);
+    connect(actions_.undo, &QAction::triggered, this, &EditorWindow::undo);
+    connect(actions_.redo, &QAction::triggered, this, &EditorWindow::redo);
+    connect(actions_.number, &QAction::triggered, this, &EditorWindow::numberWords);
+    connect(actions_.layOut, &QAction::triggered, this, &EditorWindow::layOutWordList);
+    connect(actions_.switchBox, &QAction::triggered, this, &EditorWindow::switchBox);
+    connect(actions_.print, &QAction::triggered, this, &EditorWindow::printWorksheet);
+    connect(actions_.publish, &QAction::triggered, this, &EditorWindow::publishToCatalogue);
+    connect(actions_.classResults, &QAction::triggered, this, &EditorWindow::showClassResults);
     connect(actions_.help, &QAction::triggered, this, [this] { dialogs_->showNote(this, helpText(actions_)); });
 }
 
-// What the user types into Text1(i) or Text2(i).
-void Form1::editBox(BoxAt at, const QString &text)
+// What the user types into letterAt(i) or numberAt(i).
+void EditorWindow::editBox(BoxAt at, const QString &text)
 {
     if (at.box == Box::Letter)
         model_.setLetter(at.cell, text);
@@ -271,7 +271,7 @@ void Form1::editBox(BoxAt at, const QString &text)
 // Arrows move to the same box of the next shown cell that way; in a letter box a
 // typed character takes the place of what was there and typing goes on to the
 // next cell, Backspace and Delete empty it. Anything else is the box's own.
-bool Form1::typeInFlow(BoxAt at, const QKeyEvent &key)
+bool EditorWindow::typeInFlow(BoxAt at, const QKeyEvent &key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier) {
@@ -291,7 +291,7 @@ bool Form1::typeInFlow(BoxAt at, const QKeyEvent &key)
             const CellIndex back = flow_.backFrom(at.cell);
             if (back == at.cell)
                 return true;
-            editor_->edit(Text1(back), Qt::OtherFocusReason);
+            editor_->edit(letterAt(back), Qt::OtherFocusReason);
         }
         editor_->setText(QString());
         return true;
@@ -299,13 +299,13 @@ bool Form1::typeInFlow(BoxAt at, const QKeyEvent &key)
     if (!isTypedCharacter(key))
         return false;
     editor_->setText(fitToBox(QString(), key.text(), LETTER_BOX_CHARACTERS).text);
-    editor_->edit(Text1(flow_.afterTyping(at.cell)), Qt::OtherFocusReason);
+    editor_->edit(letterAt(flow_.afterTyping(at.cell)), Qt::OtherFocusReason);
     return true;
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
+bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool pane = watched == Text3 || watched == Text3->viewport();
+    const bool pane = watched == cluePane || watched == cluePane->viewport();
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // Left unaccepted, the key goes to the window's actions.
@@ -329,7 +329,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (pane) {
-            showMenu(Text3->createStandardContextMenu(Text3->viewport()->mapFromGlobal(globalPos)), globalPos);
+            showMenu(cluePane->createStandardContextMenu(cluePane->viewport()->mapFromGlobal(globalPos)), globalPos);
             return true;
         }
         break;
@@ -340,13 +340,13 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::contextMenuEvent(QContextMenuEvent *event)
+void EditorWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     showMenu(new QMenu(this), event->globalPos());
 }
 
 // The menu, with every action after what it held, closes and goes by itself.
-void Form1::showMenu(QMenu *menu, QPoint globalPos)
+void EditorWindow::showMenu(QMenu *menu, QPoint globalPos)
 {
     dropOwnUndo(menu);
     menu->addSeparator();
@@ -355,9 +355,9 @@ void Form1::showMenu(QMenu *menu, QPoint globalPos)
     menu->popup(globalPos);
 }
 
-bool Form1::focusNextPrevChild(bool next)
+bool EditorWindow::focusNextPrevChild(bool next)
 {
-    const std::array<QWidget *, 4> designed{Command1, Command2, Command3, Text3};
+    const std::array<QWidget *, 4> designed{backButton, showButton, saveButton, cluePane};
     int stop = -1;
     if (QWidget *focus = focusWidget(); focus == editor_ && editor_->editedBox())
         stop = stopOfBox(*editor_->editedBox());
@@ -383,19 +383,19 @@ bool Form1::focusNextPrevChild(bool next)
     return false;
 }
 
-void Form1::showAllCells()
+void EditorWindow::showAllCells()
 {
     model_.showAll();
     showVisibility();
 }
 
-void Form1::previewShape()
+void EditorWindow::previewShape()
 {
     model_.preview();
     showVisibility();
 }
 
-bool Form1::openFile(const QString &path)
+bool EditorWindow::openFile(const QString &path)
 {
     if (auto error = model_.open(path)) {
         dialogs_->showError(this, error->message());
@@ -408,7 +408,7 @@ bool Form1::openFile(const QString &path)
 
 // The file is chosen first, so that a teacher who cancels the dialog has not
 // been asked about saving for nothing.
-void Form1::openChosenFile()
+void EditorWindow::openChosenFile()
 {
     const QString path = dialogs_->askOpenPath(this);
     if (path.isEmpty() || !settleUnsavedChanges())
@@ -416,7 +416,7 @@ void Form1::openChosenFile()
     openFile(path);
 }
 
-bool Form1::openOrStart(const QString &path)
+bool EditorWindow::openOrStart(const QString &path)
 {
     const QFileInfo file(path);
     if (file.exists() || file.isSymLink())
@@ -427,7 +427,7 @@ bool Form1::openOrStart(const QString &path)
     return true;
 }
 
-void Form1::newGrid()
+void EditorWindow::newGrid()
 {
     if (!settleUnsavedChanges())
         return;
@@ -437,13 +437,13 @@ void Form1::newGrid()
 }
 
 // Into the open file; with none open, "crossword" in the current folder.
-bool Form1::saveCrossword()
+bool EditorWindow::saveCrossword()
 {
     return saveTo(model_.savePath(), false);
 }
 
 // A name ending in .ipuz, .html or .pdf gets that file; the open file stays open.
-bool Form1::saveCrosswordAs()
+bool EditorWindow::saveCrosswordAs()
 {
     const QString path = dialogs_->askSavePath(this);
     if (path.isEmpty())
@@ -460,7 +460,7 @@ bool Form1::saveCrosswordAs()
     return true;
 }
 
-bool Form1::saveTo(const QString &path, bool makeItOpen)
+bool EditorWindow::saveTo(const QString &path, bool makeItOpen)
 {
     if (!mayWrite(path))
         return false;
@@ -482,7 +482,7 @@ bool Form1::saveTo(const QString &path, bool makeItOpen)
 
 // Saving as typed stays possible: the checks only ask. The teacher's words are
 // those beside the file to be written.
-bool Form1::mayWrite(const QString &path)
+bool EditorWindow::mayWrite(const QString &path)
 {
     // The dictionary's suggestions take a few hundredths of a second a typo.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -503,26 +503,26 @@ bool Form1::mayWrite(const QString &path)
 }
 
 // Opened at the first save, so that the window does not wait for it at start-up.
-crossword::Speller &Form1::speller()
+crossword::Speller &EditorWindow::speller()
 {
     if (!speller_)
         speller_ = std::make_unique<crossword::Speller>();
     return *speller_;
 }
 
-void Form1::undo()
+void EditorWindow::undo()
 {
     model_.undo();
     showEverything();
 }
 
-void Form1::redo()
+void EditorWindow::redo()
 {
     model_.redo();
     showEverything();
 }
 
-void Form1::numberWords()
+void EditorWindow::numberWords()
 {
     model_.setContent(numbered(model_.content()));
     showEverything();
@@ -531,7 +531,7 @@ void Form1::numberWords()
 // Each time with another seed, so that laying out again (after an undo) offers
 // another arrangement; the first is the one gridtool make gives. The teacher is
 // asked only when there is a layout to put in place of a grid not empty.
-void Form1::layOutWordList()
+void EditorWindow::layOutWordList()
 {
     crossword::LayoutSettings settings;
     settings.seed = ++layouts_;
@@ -551,7 +551,7 @@ void Form1::layOutWordList()
 }
 
 // Between the letter box and the number box of the cell being edited.
-void Form1::switchBox()
+void EditorWindow::switchBox()
 {
     const std::optional<BoxAt> at = editor_->editedBox();
     if (!at || !grid_->isShown(*at))
@@ -559,18 +559,18 @@ void Form1::switchBox()
     editor_->edit({at->cell, at->box == Box::Letter ? Box::Number : Box::Letter}, Qt::OtherFocusReason);
 }
 
-QString Form1::sheetTitle() const
+QString EditorWindow::sheetTitle() const
 {
     return crosswordTitle(publishedName(), model_.savePath());
 }
 
 // Remembered for the open file; a crossword in no file has it until another is opened or started.
-QString Form1::publishedName() const
+QString EditorWindow::publishedName() const
 {
     return model_.openPath().isEmpty() ? unsavedPublishedName_ : publishedNameOf(editorSettings(), model_.openPath());
 }
 
-void Form1::printWorksheet()
+void EditorWindow::printWorksheet()
 {
     const auto paper = editorPaper();
     if (const auto *error = std::get_if<crossword::FileError>(&paper)) {
@@ -585,7 +585,7 @@ void Form1::printWorksheet()
 // What is published is the crossword the window shows, saved or not; the
 // editor's own file is left as it is. The catalogue published to is offered
 // next time, and its results are the class's.
-void Form1::publishToCatalogue()
+void EditorWindow::publishToCatalogue()
 {
     QSettings settings = editorSettings();
     const QString folder = dialogs_->askCatalogueFolder(this, settings.value(CATALOGUE_KEY).toString());
@@ -617,7 +617,7 @@ void Form1::publishToCatalogue()
 }
 
 // The catalogue last published to, or one chosen when there is none.
-void Form1::showClassResults()
+void EditorWindow::showClassResults()
 {
     QString folder = editorSettings().value(CATALOGUE_KEY).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -629,7 +629,7 @@ void Form1::showClassResults()
     window->open();
 }
 
-void Form1::showEverything()
+void EditorWindow::showEverything()
 {
     showTexts();
     showVisibility();
@@ -642,7 +642,7 @@ void Form1::showEverything()
 // teacher waits for the whole of it behind a progress dialog, shown once it takes
 // half a second, and what they type meanwhile waits too, so that nothing typed
 // goes into half a text.
-void Form1::waitForPane()
+void EditorWindow::waitForPane()
 {
     QProgressDialog progress(QStringLiteral("Текст вопросов загружается…"), QString(), 0, 1000, this);
     progress.setWindowTitle(QStringLiteral("Загрузка"));
@@ -657,25 +657,25 @@ void Form1::waitForPane()
 
 // Set only when the model holds other text, so that the pane keeps its cursor
 // while the teacher types; a text set from the model is no typing.
-void Form1::showPane()
+void EditorWindow::showPane()
 {
     const QString &text = model_.content().clueText;
-    if (withCrLf(Text3->document()->toRawText()) == text)
+    if (withCrLf(cluePane->document()->toRawText()) == text)
         return;
-    const int cursor = Text3->textCursor().position();
+    const int cursor = cluePane->textCursor().position();
     showingModel_ = true;
     paneText_->show(crossword::replacedInOnePass(text, {{u"\r\n", u"\n"}}));
     if (paneText_->filling())
         waitForPane();
     showingModel_ = false;
-    QTextCursor moved = Text3->textCursor();
-    moved.setPosition(qMin(cursor, Text3->document()->characterCount() - 1));
-    Text3->setTextCursor(moved);
+    QTextCursor moved = cluePane->textCursor();
+    moved.setPosition(qMin(cursor, cluePane->document()->characterCount() - 1));
+    cluePane->setTextCursor(moved);
 }
 
 // The open file's name, marked while it has unsaved changes; with no file open
 // the title stays empty, as the window has always had it.
-void Form1::showTitle()
+void EditorWindow::showTitle()
 {
     if (model_.openPath().isEmpty()) {
         setWindowModified(false);
@@ -686,16 +686,16 @@ void Form1::showTitle()
     setWindowModified(model_.isModified());
 }
 
-void Form1::showUndoState()
+void EditorWindow::showUndoState()
 {
     actions_.undo->setEnabled(model_.canUndo());
     actions_.redo->setEnabled(model_.canRedo());
 }
 
-void Form1::showVisibility()
+void EditorWindow::showVisibility()
 {
     for (CellIndex i = 0; i < CELL_COUNT; ++i) {
-        for (BoxAt at : {Text1(i), Text2(i)}) {
+        for (BoxAt at : {letterAt(i), numberAt(i)}) {
             grid_->setShown(at, !model_.isHidden(i));
             editor_->boxChanged(at);
         }
@@ -704,10 +704,10 @@ void Form1::showVisibility()
 
 // Only boxes whose text the model changed are set, so the box being edited keeps
 // its cursor unless its own text changed.
-void Form1::showTexts()
+void EditorWindow::showTexts()
 {
     for (CellIndex i = 0; i < CELL_COUNT; ++i) {
-        for (BoxAt at : {Text1(i), Text2(i)}) {
+        for (BoxAt at : {letterAt(i), numberAt(i)}) {
             const QString &text = at.box == Box::Letter ? model_.letter(i) : model_.number(i);
             if (grid_->text(at) != text) {
                 grid_->setText(at, text);
@@ -717,12 +717,12 @@ void Form1::showTexts()
     }
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void EditorWindow::closeEvent(QCloseEvent *event)
 {
     event->setAccepted(settleUnsavedChanges());
 }
 
-void Form1::commitData(QSessionManager &manager)
+void EditorWindow::commitData(QSessionManager &manager)
 {
     // Without the session's leave to ask, nothing is asked and nothing is written.
     if (!model_.isModified() || !manager.allowsInteraction())
@@ -734,7 +734,7 @@ void Form1::commitData(QSessionManager &manager)
 }
 
 // True when nothing unsaved is left, or the user chose to drop it.
-bool Form1::settleUnsavedChanges()
+bool EditorWindow::settleUnsavedChanges()
 {
     if (!model_.isModified())
         return true;

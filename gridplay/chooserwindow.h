@@ -20,13 +20,13 @@ namespace gridplay {
 
 class Messenger;
 
-class Form3 : public QWidget {
+class ChooserWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form3(Messenger &messenger, QWidget *parent = nullptr);
+    explicit ChooserWindow(Messenger &messenger, QWidget *parent = nullptr);
 
-    // Fills Combo1 from "list.txt" in the current folder, every entry in file order.
+    // Fills crosswordList from "list.txt" in the current folder, every entry in file order.
     std::optional<crossword::FileError> readCatalogue();
 
     // The name field, when the chooser asks for one, starts with `name`.
@@ -42,10 +42,10 @@ private:
     void openPuzzle();
 
     Messenger &messenger_;
-    QLabel *Label2;
-    QPushButton *Command1;
-    QComboBox *Combo1;
-    QLineEdit *Text1 = nullptr; // the pupil's name, when asked for
+    QLabel *promptLabel;
+    QPushButton *nextButton;
+    QComboBox *crosswordList;
+    QLineEdit *nameField = nullptr; // the pupil's name, when asked for
     std::optional<classresults::ResultsFolder> results_;
     bool selected_ = false;
 };

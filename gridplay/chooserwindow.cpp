@@ -1,11 +1,11 @@
-#include "form3.h"
+#include "chooserwindow.h"
 
 #include "appearance.h"
 #include "catalogue.h"
 #include "chosencrossword.h"
 #include "crosswordfile.h"
 #include "enterkey.h"
-#include "form1.h"
+#include "puzzlewindow.h"
 #include "messenger.h"
 #include "resultsrecorder.h"
 #include "resultsreport.h"
@@ -27,7 +27,7 @@ namespace {
 
 const QString MS_SANS_SERIF = QStringLiteral("MS Sans Serif");
 
-// The entries of Combo1. A combo box looks an entry up by its text whenever typing
+// The entries of crosswordList. A combo box looks an entry up by its text whenever typing
 // in it ends (Enter, leaving the box) and selects what it finds; only a choice
 // from the list may count, so typed text finds nothing here.
 class CatalogueModel final : public QStringListModel {
@@ -47,55 +47,55 @@ crossword::FileError notPlainName(const QString &name)
 
 } // namespace
 
-Form3::Form3(Messenger &messenger, QWidget *parent)
+ChooserWindow::ChooserWindow(Messenger &messenger, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
       messenger_(messenger),
-      Label2(new QLabel(QStringLiteral("выбери и нажми [дальше]"), this)),
-      Command1(new QPushButton(QStringLiteral("дальше"), this)),
-      Combo1(new QComboBox(this))
+      promptLabel(new QLabel(QStringLiteral("выбери и нажми [дальше]"), this)),
+      nextButton(new QPushButton(QStringLiteral("дальше"), this)),
+      crosswordList(new QComboBox(this))
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("ChooserWindow"));
     setWindowTitle(QStringLiteral("кроссворд"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(crossword::twipsToPixels(4260), crossword::twipsToPixels(2595));
 
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twipsToPixelRect(120, 360, 3975, 375));
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setFont(pointFont(MS_SANS_SERIF, 12));
+    promptLabel->setObjectName(QStringLiteral("promptLabel"));
+    promptLabel->setGeometry(twipsToPixelRect(120, 360, 3975, 375));
+    promptLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    promptLabel->setFont(pointFont(MS_SANS_SERIF, 12));
 
-    // Created before Combo1 so that the tab order is Command1, Combo1; the button
+    // Created before crosswordList so that the tab order is nextButton, crosswordList; the button
     // starts disabled, so the focus opens in the combo box.
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsToPixelRect(2640, 1800, 1445, 492));
-    Command1->setFont(pointFont(MS_SANS_SERIF, 9.75));
-    Command1->setEnabled(false);
+    nextButton->setObjectName(QStringLiteral("nextButton"));
+    nextButton->setGeometry(twipsToPixelRect(2640, 1800, 1445, 492));
+    nextButton->setFont(pointFont(MS_SANS_SERIF, 9.75));
+    nextButton->setEnabled(false);
 
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(twipsToPixelRect(120, 840, 3975, 420));
-    Combo1->setFont(pointFont(MS_SANS_SERIF, 12));
-    Combo1->setEditable(true);
+    crosswordList->setObjectName(QStringLiteral("crosswordList"));
+    crosswordList->setGeometry(twipsToPixelRect(120, 840, 3975, 420));
+    crosswordList->setFont(pointFont(MS_SANS_SERIF, 12));
+    crosswordList->setEditable(true);
     // Typed text must neither add, complete nor select an entry.
-    Combo1->setModel(new CatalogueModel(Combo1));
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setCompleter(nullptr);
+    crosswordList->setModel(new CatalogueModel(crosswordList));
+    crosswordList->setInsertPolicy(QComboBox::NoInsert);
+    crosswordList->setCompleter(nullptr);
 
-    connect(Combo1, &QComboBox::activated, this, &Form3::selectCrossword);
-    connect(Command1, &QPushButton::clicked, this, &Form3::openPuzzle);
+    connect(crosswordList, &QComboBox::activated, this, &ChooserWindow::selectCrossword);
+    connect(nextButton, &QPushButton::clicked, this, &ChooserWindow::openPuzzle);
     pressButtonsOnEnter(this);
-    Combo1->installEventFilter(this);
-    Combo1->lineEdit()->installEventFilter(this);
+    crosswordList->installEventFilter(this);
+    crosswordList->lineEdit()->installEventFilter(this);
     centreOnScreen(this);
 }
 
-std::optional<crossword::FileError> Form3::readCatalogue()
+std::optional<crossword::FileError> ChooserWindow::readCatalogue()
 {
     crossword::Result<QStringList> names = crossword::readCatalogue(QLatin1String(crossword::CATALOGUE_FILE_NAME));
     if (!names)
         return names.error();
-    Combo1->addItems(names.value());
-    Combo1->setCurrentIndex(-1);
+    crosswordList->addItems(names.value());
+    crosswordList->setCurrentIndex(-1);
     results_ = classresults::findResultsFolder(QStringLiteral("."));
     if (results_ && results_->asksName)
         askName();
@@ -103,69 +103,69 @@ std::optional<crossword::FileError> Form3::readCatalogue()
 }
 
 // Beside "дальше", where the chooser has room; last in the tab order.
-void Form3::askName()
+void ChooserWindow::askName()
 {
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipsToPixelRect(120, 1836, 2400, 420));
-    Text1->setFont(pointFont(MS_SANS_SERIF, 12));
-    Text1->setPlaceholderText(QStringLiteral("твоё имя"));
-    Text1->setAccessibleName(QStringLiteral("Имя ученика"));
-    connect(Text1, &QLineEdit::textChanged, this, &Form3::enableNext);
-    Text1->installEventFilter(this);
+    nameField = new QLineEdit(this);
+    nameField->setObjectName(QStringLiteral("nameField"));
+    nameField->setGeometry(twipsToPixelRect(120, 1836, 2400, 420));
+    nameField->setFont(pointFont(MS_SANS_SERIF, 12));
+    nameField->setPlaceholderText(QStringLiteral("твоё имя"));
+    nameField->setAccessibleName(QStringLiteral("Имя ученика"));
+    connect(nameField, &QLineEdit::textChanged, this, &ChooserWindow::enableNext);
+    nameField->installEventFilter(this);
 }
 
-void Form3::setPupilName(const QString &name)
+void ChooserWindow::setPupilName(const QString &name)
 {
-    if (Text1)
-        Text1->setText(name);
+    if (nameField)
+        nameField->setText(name);
 }
 
 // Enter in the list or the name field, with a crossword chosen, is «дальше».
-bool Form3::eventFilter(QObject *watched, QEvent *event)
+bool ChooserWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !isEnterKey(*static_cast<QKeyEvent *>(event)) || !Command1->isEnabled())
+    if (event->type() != QEvent::KeyPress || !isEnterKey(*static_cast<QKeyEvent *>(event)) || !nextButton->isEnabled())
         return QWidget::eventFilter(watched, event);
-    Command1->click();
+    nextButton->click();
     return true;
 }
 
-void Form3::selectCrossword(int index)
+void ChooserWindow::selectCrossword(int index)
 {
-    chosenCrossword = Combo1->itemText(index);
+    chosenCrossword = crosswordList->itemText(index);
     selected_ = true;
     enableNext();
 }
 
-void Form3::enableNext()
+void ChooserWindow::enableNext()
 {
-    Command1->setEnabled(selected_ && (!Text1 || !Text1->text().simplified().isEmpty()));
+    nextButton->setEnabled(selected_ && (!nameField || !nameField->text().simplified().isEmpty()));
 }
 
 // A name that cannot be opened is refused here, and a crossword that cannot be
 // read keeps the chooser open, so that the student can pick another one.
-void Form3::openPuzzle()
+void ChooserWindow::openPuzzle()
 {
     if (!crossword::isPlainFileName(chosenCrossword)) {
         messenger_.showError(this, notPlainName(chosenCrossword).message());
         return;
     }
-    auto *puzzle = new Form1;
+    auto *puzzle = new PuzzleWindow;
     if (auto error = puzzle->load()) {
         delete puzzle;
         messenger_.showError(this, error->message());
         return;
     }
-    const QString typedName = Text1 ? Text1->text().simplified() : QString();
+    const QString typedName = nameField ? nameField->text().simplified() : QString();
     if (results_)
-        puzzle->recordResults({results_->path, chosenCrossword, Text1 ? typedName : classresults::loginName(),
+        puzzle->recordResults({results_->path, chosenCrossword, nameField ? typedName : classresults::loginName(),
                                classresults::computerName()});
     puzzle->setHintsAllowed(crossword::hintsAllowed(QStringLiteral(".")));
     puzzle->keepProgress(ProgressFile(defaultProgressFolder(), QDir::currentPath(), chosenCrossword,
                                       classresults::pupilKey(typedName), puzzle->cellTable()),
                          [this] { return messenger_.askToContinue(this); });
     Messenger &messenger = messenger_;
-    connect(puzzle, &Form1::anotherCrosswordAsked, puzzle, [puzzle, &messenger, typedName] {
+    connect(puzzle, &PuzzleWindow::anotherCrosswordAsked, puzzle, [puzzle, &messenger, typedName] {
         if (openChooser(messenger, typedName))
             puzzle->close();
     });
@@ -176,7 +176,7 @@ void Form3::openPuzzle()
 
 bool openChooser(Messenger &messenger, const QString &pupilName)
 {
-    auto *chooser = new Form3(messenger);
+    auto *chooser = new ChooserWindow(messenger);
     if (auto error = chooser->readCatalogue()) {
         delete chooser;
         messenger.showError(nullptr, error->message());
@@ -185,7 +185,7 @@ bool openChooser(Messenger &messenger, const QString &pupilName)
     chooser->setPupilName(pupilName);
     chooser->show();
     // The chooser still opens, but with nothing to pick the student is told why.
-    if (chooser->findChild<QComboBox *>(QStringLiteral("Combo1"))->count() == 0)
+    if (chooser->findChild<QComboBox *>(QStringLiteral("crosswordList"))->count() == 0)
         messenger.showError(chooser, QStringLiteral("В файле «%1» нет ни одного кроссворда, выбрать нечего. "
                                                     "Попроси учителя добавить в него имена кроссвордов.")
                                          .arg(QLatin1String(crossword::CATALOGUE_FILE_NAME)));

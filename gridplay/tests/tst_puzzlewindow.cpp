@@ -1,6 +1,6 @@
 #include "chosencrossword.h"
-#include "form1.h"
-#include "form2.h"
+#include "puzzlewindow.h"
+#include "aboutbox.h"
 #include "installedfamily.h"
 #include "twips.h"
 #include "windowtesting.h"
@@ -52,11 +52,11 @@ QPoint pixels(float left, float top)
 
 } // namespace
 
-class Form1Test : public QObject {
+class PuzzleWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CrosswordFolder> folder_;
-    QPointer<Form1> form_;
+    QPointer<PuzzleWindow> form_;
 
     // The puzzle window loaded with `crossword` and shown.
     void open(const crossword::Crossword &crossword)
@@ -73,12 +73,12 @@ class Form1Test : public QObject {
         return controlOf<Widget>(form_, name);
     }
     gridwidgets::CellGrid *grid() const { return gridOf(form_); }
-    QString letterText(int i) const { return grid()->text(Label1(i)); }
-    QRect letterRect(int i) const { return grid()->boxRect(Label1(i)); }
-    QRect numberRect(int i) const { return grid()->boxRect(Label2(i)); }
-    QPushButton *picker(int k) const { return control<QPushButton>(QStringLiteral("Command3(%1)").arg(k)); }
-    QWidget *frame() const { return control(QStringLiteral("Frame1")); }
-    QPlainTextEdit *pane() const { return control<QPlainTextEdit>(QStringLiteral("Text3")); }
+    QString letterText(int i) const { return grid()->text(letterAt(i)); }
+    QRect letterRect(int i) const { return grid()->boxRect(letterAt(i)); }
+    QRect numberRect(int i) const { return grid()->boxRect(numberAt(i)); }
+    QPushButton *picker(int k) const { return control<QPushButton>(QStringLiteral("pickerButton(%1)").arg(k)); }
+    QWidget *frame() const { return control(QStringLiteral("letterPicker")); }
+    QPlainTextEdit *pane() const { return control<QPlainTextEdit>(QStringLiteral("cluePane")); }
 
     // A press where the student would make it: Qt finds the control under the point.
     // A right click opens the window's context menu, which is closed again.
@@ -130,11 +130,11 @@ private slots:
         QFETCH(bool, numberShown);
         QFETCH(QString, numberCaption);
         open(SHAPES);
-        QCOMPARE(grid()->isShown(Label1(cell)), letterShown);
+        QCOMPARE(grid()->isShown(letterAt(cell)), letterShown);
         QCOMPARE(letterText(cell), QString());
-        QCOMPARE(grid()->isShown(Label2(cell)), numberShown);
+        QCOMPARE(grid()->isShown(numberAt(cell)), numberShown);
         if (numberShown)
-            QCOMPARE(grid()->text(Label2(cell)), numberCaption);
+            QCOMPARE(grid()->text(numberAt(cell)), numberCaption);
         // A hidden cell leaves the window's grey.
         QCOMPARE(letterBackColour(form_, cell) == QColor(128, 128, 128), !letterShown);
     }
@@ -143,7 +143,7 @@ private slots:
     {
         open(crosswordOf({}, {{1, 6, QStringLiteral("1")}}));
         for (int i = 0; i < crossword::CELL_COUNT; ++i)
-            QVERIFY2(!grid()->isShown(Label1(i)) && !grid()->isShown(Label2(i)), qPrintable(QString::number(i)));
+            QVERIFY2(!grid()->isShown(letterAt(i)) && !grid()->isShown(numberAt(i)), qPrintable(QString::number(i)));
     }
 
     void cellsStandOnTheGrid_data()
@@ -165,8 +165,8 @@ private slots:
         QCOMPARE(letterRect(cell), crossword::twipsToPixelRect(left, top, 430, 460));
         QCOMPARE(numberRect(cell), crossword::twipsToPixelRect(left, top, 180, 180));
         // The number stands in front of its letter.
-        QCOMPARE(grid()->boxAt(numberRect(cell).center()), Label2(cell));
-        QCOMPARE(grid()->boxAt(letterRect(cell).bottomRight()), Label1(cell));
+        QCOMPARE(grid()->boxAt(numberRect(cell).center()), numberAt(cell));
+        QCOMPARE(grid()->boxAt(letterRect(cell).bottomRight()), letterAt(cell));
     }
 
     void cellsArePaintedInTheirColours_data()
@@ -192,7 +192,7 @@ private slots:
         pickInto(0, 11); // "к", right
         pickInto(1, 1);  // "а" for "о", wrong
         if (checked)
-            QTest::mouseClick(control<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(QStringLiteral("checkButton")), Qt::LeftButton);
         const QColor painted = where == QLatin1String("gap") ? paintedAt(form_, letterRect(0).topRight() + QPoint(1, 5))
                                                              : letterBackColour(form_, where.toInt());
         QTEST(painted, "colour");
@@ -231,17 +231,17 @@ private slots:
         QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(grid());
         QVERIFY(cells);
         QCOMPARE(cells->childCount(), 2 * crossword::CELL_COUNT);
-        QAccessibleInterface *letter0 = cells->child(gridwidgets::childIndex(Label1(0)));
+        QAccessibleInterface *letter0 = cells->child(gridwidgets::childIndex(letterAt(0)));
         QCOMPARE(letter0->role(), QAccessible::StaticText);
         QCOMPARE(letter0->text(QAccessible::Name), QStringLiteral("Клетка: строка 1, столбец 1, номер 1, пусто"));
         QCOMPARE(letter0->rect(), QRect(form_->mapToGlobal(letterRect(0).topLeft()), letterRect(0).size()));
-        QCOMPARE(cells->indexOfChild(letter0), gridwidgets::childIndex(Label1(0)));
-        QAccessibleInterface *number19 = cells->child(gridwidgets::childIndex(Label2(19)));
+        QCOMPARE(cells->indexOfChild(letter0), gridwidgets::childIndex(letterAt(0)));
+        QAccessibleInterface *number19 = cells->child(gridwidgets::childIndex(numberAt(19)));
         QCOMPARE(number19->text(QAccessible::Name), QStringLiteral("Номер 05: строка 1, столбец 20"));
         QVERIFY(!number19->state().invisible);
-        QVERIFY(cells->child(gridwidgets::childIndex(Label1(40)))->state().invisible);
+        QVERIFY(cells->child(gridwidgets::childIndex(letterAt(40)))->state().invisible);
         const QPoint inNumber = form_->mapToGlobal(numberRect(0).center());
-        QCOMPARE(cells->childAt(inNumber.x(), inNumber.y()), cells->child(gridwidgets::childIndex(Label2(0))));
+        QCOMPARE(cells->childAt(inNumber.x(), inNumber.y()), cells->child(gridwidgets::childIndex(numberAt(0))));
     }
 
     void loadLeavesTheWindowSolving()
@@ -255,9 +255,9 @@ private slots:
         QCOMPARE(pane()->font().family(), gridwidgets::installedFamily(QStringLiteral("Times New Roman")));
         QCOMPARE(pane()->palette().color(QPalette::Text), QColor(Qt::black));
         QCOMPARE(picker(32)->text(), QStringLiteral("я"));
-        QVERIFY(!control<QPushButton>(QStringLiteral("Command1"))->isEnabled());
-        QVERIFY(control<QPushButton>(QStringLiteral("Command2"))->isEnabled());
-        QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->count(), 0);
+        QVERIFY(!control<QPushButton>(QStringLiteral("backButton"))->isEnabled());
+        QVERIFY(control<QPushButton>(QStringLiteral("checkButton"))->isEnabled());
+        QCOMPARE(control<QComboBox>(QStringLiteral("attemptsLog"))->count(), 0);
         QVERIFY(!frame()->isVisible());
         QCOMPARE(letterBackColour(form_, 0), QGuiApplication::palette().color(QPalette::Base));
         QCOMPARE(letterBackColour(form_, 1), QColor(Qt::white));
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(letterText(45), QStringLiteral("а"));
         QCOMPARE(letterText(0), QString());
         QVERIFY(!frame()->isVisible());
-        QVERIFY(accessibleNameOf(form_, Label1(45)).contains(QStringLiteral("«а»")));
+        QVERIFY(accessibleNameOf(form_, letterAt(45)).contains(QStringLiteral("«а»")));
     }
 
     void pickerButtonsActOnTheCell_data()
@@ -354,7 +354,7 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(key), text, Qt::NoModifier);
         QCOMPARE(letterText(21), caption);
         QCOMPARE(frame()->isVisible(), stillOpen);
-        QCOMPARE(control<QComboBox>(QStringLiteral("Combo1"))->currentText(), QString());
+        QCOMPARE(control<QComboBox>(QStringLiteral("attemptsLog"))->currentText(), QString());
     }
 
     // An English crossword: nothing given, the 26 letters in the same frame with
@@ -389,15 +389,15 @@ private slots:
         QTest::mouseClick(picker(3), Qt::LeftButton);
         QCOMPARE(letterText(0), QStringLiteral("c"));
 
-        QTest::mouseClick(control<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("checkButton")), Qt::LeftButton);
         QVERIFY2(pane()->toPlainText().contains(QStringLiteral("Допущено ошибок -  2")), qPrintable(pane()->toPlainText()));
-        QTest::mouseClick(control<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("backButton")), Qt::LeftButton);
         pressOnCell(1);
         QTest::mouseClick(picker(34), Qt::LeftButton);
         typeText(QApplication::focusWidget(), QStringLiteral("At"));
         QCOMPARE(letterText(1), QStringLiteral("a"));
         QCOMPARE(letterText(2), QStringLiteral("t"));
-        QTest::mouseClick(control<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("checkButton")), Qt::LeftButton);
         QVERIFY2(pane()->toPlainText().startsWith(QStringLiteral("Молодец!")), qPrintable(pane()->toPlainText()));
         QCOMPARE(letterBackColour(form_, 1), QColor(Qt::white));
     }
@@ -410,9 +410,9 @@ private slots:
         QTest::newRow("gap between cells") << "gap" << Qt::LeftButton << true;
         QTest::newRow("hidden cell") << "hidden" << Qt::LeftButton << true;
         QTest::newRow("right button on the window") << "gap" << Qt::RightButton << true;
-        QTest::newRow("clue pane") << "Text3" << Qt::LeftButton << true;
-        QTest::newRow("log caption, middle button") << "Label3" << Qt::MiddleButton << true;
-        QTest::newRow("attempts log") << "Combo1" << Qt::LeftButton << false;
+        QTest::newRow("clue pane") << "cluePane" << Qt::LeftButton << true;
+        QTest::newRow("log caption, middle button") << "logCaption" << Qt::MiddleButton << true;
+        QTest::newRow("attempts log") << "attemptsLog" << Qt::LeftButton << false;
     }
     void pressesElsewhereCloseThePicker()
     {
@@ -449,12 +449,12 @@ private slots:
     void aboutBoxIsOneOwnerlessWindow()
     {
         open(SHAPES);
-        QLabel *caption = control<QLabel>(QStringLiteral("Label3"));
+        QLabel *caption = control<QLabel>(QStringLiteral("logCaption"));
         QTest::mouseDClick(caption, Qt::LeftButton);
         QTest::mouseDClick(caption, Qt::LeftButton);
         QList<QWidget *> abouts;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("Form2"))
+            if (widget->objectName() == QLatin1String("AboutBox"))
                 abouts << widget;
         }
         QCOMPARE(abouts.size(), 1);
@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(about->windowTitle(), QStringLiteral("дополнительно"));
         // The words the program was built with; with no contact, the team alone.
         const QString contact = QStringLiteral(GRIDPLAY_ABOUT_CONTACT);
-        QCOMPARE(about->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+        QCOMPARE(about->findChild<QLabel *>(QStringLiteral("aboutLabel"))->text(),
                  QStringLiteral(GRIDPLAY_ABOUT_TEAM) + (contact.isEmpty() ? QString() : QStringLiteral("\r\n") + contact));
     }
 
@@ -488,7 +488,7 @@ private slots:
     {
         open(SHAPES);
         showAbout();
-        QPointer<QWidget> about = shownWindow(QStringLiteral("Form2"));
+        QPointer<QWidget> about = shownWindow(QStringLiteral("AboutBox"));
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         int afterPuzzle = -1;
         int afterAbout = -1;
@@ -505,5 +505,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1Test)
-#include "tst_form1.moc"
+QTEST_MAIN(PuzzleWindowTest)
+#include "tst_puzzlewindow.moc"

@@ -34,11 +34,11 @@ namespace gridplay {
 
 class PickerFrame;
 
-class Form1 : public QWidget {
+class PuzzleWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit PuzzleWindow(QWidget *parent = nullptr);
 
     // Reads the crossword named by chosenCrossword from the folder "Crs" and builds
     // the grid. On an error the window is left unbuilt and must not be shown.
@@ -95,14 +95,14 @@ private:
     QFont letterFont_;
     std::array<QPalette, 4> letterPalettes_; // by CellColour
 
-    QComboBox *Combo1;
-    QPlainTextEdit *Text3;
-    QPushButton *Command2;
-    QPushButton *Command1;
-    QLabel *Label3;
-    PickerFrame *Frame1;
-    gridwidgets::PaneText *paneText_; // fills Text3
-    // Label1(i), the letter of cell i, and Label2(i), its number in the corner; the
+    QComboBox *attemptsLog;
+    QPlainTextEdit *cluePane;
+    QPushButton *checkButton;
+    QPushButton *backButton;
+    QLabel *logCaption;
+    PickerFrame *letterPicker;
+    gridwidgets::PaneText *paneText_; // fills cluePane
+    // letterAt(i), the letter of cell i, and numberAt(i), its number in the corner; the
     // keyboard cursor is its current box.
     gridwidgets::CellGrid *grid_;
     std::optional<classresults::ResultsRecorder> recorder_;

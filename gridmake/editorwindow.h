@@ -30,13 +30,13 @@ class PaneText;
 
 namespace gridmake {
 
-class Form1 : public QWidget {
+class EditorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form1(std::unique_ptr<EditorDialogs> dialogs = std::make_unique<MessageBoxDialogs>(),
+    explicit EditorWindow(std::unique_ptr<EditorDialogs> dialogs = std::make_unique<MessageBoxDialogs>(),
                    QWidget *parent = nullptr);
-    ~Form1() override;
+    ~EditorWindow() override;
 
     // Opens `path` as the open file (or imports an ipuz file); a file that cannot
     // be read is told and changes nothing. Asks nothing about unsaved changes.
@@ -108,15 +108,15 @@ private:
     bool showingModel_ = false; // the pane is being set from the model, not typed into
     QString unsavedPublishedName_; // published while no file is open
 
-    // Text1(i), the letter box of cell i, and Text2(i), its number box: drawn by the
+    // letterAt(i), the letter box of cell i, and numberAt(i), its number box: drawn by the
     // grid, edited in Editor, the one line edit that moves to the box being edited.
     gridwidgets::CellGrid *grid_ = nullptr;
     gridwidgets::GridEditor *editor_ = nullptr;
-    QPlainTextEdit *Text3 = nullptr;
-    gridwidgets::PaneText *paneText_ = nullptr; // fills Text3 from the model
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command3 = nullptr;
+    QPlainTextEdit *cluePane = nullptr;
+    gridwidgets::PaneText *paneText_ = nullptr; // fills cluePane from the model
+    QPushButton *backButton = nullptr;
+    QPushButton *showButton = nullptr;
+    QPushButton *saveButton = nullptr;
 };
 
 } // namespace gridmake
