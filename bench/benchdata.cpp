@@ -1,9 +1,9 @@
 #include "benchdata.h"
 
-#include "catalogue.h"
-#include "crosswordfile.h"
-#include "sequentialwriter.h"
-#include "textfile.h"
+#include "catalogue/catalogue.h"
+#include "crossword/crosswordfile.h"
+#include "files/sequentialwriter.h"
+#include "files/textfile.h"
 
 #include <QDir>
 

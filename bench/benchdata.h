@@ -3,7 +3,7 @@
 // and a number, a catalogue of names, and a throw-away current folder holding them
 // as the solver expects to find them.
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 
 #include <QString>
 #include <QStringList>

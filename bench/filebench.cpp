@@ -4,7 +4,7 @@
 
 #include "benchdata.h"
 
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 
 #include <QFileInfo>
 

@@ -2,8 +2,8 @@
 
 #include "benchdata.h"
 
-#include "twips.h"
-#include "windowlayout.h"
+#include "crossword/twips.h"
+#include "crossword/windowlayout.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -7,8 +7,8 @@
 // of the ten when one did better) and the median's share of it.
 // bench/layout-anchor.sh runs the anchor generator on the same lists.
 
-#include "layout.h"
-#include "wordlist.h"
+#include "layout/layout.h"
+#include "layout/wordlist.h"
 
 #include <QDir>
 #include <QHash>

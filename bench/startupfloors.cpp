@@ -6,9 +6,9 @@
 
 #include "firstpaint.h"
 
-#include "grid.h"
-#include "twips.h"
-#include "windowlayout.h"
+#include "crossword/grid.h"
+#include "crossword/twips.h"
+#include "crossword/windowlayout.h"
 
 #include <QLabel>
 #include <QLineEdit>

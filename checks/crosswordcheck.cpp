@@ -1,8 +1,8 @@
 #include "crosswordcheck.h"
 
-#include "listreport.h"
-#include "pickeralphabet.h"
-#include "wordruns.h"
+#include "layout/listreport.h"
+#include "crossword/pickeralphabet.h"
+#include "crossword/wordruns.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 
 #include "crosswordproblem.h"
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 
 #include <QList>
 

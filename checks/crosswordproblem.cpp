@@ -1,6 +1,6 @@
 #include "crosswordproblem.h"
 
-#include "cellplace.h"
+#include "crossword/cellplace.h"
 
 namespace crossword {
 

@@ -3,7 +3,7 @@
 // what kind of fault, where (a cell, a line of the clue text, or the whole
 // crossword) and a Russian phrase for the teacher.
 
-#include "grid.h"
+#include "crossword/grid.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "generatedcheck.h"
 
-#include "cluelist.h"
+#include "crossword/cluelist.h"
 #include "crosswordcheck.h"
-#include "wordruns.h"
+#include "crossword/wordruns.h"
 
 #include <algorithm>
 #include <array>

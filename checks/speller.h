@@ -6,7 +6,7 @@
 // spelling check and say so. Each answer is remembered, so that a word is looked
 // up and suggested for once per speller however often it comes.
 
-#include "pickeralphabet.h"
+#include "crossword/pickeralphabet.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "spelling.h"
 
-#include "pickeralphabet.h"
+#include "crossword/pickeralphabet.h"
 #include "teacherwords.h"
 
 #include <QSet>

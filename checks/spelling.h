@@ -5,9 +5,9 @@
 
 #include "speller.h"
 
-#include "celltable.h"
-#include "wordlist.h"
-#include "wordruns.h"
+#include "crossword/celltable.h"
+#include "layout/wordlist.h"
+#include "crossword/wordruns.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "teacherwords.h"
 
-#include "catalogue.h"
-#include "textfile.h"
-#include "windows1251.h"
+#include "catalogue/catalogue.h"
+#include "files/textfile.h"
+#include "text/windows1251.h"
 
 #include <QDir>
 #include <QFileInfo>

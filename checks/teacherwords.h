@@ -4,7 +4,7 @@
 // (words on one line apart from each other count too), made by hand, so read as
 // UTF-8 or Windows-1251 by the same rule as the catalogue.
 
-#include "result.h"
+#include "files/result.h"
 #include "speller.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 
 #include "resultsfolder.h"
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "reportworkbook.h"
 
 #include "csv.h"
-#include "textfile.h"
+#include "files/textfile.h"
 
 #include <QFile>
 #include <QLocale>

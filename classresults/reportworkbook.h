@@ -5,7 +5,7 @@
 // with every record the report counted, times as dates, counts as numbers; the
 // columns as wide as their texts, the header row kept in view.
 
-#include "fileerror.h"
+#include "files/fileerror.h"
 #include "resultsreport.h"
 
 #include <QByteArray>

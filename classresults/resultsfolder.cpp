@@ -1,8 +1,8 @@
 #include "resultsfolder.h"
 
 #include "resultfilename.h"
-#include "pathfault.h"
-#include "textfile.h"
+#include "files/pathfault.h"
+#include "files/textfile.h"
 
 #include <QDir>
 #include <QFile>

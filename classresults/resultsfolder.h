@@ -3,7 +3,7 @@
 // record. Each check is appended to the file of its pupil and computer; the
 // report reads every such file back.
 
-#include "fileerror.h"
+#include "files/fileerror.h"
 #include "resultrecord.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // this computer, appended to the results folder. A failed write never stops the
 // pupil; they are told once, and the next check tries again.
 
-#include "fileerror.h"
+#include "files/fileerror.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "resultsreport.h"
 
-#include "controlcodes.h"
+#include "text/controlcodes.h"
 #include "csv.h"
 
 #include <QMap>

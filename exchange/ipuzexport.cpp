@@ -1,8 +1,8 @@
 #include "ipuzexport.h"
 
 #include "ipuzmarkup.h"
-#include "pickeralphabet.h"
-#include "textfile.h"
+#include "crossword/pickeralphabet.h"
+#include "files/textfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

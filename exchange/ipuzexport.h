@@ -2,9 +2,9 @@
 // A crossword as an ipuz 2 file for the other crossword programs: the 20 x 23
 // grid, the answers, and the clue text split into the lists across and down.
 
-#include "cluelist.h"
-#include "crossword.h"
-#include "fileerror.h"
+#include "crossword/cluelist.h"
+#include "crossword/crossword.h"
+#include "files/fileerror.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,12 +1,12 @@
 #include "ipuzimport.h"
 
-#include "cellplace.h"
-#include "cluelist.h"
-#include "crosswordfile.h"
+#include "crossword/cellplace.h"
+#include "crossword/cluelist.h"
+#include "crossword/crosswordfile.h"
 #include "ipuzexport.h"
 #include "ipuzmarkup.h"
-#include "textfile.h"
-#include "wordruns.h"
+#include "files/textfile.h"
+#include "crossword/wordruns.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,8 +2,8 @@
 // A crossword taken from an ipuz file of another crossword program: plain JSON
 // or wrapped as "ipuz({...})", version 1 or 2.
 
-#include "crossword.h"
-#include "result.h"
+#include "crossword/crossword.h"
+#include "files/result.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ipuzmarkup.h"
 
-#include "textreplace.h"
+#include "text/textreplace.h"
 
 #include <QHash>
 #include <QRegularExpression>

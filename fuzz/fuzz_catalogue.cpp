@@ -3,7 +3,7 @@
 // a catalogue without quotes lists the same names whether or not its last line
 // has a line end.
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "fuzzcheck.h"
 
 #include <cstddef>

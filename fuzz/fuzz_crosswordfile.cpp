@@ -4,9 +4,9 @@
 // holds a line end, and a crossword that was read and can be written reads back
 // with the same cells and its clue text followed by one CR LF.
 
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 #include "fuzzcheck.h"
-#include "sequentialreader.h"
+#include "files/sequentialreader.h"
 
 #include <cstddef>
 #include <cstdint>

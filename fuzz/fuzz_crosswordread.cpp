@@ -2,7 +2,7 @@
 // open, size check and read of the file layer, then the parser. The file read
 // must give the same crossword, or the same error, as the bytes parsed directly.
 
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 #include "fuzzcheck.h"
 
 #include <QDir>

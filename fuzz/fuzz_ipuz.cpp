@@ -4,7 +4,7 @@
 // and comes back with the same letters when written as ipuz and taken again
 // ("#", ipuz's block, too).
 
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 #include "fuzzcheck.h"
 #include "ipuzexport.h"
 #include "ipuzimport.h"

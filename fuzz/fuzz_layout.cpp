@@ -4,8 +4,8 @@
 
 #include "fuzzcheck.h"
 
-#include "layout.h"
-#include "wordlist.h"
+#include "layout/layout.h"
+#include "layout/wordlist.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "crosswordtitle.h"
 
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 #include "foreignsave.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // has seen, with the document it belonged to (each open or new grid starts one),
 // so that undoing an open also goes back to the file that was open before.
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 
 #include <QList>
 #include <QString>

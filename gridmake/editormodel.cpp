@@ -1,8 +1,8 @@
 #include "editormodel.h"
 
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 #include "ipuzimport.h"
-#include "textreplace.h"
+#include "text/textreplace.h"
 
 #include <QFileInfo>
 

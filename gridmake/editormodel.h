@@ -4,10 +4,10 @@
 // the file open, whether anything changed since it was read or saved, and the
 // steps that undo and redo go through.
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 #include "editorhistory.h"
-#include "fileerror.h"
-#include "grid.h"
+#include "files/fileerror.h"
+#include "crossword/grid.h"
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 // of every run their binding, so they live in a module loaded on first use.
 
 #include "a4pdf.h"
-#include "crossword.h"
-#include "fileerror.h"
+#include "crossword/crossword.h"
+#include "files/fileerror.h"
 #include "resultsreport.h"
 
 #include <QPageLayout>

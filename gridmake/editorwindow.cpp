@@ -2,7 +2,7 @@
 
 #include "boxcharacters.h"
 #include "boxvalidator.h"
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 #include "crosswordtitle.h"
 #include "editorpaper.h"
 #include "foreignsave.h"
@@ -16,9 +16,9 @@
 #include "resultswindow.h"
 #include "savecheck.h"
 #include "teacherwords.h"
-#include "textreplace.h"
-#include "twips.h"
-#include "windowlayout.h"
+#include "text/textreplace.h"
+#include "crossword/twips.h"
+#include "crossword/windowlayout.h"
 
 #include <QAction>
 #include <QCloseEvent>

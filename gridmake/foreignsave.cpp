@@ -1,7 +1,7 @@
 #include "foreignsave.h"
 
 #include "ipuzexport.h"
-#include "textfile.h"
+#include "files/textfile.h"
 #include "webpage.h"
 #include "worksheet.h"
 

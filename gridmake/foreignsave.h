@@ -2,8 +2,8 @@
 // "Записать как" by the name's ending: our file, or the crossword turned into
 // the file gridtool export, html or pdf would write, the open file unchanged.
 
-#include "crossword.h"
-#include "fileerror.h"
+#include "crossword/crossword.h"
+#include "files/fileerror.h"
 
 #include <QString>
 

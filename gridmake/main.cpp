@@ -1,6 +1,6 @@
 #include "editorwindow.h"
 #include "installedfamily.h"
-#include "qtrussian.h"
+#include "text/qtrussian.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "numbering.h"
 
-#include "cluelist.h"
-#include "wordruns.h"
+#include "crossword/cluelist.h"
+#include "crossword/wordruns.h"
 
 #include <QHash>
 

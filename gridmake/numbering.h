@@ -2,7 +2,7 @@
 // "Пронумеровать": the clue numbers the words of a grid get by the usual rule,
 // and the clue list that goes with them, keeping the clues a teacher wrote.
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 
 namespace gridmake {
 

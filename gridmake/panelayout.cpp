@@ -1,10 +1,10 @@
 #include "panelayout.h"
 
-#include "cluelist.h"
-#include "listreport.h"
+#include "crossword/cluelist.h"
+#include "layout/listreport.h"
 #include "shortlist.h"
-#include "wordlist.h"
-#include "wordruns.h"
+#include "layout/wordlist.h"
+#include "crossword/wordruns.h"
 
 #include <algorithm>
 #include <optional>

@@ -2,8 +2,8 @@
 // "Составить из списка слов": the clue pane's lines read as a word list ("ответ —
 // вопрос" a line) and laid out by the core's layout engine.
 
-#include "crossword.h"
-#include "layout.h"
+#include "crossword/crossword.h"
+#include "layout/layout.h"
 
 #include <QString>
 

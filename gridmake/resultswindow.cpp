@@ -1,6 +1,6 @@
 #include "resultswindow.h"
 
-#include "controlcodes.h"
+#include "text/controlcodes.h"
 #include "editordialogs.h"
 #include "editorpaper.h"
 #include "reportsheet.h"

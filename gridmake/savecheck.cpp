@@ -1,6 +1,6 @@
 #include "savecheck.h"
 
-#include "cellplace.h"
+#include "crossword/cellplace.h"
 #include "crosswordcheck.h"
 #include "shortlist.h"
 #include "spelling.h"

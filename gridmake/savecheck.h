@@ -3,7 +3,7 @@
 // a crossword find in it and the possible typos among its answers, each problem
 // one line with its row and column.
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 #include "speller.h"
 
 #include <QString>

@@ -4,8 +4,8 @@
 // that way, Backspace goes back it. Only the cells the caller counts (the visible
 // ones) are stood on, and a step past the grid's edge stays where it was.
 
-#include "grid.h"
-#include "gridstep.h"
+#include "crossword/grid.h"
+#include "crossword/gridstep.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 
 #include "sheetpreview.h"
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,7 +1,7 @@
 #include "aboutbox.h"
 
 #include "appearance.h"
-#include "twips.h"
+#include "crossword/twips.h"
 
 #include <QLabel>
 #include <QPointer>

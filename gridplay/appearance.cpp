@@ -1,7 +1,7 @@
 #include "appearance.h"
 
 #include "installedfamily.h"
-#include "twips.h"
+#include "crossword/twips.h"
 
 #include <QApplication>
 #include <QScreen>

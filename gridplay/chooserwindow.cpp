@@ -1,15 +1,15 @@
 #include "chooserwindow.h"
 
 #include "appearance.h"
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "chosencrossword.h"
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 #include "enterkey.h"
 #include "puzzlewindow.h"
 #include "messenger.h"
 #include "resultsrecorder.h"
 #include "resultsreport.h"
-#include "twips.h"
+#include "crossword/twips.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,7 +4,7 @@
 // the puzzle window records the checks; when that folder holds "ask-name", the
 // pupil's name is asked for in one more field before "дальше" is enabled.
 
-#include "fileerror.h"
+#include "files/fileerror.h"
 #include "resultsfolder.h"
 
 #include <QWidget>

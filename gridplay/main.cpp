@@ -1,7 +1,7 @@
 #include "appearance.h"
 #include "chooserwindow.h"
 #include "messenger.h"
-#include "qtrussian.h"
+#include "text/qtrussian.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #include "appearance.h"
 #include "puzzleaccessibility.h"
 #include "puzzlepicker.h"
-#include "twips.h"
+#include "crossword/twips.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

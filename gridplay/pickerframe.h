@@ -3,7 +3,7 @@
 // pickerButton(34). While it has the focus, a typed letter, Delete or Backspace and
 // Escape act as the matching button.
 
-#include "pickeralphabet.h"
+#include "crossword/pickeralphabet.h"
 
 #include <QFrame>
 

@@ -2,7 +2,7 @@
 
 #include "appearance.h"
 #include "chosencrossword.h"
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 #include "enterkey.h"
 #include "aboutbox.h"
 #include "panetext.h"
@@ -12,8 +12,8 @@
 #include "puzzlekeys.h"
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
-#include "twips.h"
-#include "windowlayout.h"
+#include "crossword/twips.h"
+#include "crossword/windowlayout.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 // from it.
 
 #include "cellgrid.h"
-#include "fileerror.h"
-#include "grid.h"
+#include "files/fileerror.h"
+#include "crossword/grid.h"
 #include "progressfile.h"
 #include "puzzle.h"
 #include "resultsrecorder.h"

@@ -2,8 +2,8 @@
 
 #include "cataloguespelling.h"
 
-#include "catalogue.h"
-#include "crosswordfile.h"
+#include "catalogue/catalogue.h"
+#include "crossword/crosswordfile.h"
 
 #include <QDir>
 #include <QHash>

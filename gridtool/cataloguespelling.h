@@ -6,7 +6,7 @@
 
 #include "problem.h"
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 #include "speller.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "output.h"
 #include "samefile.h"
 
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 
 #include <QFileInfo>
 

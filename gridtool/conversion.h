@@ -4,7 +4,7 @@
 
 #include "command.h"
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 
 #include <optional>
 

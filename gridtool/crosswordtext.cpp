@@ -1,7 +1,7 @@
 #include "crosswordtext.h"
 
-#include "grid.h"
-#include "textreplace.h"
+#include "crossword/grid.h"
+#include "text/textreplace.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

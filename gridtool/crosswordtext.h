@@ -1,7 +1,7 @@
 #pragma once
 // A crossword as the teacher reads it in a terminal, and as JSON for scripts.
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 
 #include <QByteArray>
 #include <QString>

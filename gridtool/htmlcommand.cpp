@@ -5,7 +5,7 @@
 #include "output.h"
 #include "webpage.h"
 
-#include "textfile.h"
+#include "files/textfile.h"
 
 namespace gridtool {
 

@@ -5,7 +5,7 @@
 #include "samefile.h"
 #include "problem.h"
 
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 #include "ipuzimport.h"
 
 #include <QFileInfo>

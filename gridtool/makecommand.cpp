@@ -5,12 +5,12 @@
 #include "output.h"
 #include "samefile.h"
 
-#include "crosswordfile.h"
-#include "layout.h"
-#include "listreport.h"
+#include "crossword/crosswordfile.h"
+#include "layout/layout.h"
+#include "layout/listreport.h"
 #include "spelling.h"
 #include "teacherwords.h"
-#include "wordlist.h"
+#include "layout/wordlist.h"
 
 #include <QFileInfo>
 

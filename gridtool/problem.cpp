@@ -1,6 +1,6 @@
 #include "problem.h"
 
-#include "controlcodes.h"
+#include "text/controlcodes.h"
 #include "crosswordcheck.h"
 
 #include <QStringList>

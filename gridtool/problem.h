@@ -4,7 +4,7 @@
 
 #include "crosswordproblem.h"
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 
 #include <QList>
 

@@ -3,12 +3,12 @@
 #include "cataloguecheck.h"
 #include "cataloguespelling.h"
 
-#include "catalogue.h"
-#include "catalogueentry.h"
-#include "cataloguelock.h"
-#include "crosswordfile.h"
-#include "pathfault.h"
-#include "textfile.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogueentry.h"
+#include "catalogue/cataloguelock.h"
+#include "crossword/crosswordfile.h"
+#include "files/pathfault.h"
+#include "files/textfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "problem.h"
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 
 #include <QList>
 #include <QString>

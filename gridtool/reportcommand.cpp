@@ -5,7 +5,7 @@
 #include "reportsheet.h"
 
 #include "catalogueresults.h"
-#include "controlcodes.h"
+#include "text/controlcodes.h"
 #include "reportworkbook.h"
 
 #include <QDir>

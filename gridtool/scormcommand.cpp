@@ -5,7 +5,7 @@
 #include "output.h"
 #include "scormpackage.h"
 
-#include "textfile.h"
+#include "files/textfile.h"
 
 namespace gridtool {
 

@@ -4,7 +4,7 @@
 // status and score to the platform, and imsmanifest.xml, naming that page as the
 // package's one SCO. Nothing in it is fetched from the network.
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 #include "webpage.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 #include "crosswordtext.h"
 #include "output.h"
 
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 
 namespace gridtool {
 

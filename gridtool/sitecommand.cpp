@@ -6,9 +6,9 @@
 #include "scormpackage.h"
 #include "webpage.h"
 
-#include "catalogue.h"
-#include "crosswordfile.h"
-#include "textfile.h"
+#include "catalogue/catalogue.h"
+#include "crossword/crosswordfile.h"
+#include "files/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>

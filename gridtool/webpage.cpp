@@ -2,7 +2,7 @@
 
 #include "webpuzzle.h"
 
-#include "textreplace.h"
+#include "text/textreplace.h"
 
 #include <QFile>
 #include <QHash>

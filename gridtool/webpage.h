@@ -2,7 +2,7 @@
 // The web pages gridtool writes, filled from the templates in web/: a crossword
 // to solve in a browser, whole in one file, and the list of a catalogue's pages.
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 
 #include <QByteArray>
 #include <QList>

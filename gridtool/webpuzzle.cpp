@@ -1,9 +1,9 @@
 #include "webpuzzle.h"
 
-#include "cluelist.h"
-#include "grid.h"
-#include "pickeralphabet.h"
-#include "wordruns.h"
+#include "crossword/cluelist.h"
+#include "crossword/grid.h"
+#include "crossword/pickeralphabet.h"
+#include "crossword/wordruns.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

@@ -4,8 +4,8 @@
 // clue text. The same rules are written in the page's script (web/rules.js):
 // changing one means changing both.
 
-#include "crossword.h"
-#include "pickeralphabet.h"
+#include "crossword/crossword.h"
+#include "crossword/pickeralphabet.h"
 
 #include <QByteArray>
 #include <QString>

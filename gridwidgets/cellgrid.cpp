@@ -1,7 +1,7 @@
 #include "cellgrid.h"
 
 #include "cellgridaccessible.h"
-#include "twips.h"
+#include "crossword/twips.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

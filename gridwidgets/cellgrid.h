@@ -6,8 +6,8 @@
 // child of its own for assistive tools.
 
 #include "boxlook.h"
-#include "grid.h"
-#include "windowlayout.h"
+#include "crossword/grid.h"
+#include "crossword/windowlayout.h"
 
 #include <QAccessible>
 #include <QPalette>

@@ -1,7 +1,7 @@
 #include "reportsheet.h"
 
 #include "a4pdf.h"
-#include "textfile.h"
+#include "files/textfile.h"
 #include "textlines.h"
 
 #include <QFileInfo>

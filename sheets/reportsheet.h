@@ -6,7 +6,7 @@
 // A cell's text longer than its column, a heading or a long name included, is
 // wrapped over more lines: nothing is cut or left out.
 
-#include "fileerror.h"
+#include "files/fileerror.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,12 +1,12 @@
 #include "worksheet.h"
 
 #include "a4pdf.h"
-#include "cluelist.h"
-#include "grid.h"
-#include "pickeralphabet.h"
-#include "textfile.h"
+#include "crossword/cluelist.h"
+#include "crossword/grid.h"
+#include "crossword/pickeralphabet.h"
+#include "files/textfile.h"
 #include "textlines.h"
-#include "wordruns.h"
+#include "crossword/wordruns.h"
 
 #include <QCollator>
 #include <QPagedPaintDevice>

@@ -8,8 +8,8 @@
 // text goes on over further pages. The answer key is the same sheet with the
 // letters filled in and its title marked.
 
-#include "crossword.h"
-#include "fileerror.h"
+#include "crossword/crossword.h"
+#include "files/fileerror.h"
 
 #include <QByteArray>
 #include <QPageLayout>

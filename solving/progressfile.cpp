@@ -1,6 +1,6 @@
 #include "progressfile.h"
 
-#include "textfile.h"
+#include "files/textfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

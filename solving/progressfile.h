@@ -4,8 +4,8 @@
 // data folder. Each change replaces the file whole, so that a killed program
 // leaves the progress of its last change.
 
-#include "celltable.h"
-#include "fileerror.h"
+#include "crossword/celltable.h"
+#include "files/fileerror.h"
 #include "puzzleprogress.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
 
-#include "pickeralphabet.h"
+#include "crossword/pickeralphabet.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,15 +5,15 @@
 // events to the operations below and repaints from the state (the signals say what
 // changed; after load() read everything).
 
-#include "celltable.h"
-#include "crossword.h"
-#include "grid.h"
-#include "pickeralphabet.h"
+#include "crossword/celltable.h"
+#include "crossword/crossword.h"
+#include "crossword/grid.h"
+#include "crossword/pickeralphabet.h"
 #include "puzzlecluepane.h"
 #include "puzzlecolours.h"
 #include "puzzlecursor.h"
 #include "puzzleprogress.h"
-#include "wordruns.h"
+#include "crossword/wordruns.h"
 
 #include <QObject>
 #include <QString>

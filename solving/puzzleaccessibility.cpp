@@ -2,7 +2,7 @@
 
 #include "puzzlepicker.h"
 
-#include "cellplace.h"
+#include "crossword/cellplace.h"
 
 namespace gridplay {
 

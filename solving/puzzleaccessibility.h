@@ -2,8 +2,8 @@
 // Accessible names in Russian, so that a screen reader can follow the puzzle.
 // Rows and columns are counted from 1, as a student would say them.
 
-#include "grid.h"
-#include "pickeralphabet.h"
+#include "crossword/grid.h"
+#include "crossword/pickeralphabet.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 // arrows and Tab move it, and the word along which typing steps. It knows only
 // which cells hold a letter; what is typed is the puzzle's business.
 
-#include "celltable.h"
-#include "grid.h"
-#include "gridstep.h"
-#include "wordruns.h"
+#include "crossword/celltable.h"
+#include "crossword/grid.h"
+#include "crossword/gridstep.h"
+#include "crossword/wordruns.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "puzzlegrid.h"
 
-#include "windowlayout.h"
+#include "crossword/windowlayout.h"
 
 #include <stdexcept>
 

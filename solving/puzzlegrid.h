@@ -2,7 +2,7 @@
 // Where the solver's cells stand: letterAt(0) at the grid windows' first cell, every
 // other cell placed from its predecessor at the solver's column pitch.
 
-#include "grid.h"
+#include "crossword/grid.h"
 
 namespace gridplay {
 

@@ -4,8 +4,8 @@
 // alphabet in order (a Russian crossword fills all 32, an English one 1 to 26 and
 // leaves the rest hidden); 33 and 34 are the same for both.
 
-#include "grid.h"
-#include "pickeralphabet.h"
+#include "crossword/grid.h"
+#include "crossword/pickeralphabet.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "puzzleprogress.h"
 
-#include "celltable.h"
+#include "crossword/celltable.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 // window leaves behind and what "Продолжить" brings back; the cursor, the picker
 // and a result on display are not part of it.
 
-#include "grid.h"
+#include "crossword/grid.h"
 #include "puzzlecolours.h"
 
 #include <QByteArray>

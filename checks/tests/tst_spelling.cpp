@@ -6,8 +6,8 @@
 #include "testdictionary.h"
 #include "utf8text.h"
 
-#include "catalogue.h"
-#include "crosswordfile.h"
+#include "catalogue/catalogue.h"
+#include "crossword/crosswordfile.h"
 #include "speller.h"
 #include "spelling.h"
 

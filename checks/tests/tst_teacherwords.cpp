@@ -3,7 +3,7 @@
 #include "teacherwords.h"
 
 #include "utf8text.h"
-#include "windows1251.h"
+#include "text/windows1251.h"
 
 #include <QDir>
 #include <QFile>

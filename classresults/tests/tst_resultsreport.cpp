@@ -1,6 +1,6 @@
 // The teacher's table over a class's results.
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "resultsfolder.h"
 #include "resultsreport.h"
 

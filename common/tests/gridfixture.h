@@ -4,9 +4,9 @@
 // Clue numbers are given by the row and column of their cell, counted from 1 as
 // the checks name places.
 
-#include "celltable.h"
-#include "crossword.h"
-#include "grid.h"
+#include "crossword/celltable.h"
+#include "crossword/crossword.h"
+#include "crossword/grid.h"
 
 #include <QList>
 #include <QStringList>

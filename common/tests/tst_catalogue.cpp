@@ -1,5 +1,5 @@
-#include "catalogue.h"
-#include "windows1251.h"
+#include "catalogue/catalogue.h"
+#include "text/windows1251.h"
 
 #include <QDir>
 #include <QFile>

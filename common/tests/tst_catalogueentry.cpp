@@ -1,6 +1,6 @@
-#include "catalogueentry.h"
-#include "catalogue.h"
-#include "windows1251.h"
+#include "catalogue/catalogueentry.h"
+#include "catalogue/catalogue.h"
+#include "text/windows1251.h"
 
 #include "utf8text.h"
 

@@ -1,4 +1,4 @@
-#include "cluelist.h"
+#include "crossword/cluelist.h"
 
 #include <QTest>
 

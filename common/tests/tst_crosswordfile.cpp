@@ -1,5 +1,5 @@
-#include "crosswordfile.h"
-#include "windows1251.h"
+#include "crossword/crosswordfile.h"
+#include "text/windows1251.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "celltable.h"
-#include "grid.h"
-#include "twips.h"
+#include "crossword/celltable.h"
+#include "crossword/grid.h"
+#include "crossword/twips.h"
 
 #include <QTest>
 

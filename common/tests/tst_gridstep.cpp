@@ -1,6 +1,6 @@
-#include "gridstep.h"
+#include "crossword/gridstep.h"
 
-#include "celltable.h"
+#include "crossword/celltable.h"
 #include "gridfixture.h"
 
 #include <QTest>

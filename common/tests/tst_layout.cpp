@@ -2,10 +2,10 @@
 // the runs of the grid (nothing touches, nothing is extended), one connected group,
 // the numbers and clue text of the reading-order rule, every word placed or named.
 
-#include "cluelist.h"
+#include "crossword/cluelist.h"
 #include "generatedcheck.h"
-#include "layout.h"
-#include "wordlist.h"
+#include "layout/layout.h"
+#include "layout/wordlist.h"
 
 #include <QFile>
 #include <QThread>

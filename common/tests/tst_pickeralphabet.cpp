@@ -1,6 +1,6 @@
-#include "pickeralphabet.h"
+#include "crossword/pickeralphabet.h"
 
-#include "grid.h"
+#include "crossword/grid.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "sequentialreader.h"
-#include "sequentialwriter.h"
+#include "files/sequentialreader.h"
+#include "files/sequentialwriter.h"
 
 #include <QTest>
 

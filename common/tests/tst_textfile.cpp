@@ -2,8 +2,8 @@
 // each read and each save gives its kind of error with the true reason, at once,
 // and a refused save leaves every entry of the folder and outside it as it was.
 
-#include "crosswordfile.h"
-#include "textfile.h"
+#include "crossword/crosswordfile.h"
+#include "files/textfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

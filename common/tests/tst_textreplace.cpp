@@ -1,6 +1,6 @@
 // Many short pieces of a text replaced in one pass.
 
-#include "textreplace.h"
+#include "text/textreplace.h"
 
 #include <QTest>
 

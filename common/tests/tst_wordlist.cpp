@@ -1,5 +1,5 @@
-#include "windows1251.h"
-#include "wordlist.h"
+#include "text/windows1251.h"
+#include "layout/wordlist.h"
 
 #include <QFile>
 #include <QTemporaryDir>

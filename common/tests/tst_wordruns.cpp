@@ -1,5 +1,5 @@
 #include "gridfixture.h"
-#include "wordruns.h"
+#include "crossword/wordruns.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
 #include "examplesgenerator.h"
 
-#include "catalogue.h"
-#include "catalogueentry.h"
-#include "cataloguelock.h"
-#include "crosswordfile.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogueentry.h"
+#include "catalogue/cataloguelock.h"
+#include "crossword/crosswordfile.h"
 #include "generatedcheck.h"
 #include "samplecrossword.h"
-#include "textfile.h"
-#include "windows1251.h"
+#include "files/textfile.h"
+#include "text/windows1251.h"
 
 #include <QDir>
 #include <QStringDecoder>

@@ -5,7 +5,7 @@
 // receives "list.txt" with those names in Windows-1251 and, in its folder "Crs",
 // one crossword file per name, all through the crossword kit's own writers.
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "puzzlesource.h"
 
-#include "cluelist.h"
-#include "grid.h"
+#include "crossword/cluelist.h"
+#include "crossword/grid.h"
 
 namespace crossword::examples {
 

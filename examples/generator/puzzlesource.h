@@ -13,7 +13,7 @@
 // Under each heading, one line per word: the answer, a colon, the clue. The clue
 // numbers are not written: they follow from the grid.
 
-#include "wordruns.h"
+#include "crossword/wordruns.h"
 
 #include <QList>
 #include <QString>

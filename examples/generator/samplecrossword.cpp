@@ -1,8 +1,8 @@
 #include "samplecrossword.h"
 
-#include "cellplace.h"
-#include "cluelist.h"
-#include "wordruns.h"
+#include "crossword/cellplace.h"
+#include "crossword/cluelist.h"
+#include "crossword/wordruns.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // letters, the clue number of every word by the usual rule, and the clue text with
 // each source clue under its number.
 
-#include "crossword.h"
+#include "crossword/crossword.h"
 #include "puzzlesource.h"
 
 #include <QStringList>

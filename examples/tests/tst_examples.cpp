@@ -1,9 +1,9 @@
 // The committed sample catalogue against its sources and against the solver's readers.
 
-#include "catalogue.h"
-#include "crosswordfile.h"
+#include "catalogue/catalogue.h"
+#include "crossword/crosswordfile.h"
 #include "examplesgenerator.h"
-#include "textfile.h"
+#include "files/textfile.h"
 
 #include <QDir>
 #include <QFile>

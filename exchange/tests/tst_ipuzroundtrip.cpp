@@ -1,9 +1,9 @@
 // Our file, written as ipuz and taken back, is the file we started from.
 
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 #include "ipuzexport.h"
 #include "ipuzimport.h"
-#include "textfile.h"
+#include "files/textfile.h"
 
 #include "gridfixture.h"
 

@@ -4,8 +4,8 @@
 #include "editortesting.h"
 #include "editorwindow.h"
 
-#include "crosswordfile.h"
-#include "qtrussian.h"
+#include "crossword/crosswordfile.h"
+#include "text/qtrussian.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 #include "editordialogs.h"
-#include "qtrussian.h"
+#include "text/qtrussian.h"
 
 #include <QApplication>
 #include <QFileDialog>

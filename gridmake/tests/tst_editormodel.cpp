@@ -1,7 +1,7 @@
 #include "editormodel.h"
 #include "numbering.h"
 
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 
 #include <QDir>
 #include <QFileInfo>

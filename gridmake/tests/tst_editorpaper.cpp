@@ -9,10 +9,10 @@
 #include "utf8text.h"
 #include "worksheetpreview.h"
 
-#include "catalogue.h"
-#include "cataloguelock.h"
-#include "crosswordfile.h"
-#include "windows1251.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/cataloguelock.h"
+#include "crossword/crosswordfile.h"
+#include "text/windows1251.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 #include "editorwindow.h"
 #include "installedfamily.h"
 
-#include "twips.h"
-#include "windows1251.h"
+#include "crossword/twips.h"
+#include "text/windows1251.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "panelayout.h"
 
-#include "cluelist.h"
+#include "crossword/cluelist.h"
 
 #include <QTest>
 

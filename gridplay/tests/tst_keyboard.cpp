@@ -5,9 +5,9 @@
 #include "puzzlewindow.h"
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
-#include "twips.h"
+#include "crossword/twips.h"
 #include "windowtesting.h"
-#include "wordruns.h"
+#include "crossword/wordruns.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "puzzlewindow.h"
 #include "aboutbox.h"
 #include "installedfamily.h"
-#include "twips.h"
+#include "crossword/twips.h"
 #include "windowtesting.h"
 
 #include <QAccessible>

@@ -5,9 +5,9 @@
 #include "gridfixture.h"
 #include "pdftext.h" // popplerOutput
 
-#include "crossword.h"
-#include "crosswordfile.h"
-#include "windows1251.h"
+#include "crossword/crossword.h"
+#include "crossword/crosswordfile.h"
+#include "text/windows1251.h"
 
 #include <QDir>
 #include <QFile>

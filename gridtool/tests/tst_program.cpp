@@ -3,8 +3,8 @@
 #include "fixture.h"
 #include "utf8text.h"
 
-#include "catalogue.h"
-#include "crosswordfile.h"
+#include "catalogue/catalogue.h"
+#include "crossword/crosswordfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

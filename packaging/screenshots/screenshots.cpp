@@ -5,16 +5,16 @@
 // The catalogue folder holds "list.txt" and "Crs"; its first entry is the one shown.
 
 #include "appearance.h"
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "cellgrid.h"
 #include "chosencrossword.h"
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 #include "editordialogs.h"
 #include "gridmake/editorwindow.h"
 #include "installedfamily.h"
 #include "chooserwindow.h"
 #include "messenger.h"
-#include "wordruns.h"
+#include "crossword/wordruns.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "pdftext.h"
 #include "utf8text.h"
 
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -6,13 +6,13 @@
 // how long it then takes to show the end of that text.
 //   bench_largeinput            (QT_QPA_PLATFORM=offscreen without a display)
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "chosencrossword.h"
-#include "crosswordfile.h"
+#include "crossword/crosswordfile.h"
 #include "chooserwindow.h"
 #include "messenger.h"
 #include "panetext.h"
-#include "windows1251.h"
+#include "text/windows1251.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 
 #include "chosencrossword.h"
 #include "chooserwindow.h"
-#include "windows1251.h"
+#include "text/windows1251.h"
 #include "windowtesting.h"
 
 #include <QComboBox>

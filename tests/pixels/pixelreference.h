@@ -4,8 +4,8 @@
 // instead, which is how the references were made: from the windows as they were
 // when each cell still had widgets of its own.
 
-#include "grid.h"
-#include "twips.h"
+#include "crossword/grid.h"
+#include "crossword/twips.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,36 @@
+# The crossword core is kept in rooms, one folder and one library each, in the
+# order of CROSSWORD_ROOMS: a room may use only the rooms before it, and says so.
+#   core_room(ROOM USES earlier rooms... SOURCES files... [PRIVATE_LINKS libraries...])
+# makes the Core-only library core<ROOM>. Its headers are included by room,
+# "ROOM/name.h", from the folder above the rooms; an include of a room that is
+# not listed in USES is a configure error naming the file.
+set(CROSSWORD_ROOMS text files crossword catalogue layout)
+
+function(core_room room)
+  cmake_parse_arguments(ARG "" "" "USES;SOURCES;PRIVATE_LINKS" ${ARGN})
+  if(NOT room IN_LIST CROSSWORD_ROOMS)
+    message(FATAL_ERROR "core_room: ${room} is not one of ${CROSSWORD_ROOMS}")
+  endif()
+  list(FIND CROSSWORD_ROOMS ${room} rank)
+  set(links Qt6::Core)
+  foreach(used IN LISTS ARG_USES)
+    list(FIND CROSSWORD_ROOMS ${used} used_rank)
+    if(used_rank LESS 0 OR NOT used_rank LESS rank)
+      message(FATAL_ERROR "the room ${room} cannot use ${used}: only the rooms before it in ${CROSSWORD_ROOMS}")
+    endif()
+    list(APPEND links core${used})
+  endforeach()
+  foreach(source IN LISTS ARG_SOURCES)
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${source} includes REGEX "^#include \"[a-z]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" included "${line}")
+      if(included IN_LIST CROSSWORD_ROOMS AND NOT included STREQUAL room AND NOT included IN_LIST ARG_USES)
+        message(FATAL_ERROR "common/${room}/${source} includes the room ${included}, which ${room} does not use (USES ${ARG_USES})")
+      endif()
+    endforeach()
+  endforeach()
+  add_library(core${room} STATIC ${ARG_SOURCES})
+  target_include_directories(core${room} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  target_link_libraries(core${room} PUBLIC ${links} PRIVATE ${ARG_PRIVATE_LINKS})
+  qt_core_only(core${room})
+endfunction()
