@@ -1,4 +1,4 @@
-// The solving rules as one table of cases (solvingcases.json), run here against
+// The solving rules as one table of cases (the files of solvingcases/), run here against
 // the puzzle model; the web page's browser test runs the same table.
 
 #include "puzzle.h"
@@ -8,6 +8,7 @@
 
 #include "gridfixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,16 +21,34 @@ using crossword::cellAt;
 
 namespace {
 
+// Every file of the folder of cases, merged: the crosswords by name, which must be
+// one across the folder, and the cases in file name order.
 QJsonObject table()
 {
-    QFile file(QStringLiteral(SOLVING_CASES));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", SOLVING_CASES);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (document.isNull())
-        qFatal("%s: %s", SOLVING_CASES, qPrintable(error.errorString()));
-    return document.object();
+    QJsonObject crosswords;
+    QJsonArray cases;
+    const QDir folder(QStringLiteral(SOLVING_CASES));
+    const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        qFatal("no cases in %s", SOLVING_CASES);
+    for (const QString &name : names) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        QJsonParseError error;
+        const QJsonObject part = QJsonDocument::fromJson(file.readAll(), &error).object();
+        if (error.error != QJsonParseError::NoError)
+            qFatal("%s: %s", qPrintable(file.fileName()), qPrintable(error.errorString()));
+        const QJsonObject drawn = part[QLatin1String("crosswords")].toObject();
+        for (auto each = drawn.begin(); each != drawn.end(); ++each) {
+            if (crosswords.contains(each.key()))
+                qFatal("%s: the crossword %s is drawn twice", qPrintable(file.fileName()), qPrintable(each.key()));
+            crosswords.insert(each.key(), each.value());
+        }
+        for (const QJsonValue each : part[QLatin1String("cases")].toArray())
+            cases.append(each);
+    }
+    return {{QLatin1String("crosswords"), crosswords}, {QLatin1String("cases"), cases}};
 }
 
 crossword::Crossword crosswordFrom(const QJsonObject &drawn)
