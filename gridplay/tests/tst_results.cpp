@@ -176,6 +176,7 @@ private slots:
         typeText(nameField(), QStringLiteral("Оля  К "));
         QVERIFY(next()->isEnabled());
         openPuzzle();
+        fill(0, QStringLiteral("к"));
         click(puzzle_, puzzleButton("checkButton"));
         QVERIFY(QFileInfo::exists(QStringLiteral("results/Оля К@%1.csv").arg(classresults::safeNamePart(classresults::computerName()))));
         QCOMPARE(recorded().value(0).pupil, QStringLiteral("Оля К"));
@@ -197,6 +198,7 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("results")));
         openChooserOn(folder);
         openPuzzle();
+        fill(0, QStringLiteral("к")); // a check with nothing entered records nothing
         const QString file = QStringLiteral("results/") + classresults::resultsFileName(classresults::loginName(),
                                                                                          classresults::computerName());
         if (fault == QStringLiteral("removed"))
@@ -214,7 +216,7 @@ private slots:
         QVERIFY(puzzleButton("backButton")->isEnabled());
         click(puzzle_, puzzleButton("backButton"));
         click(puzzle_, puzzleButton("checkButton"));
-        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      2     -      3"));
+        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      2     -      2"));
         QCOMPARE(log()->count(), 3);
         QCOMPARE(QFileInfo::exists(QStringLiteral("results")), fault != QStringLiteral("removed"));
 
@@ -228,7 +230,7 @@ private slots:
                                                                          | QFileDevice::ExeOwner));
         click(puzzle_, puzzleButton("backButton"));
         click(puzzle_, puzzleButton("checkButton"));
-        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      3     -      3"));
+        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      3     -      2"));
         const auto records = recorded();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records[0].attempt, 3);

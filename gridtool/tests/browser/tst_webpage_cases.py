@@ -51,6 +51,9 @@ class SolvingCasesTest(PageTest):
                 "return [...document.querySelectorAll('#letterPicker button')].findIndex(b => b.textContent === arguments[0])",
                 step["pick"]) + 1
             self.driver.find_element(By.ID, "pickerButton-%d" % k).click()
+        elif "reopen" in step:
+            # The page opened again: what it kept comes back.
+            self.reload()
         else:
             self.button(step["press"]).click()
 
