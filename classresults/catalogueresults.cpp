@@ -34,7 +34,7 @@ void addAnswers(ResultsReport &report, const QDir &catalogue)
 
 } // namespace
 
-CatalogueResults readCatalogueResults(const QString &folder, std::optional<QDate> since)
+CatalogueResults readCatalogueResults(const QString &folder, std::optional<QDate> since, const ReadingProgress &progress)
 {
     const QDir dir(folder);
     CatalogueResults read;
@@ -51,7 +51,7 @@ CatalogueResults readCatalogueResults(const QString &folder, std::optional<QDate
         catalogue = listed.value();
     else
         read.warnings << listed.error().message();
-    FolderRecords records = readResultsFolder(results);
+    FolderRecords records = readResultsFolder(results, progress);
     read.warnings << records.warnings;
     read.report = buildReport(catalogue, std::move(records.records), since);
     addAnswers(read.report, dir);
