@@ -89,21 +89,31 @@ std::optional<QString> plantedFault(const QString &path)
     return std::nullopt;
 }
 
-// Records share the texts they repeat (crosswords, pupils, computers), so that a
-// large folder takes little more memory than its records' numbers.
+// Records share the texts they repeat (crosswords, pupils, computers, the words
+// missed), so that a large folder takes little more memory than its records' numbers.
 class TextPool {
 public:
-    void share(QString &text)
+    void share(ResultRecord &record)
     {
-        const auto found = texts_.constFind(text);
-        if (found != texts_.cend())
-            text = *found;
-        else
-            texts_.insert(text);
+        shareIn(texts_, record.crossword);
+        shareIn(texts_, record.pupil);
+        shareIn(texts_, record.computer);
+        shareIn(wordLists_, record.missedWords);
     }
 
 private:
+    template <typename Text>
+    static void shareIn(QSet<Text> &pool, Text &text)
+    {
+        const auto found = pool.constFind(text);
+        if (found != pool.cend())
+            text = *found;
+        else
+            pool.insert(text);
+    }
+
     QSet<QString> texts_;
+    QSet<QStringList> wordLists_;
 };
 
 // The records of one file's bytes, the warnings naming its lines.
@@ -128,9 +138,7 @@ void readRecords(const QString &path, const QByteArray &bytes, TextPool &pool, F
         if (parsed.header)
             continue;
         if (parsed.record && complete) {
-            pool.share(parsed.record->crossword);
-            pool.share(parsed.record->pupil);
-            pool.share(parsed.record->computer);
+            pool.share(*parsed.record);
             read.records << std::move(*parsed.record);
             continue;
         }
