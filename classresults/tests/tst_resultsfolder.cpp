@@ -427,6 +427,22 @@ private slots:
         QCOMPARE(olya, RECORDS);
     }
 
+    // Junk under a results file's name is told in one warning past five lines, not
+    // one a line, and nothing after it is taken for a record.
+    void aFileOfJunkIsToldOnce()
+    {
+        QTemporaryDir folder;
+        QByteArray junk = recordHeader() + recordLine(check(1, 2));
+        for (int line = 0; line < 10000; ++line)
+            junk += "junk\n";
+        put(folder.filePath(QStringLiteral("ivanov@pc-1.csv")), junk + recordLine(check(2, 0)));
+        const FolderRecords read = readResultsFolder(folder.path());
+        QCOMPARE(read.records, QList<ResultRecord>{check(1, 2)});
+        QCOMPARE(read.warnings.size(), 6);
+        QVERIFY2(read.warnings[4].contains(QStringLiteral("ivanov@pc-1.csv», строка 7")), qPrintable(read.warnings[4]));
+        QVERIFY2(read.warnings[5].contains(QStringLiteral("ivanov@pc-1.csv»: больше 5 строк")), qPrintable(read.warnings[5]));
+    }
+
     void readingSkipsWhatItCannotRead()
     {
         QTemporaryDir folder;
