@@ -144,7 +144,7 @@ void readRecords(const QString &path, const QByteArray &bytes, TextPool &pool, F
         }
         const QString shown = QDir::toNativeSeparators(path);
         if (++badLines > MAX_BAD_LINES) {
-            read.warnings << QStringLiteral("«%1»: больше %2 строк, которые не записи результата; это не файл "
+            read.warnings << QStringLiteral("«%1»: больше %2 строк, не похожих на записи результата; это не файл "
                                             "результатов, дальше он не читается.")
                                  .arg(shown)
                                  .arg(MAX_BAD_LINES);
