@@ -32,7 +32,7 @@ QJsonArray arrayOf(const QJsonValue &only)
 }
 
 // A one-word ipuz crossword with the answer `answer` (three letters).
-QByteArray ipuzFile(const char *answer)
+QByteArray ipuzFile(const char *answer, const QString &clue = n("Зверь"))
 {
     const QString letters = QString::fromUtf8(answer);
     QJsonArray solution;
@@ -44,7 +44,7 @@ QByteArray ipuzFile(const char *answer)
         {n("dimensions"), QJsonObject{{n("width"), 3}, {n("height"), 1}}},
         {n("puzzle"), arrayOf(QJsonArray{1, 0, 0})},
         {n("solution"), arrayOf(solution)},
-        {n("clues"), QJsonObject{{n("Across"), arrayOf(QJsonArray{1, n("Зверь")})}}},
+        {n("clues"), QJsonObject{{n("Across"), arrayOf(QJsonArray{1, clue})}}},
     };
     return QJsonDocument(object).toJson();
 }
@@ -308,6 +308,37 @@ private slots:
         QVERIFY2(out.contains(n("«1»  строка 1, столбец 1\n")), qPrintable(out));
         QVERIFY2(out.contains(n("«5»  строка 2, столбец 3 (клетка без буквы)\n")), qPrintable(out));
         QVERIFY2(out.endsWith(n("Вопросы:\nРаз\nДва\n")), qPrintable(out));
+    }
+
+    // A clue from another program's ipuz file holds what a terminal would obey:
+    // imported, then shown, it reaches the terminal as codes, and so does every
+    // other line gridtool prints of it.
+    void terminalGetsNoControlCharacters_data()
+    {
+        QTest::addColumn<QString>("clue");
+        QTest::addColumn<QString>("shown"); // in show's text
+        QTest::newRow("a colour escape") << n("\u001b[31mКрасный") << n("1. U+001B[31mКрасный\n");
+        QTest::newRow("the terminal's title") << n("\u001b]0;взлом\u0007Зверь") << n("1. U+001B]0;взломU+0007Зверь\n");
+        QTest::newRow("an 8-bit control, the one Windows-1251 holds") << n("\u0098Зверь") << n("1. U+0098Зверь\n");
+        QTest::newRow("a carriage return that would overwrite the line") << n("Кот\rПёс") << n("1. КотU+000DПёс\n");
+    }
+    void terminalGetsNoControlCharacters()
+    {
+        QFETCH(QString, clue);
+        QFETCH(QString, shown);
+        writeBytes(path(n("управляющий.ipuz")), ipuzFile("КОТ", clue));
+        for (const QStringList &arguments : {QStringList{n("import"), n("управляющий.ipuz"), n("управляющий")},
+                                             QStringList{n("show"), n("управляющий")},
+                                             QStringList{n("check"), n("управляющий")}}) {
+            const Run run = runProgram(dir_.path(), arguments);
+            for (const QString &printed : {QString::fromUtf8(run.out), QString::fromUtf8(run.err)}) {
+                for (const QChar c : printed)
+                    QVERIFY2(c == QLatin1Char('\n') || c.category() != QChar::Other_Control, qPrintable(arguments.join(u' ')));
+            }
+            if (arguments.front() == n("show"))
+                QVERIFY2(QString::fromUtf8(run.out).contains(n("Вопросы:\n") + n("По горизонтали:\n") + shown),
+                         qPrintable(QString::fromUtf8(run.out)));
+        }
     }
 
     // Answers are always spelled, by check and by add, clue words with --spelling,
