@@ -1,6 +1,6 @@
 // Arbitrary bytes as a crossword file, and as a sequential file read field by
-// field, line by line or both in turn (one of the six ways each input). Beyond "no crash, no hang" it holds the
-// readers to their promises: every call before the end consumes a byte, no line
+// field, line by line or both in turn, in either encoding (one of the six ways an
+// input). Beyond "no crash, no hang" it holds the readers to their promises: every call before the end consumes a byte, no line
 // holds a line end, and a crossword that was read and can be written reads back
 // with the same cells and its clue text followed by one CR LF.
 
