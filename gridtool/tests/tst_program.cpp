@@ -111,6 +111,7 @@ private slots:
                      "2024-05-14T10:05:00+03:00,лес,2,0,да,ivanov,pc-1\n").toUtf8());
         writeCrosswordFile(path(n("списки")), crosswordOf({n("кот"), n(".с."), n(".а.")}, {{1, 1, n("1")}, {1, 2, n("2")}},
                                                           n("По горизонтали:\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит.")));
+        writeBytes(path(n("кодировка/words.txt")), cp1251(n("Кощей\r\n")));
         writeBytes(path(n("кот.ipuz")), ipuzFile("КОТ"));
         writeBytes(path(n("cat.ipuz")), ipuzFile("CAT"));
         writeBytes(path(n("смесь.ipuz")), ipuzFile("CАT"));
@@ -464,6 +465,26 @@ private slots:
         QTest::newRow("words add into a catalogue's words.txt")
             << QStringList{n("words"), n("add"), n("Онегин"), n("Болдино"), n("класс")} << false << 0
             << n("В «класс/words.txt» добавлено слов: 2 (Онегин, Болдино).") << QString();
+        QTest::newRow("words add of a letter a Windows-1251 words.txt lacks")
+            << QStringList{n("words"), n("add"), n("Łódź"), n("кодировка")} << false << 0
+            << n("«кодировка/words.txt» был в кодировке Windows-1251, в которой нет букв новых слов; теперь он в UTF-8.\n"
+                 "В «кодировка/words.txt» добавлено слов: 1 (Łódź).")
+            << QString();
+        QTest::newRow("words add of that word again: there already, not added twice")
+            << QStringList{n("words"), n("add"), n("Łódź"), n("кодировка")} << false << 0
+            << n("Все эти слова уже есть в «кодировка/words.txt».") << QString();
+        QTest::newRow("words add into a folder that is not there")
+            << QStringList{n("words"), n("add"), n("Гвидон"), n("/нет/такой/папки")} << false << 1 << QString()
+            << n("«/нет/такой/папки»: такой папки нет; слова не добавлены.");
+        QTest::newRow("words add of blanks only")
+            << QStringList{n("words"), n("add"), n(" "), QString()} << false << 2 << QString()
+            << n("нужно хотя бы одно слово");
+        QTest::newRow("words add of a path among the words")
+            << QStringList{n("words"), n("add"), n("нет/папки"), n("Гвидон")} << false << 2 << QString()
+            << n("«нет/папки» — не слово");
+        QTest::newRow("words add counts no blank word")
+            << QStringList{n("words"), n("add"), QString(), n("Салтан"), n(" "), n("класс")} << false << 0
+            << n("В «класс/words.txt» добавлено слов: 1 (Салтан).") << QString();
         QTest::newRow("words with no action but add")
             << QStringList{n("words"), n("remove"), n("Онегин")} << false << 2 << QString() << n("только действие add");
         QTest::newRow("make of a list in UTF-16")
