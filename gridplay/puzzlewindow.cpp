@@ -194,8 +194,11 @@ void PuzzleWindow::addActions()
     large->setCheckable(true);
     large->setChecked(largeAndContrastChosen());
     connect(large, &QAction::toggled, this, &PuzzleWindow::showLargeAndContrast);
-    // The clue pane's size from the keys as well as by double-clicks.
-    connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, &puzzle_, [this] { puzzle_.stepClueFont(1); });
+    // The clue pane's size from the keys as well as by double-clicks; Ctrl+= is
+    // Ctrl++ without Shift.
+    auto *larger = new QShortcut(this);
+    larger->setKeys(QKeySequence::keyBindings(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    connect(larger, &QShortcut::activated, &puzzle_, [this] { puzzle_.stepClueFont(1); });
     connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, &puzzle_,
             [this] { puzzle_.stepClueFont(-1); });
     QAction *keys = newAction(QStringLiteral("keys"), QStringLiteral("Клавиши"), QKeySequence::HelpContents);
