@@ -84,6 +84,17 @@ class ScreenFitTest : public QObject {
         }
     }
 
+    // A letter whole inside its cell: no ink on the cell's bottom row or left column.
+    static void letterWhole(gridplay::PuzzleWindow *puzzle, int cell)
+    {
+        const QImage box = puzzle->grab(gridOf(puzzle)->boxRect(letterAt(cell))).toImage();
+        const QColor back = box.pixelColor(0, 0);
+        for (int x = 0; x < box.width(); ++x)
+            QVERIFY2(box.pixelColor(x, box.height() - 1) == back, "the letter is cut at the bottom");
+        for (int y = 0; y < box.height(); ++y)
+            QVERIFY2(box.pixelColor(0, y) == back, "the letter is cut at the left");
+    }
+
     static void show(QWidget *window)
     {
         window->show();
@@ -125,6 +136,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(puzzle));
         controlsInsideScreen(puzzle);
         captionsWhole(puzzle);
+        // «ж», the widest letter, in a cell with no number and without the cursor's frame.
+        typeText(gridOf(puzzle), QStringLiteral("кжо"));
+        letterWhole(puzzle, 1);
         // The picker at its lowest, on the last row's first cell.
         QTest::mouseClick(gridOf(puzzle), Qt::LeftButton, {},
                           gridOf(puzzle)->boxRect(letterAt(440)).center() - gridOf(puzzle)->pos());
