@@ -50,8 +50,8 @@ crossword::FileError notPlainName(const QString &name)
 QString openElsewhereMessage(const QString &crossword, const QString &pupil)
 {
     const QString whose = pupil.isEmpty() ? QString() : QStringLiteral(" под именем «%1»").arg(pupil);
-    return QStringLiteral("Кроссворд «%1»%2 уже открыт в другом окне. Решай его там: "
-                          "из двух окон сразу буквы одного пропали бы.")
+    return QStringLiteral("Кроссворд «%1»%2 уже открыт в другом окне. Продолжай в нём: "
+                          "если решать в двух окнах сразу, буквы одного из них пропадут.")
         .arg(crossword, whose);
 }
 

@@ -238,8 +238,8 @@ private slots:
         QVERIFY(second);
         QVERIFY(!open(second, QStringLiteral(" петя ")));
         QCOMPARE(messenger_.messages,
-                 QStringList{QStringLiteral("Кроссворд «кот» под именем «петя» уже открыт в другом окне. Решай его там: "
-                                            "из двух окон сразу буквы одного пропали бы.")});
+                 QStringList{QStringLiteral("Кроссворд «кот» под именем «петя» уже открыт в другом окне. Продолжай в нём: "
+                                            "если решать в двух окнах сразу, буквы одного из них пропадут.")});
         messenger_.messages.clear();
         QVERIFY(second->isVisible());
         QCOMPARE(messenger_.questions, 0);
