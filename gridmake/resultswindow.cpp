@@ -177,7 +177,7 @@ void ResultsWindow::print()
         return;
     }
     QDialog *preview = std::get<EditorPaper *>(paper)->sheetPreview(
-        sheets::reportPageLayout(),
+        sheets::reportPaper(),
         [cells, heading](QPagedPaintDevice &device, QPainter &painter) { sheets::drawReportSheet(device, painter, cells, heading); },
         windowTitle(), this);
     preview->setAttribute(Qt::WA_DeleteOnClose);

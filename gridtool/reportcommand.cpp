@@ -80,7 +80,7 @@ int report(const Invocation &invocation)
                                                                        : classresults::CsvFor::Programs;
         write(stdout, classresults::reportCsv(table, reader).toUtf8());
     } else if (!invocation.has(QStringLiteral("--pdf")) && !invocation.has(QStringLiteral("--xlsx"))) {
-        write(stdout, classresults::reportText(table).toUtf8());
+        printText(classresults::reportText(table));
     }
     return read.warnings.isEmpty() && cuts.isEmpty() ? Success : Problems;
 }

@@ -369,7 +369,16 @@ void Puzzle::showPickerAtCursor()
 void Puzzle::cycleClueFont()
 {
     hidePicker();
-    const float size = nextClueFontSize(cluePane_.presentation.fontSize);
+    setClueFontSize(nextClueFontSize(cluePane_.presentation.fontSize));
+}
+
+void Puzzle::stepClueFont(int steps)
+{
+    setClueFontSize(steppedClueFontSize(cluePane_.presentation.fontSize, steps));
+}
+
+void Puzzle::setClueFontSize(float size)
+{
     if (size == cluePane_.presentation.fontSize)
         return;
     CluePresentation presentation = cluePane_.presentation;

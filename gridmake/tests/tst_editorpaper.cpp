@@ -7,6 +7,7 @@
 #include "resultswindow.h"
 #include "resultsreport.h"
 #include "utf8text.h"
+#include "worksheet.h"
 #include "worksheetpreview.h"
 
 #include "catalogue/catalogue.h"
@@ -23,6 +24,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -153,6 +155,40 @@ private slots:
         const int keyInk = inkOf(pages->grab().toImage());
         QVERIFY2(keyInk > sheetInk * 11 / 10, qPrintable(QStringLiteral("%1 %2").arg(sheetInk).arg(keyInk)));
         QCOMPARE(pages->pageCount(), 1);
+    }
+
+    // The preview and gridtool pdf draw one sheet: as many pages either way, for
+    // clue texts long enough to run over many pages, of short and wrapping lines.
+    void thePreviewHasThePagesOfThePdf_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("letters"); // a line, at most
+        QTest::newRow("short lines") << 3000 << 30;
+        QTest::newRow("twenty thousand lines") << 20000 << 60;
+        QTest::newRow("lines that wrap") << 1500 << 170;
+    }
+    void thePreviewHasThePagesOfThePdf()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, letters);
+        crossword::Crossword crossword = crossword::readCrossword(SAMPLE).value();
+        QStringList clues;
+        for (int i = 0; i < lines; ++i)
+            clues << n("%1. %2").arg(i + 1).arg(QString(n("кот и пёс ")).repeated(letters / 10).left(1 + i * 7 % letters));
+        crossword.clueText = clues.join(n("\r\n")) + n("\r\n");
+        QVERIFY(!crossword::writeCrossword(n("длинный"), crossword));
+        QVERIFY(form_->openFile(n("длинный")));
+        writeFile(n("длинный.pdf"), sheets::worksheetPdf(crossword, {n("длинный")}));
+        const std::optional<QByteArray> info = popplerOutput("pdfinfo", {n("длинный.pdf")});
+        if (!info)
+            QSKIP("pdfinfo is not installed");
+        const QRegularExpressionMatch pages = QRegularExpression(n("\nPages: *(\\d+)\n")).match(QString::fromUtf8(*info));
+        QVERIFY2(pages.hasMatch(), info->constData());
+        QVERIFY2(pages.captured(1).toInt() > 10, qPrintable(pages.captured(1)));
+        QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
+        auto *preview = opened<WorksheetPreview>();
+        QVERIFY(preview);
+        QTRY_COMPARE(preview->pages()->pageCount(), pages.captured(1).toInt());
     }
 
     // The heading and the name offered: the name published under, else the file's,
