@@ -228,6 +228,14 @@ FolderRecords readResultsFolder(const QString &folder, const ReadingProgress &pr
     FolderRecords read;
     TextPool pool;
     const QDir dir(folder);
+    // Another login than the teacher's may enter the folder but not list it: its
+    // report would be empty without a word.
+    if (::access(QFile::encodeName(folder).constData(), R_OK) != 0) {
+        read.warnings << QStringLiteral("Не удалось прочитать папку «%1»: нет права её читать; результаты класса "
+                                        "видит тот, кто включил их запись.")
+                             .arg(QDir::toNativeSeparators(folder));
+        return read;
+    }
     // A FIFO, a folder or a link leading nowhere under a results file's name is
     // named by the reader's refusal rather than passed over in silence.
     const QStringList names = dir.entryList({QStringLiteral("*.csv")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
