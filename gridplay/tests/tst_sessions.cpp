@@ -192,9 +192,9 @@ private slots:
         QCOMPARE(log()->count(), 0);
     }
 
-    // Three sessions, the first closed, the second killed after its last letter:
-    // the record's seconds are the time of all three, at least the waits the test
-    // made and at most the time it took.
+    // Three sessions, the first checked once and closed, the second killed after
+    // its last letter: the record's seconds are the time of all three, at least
+    // the waits the test made and at most the time it took.
     void theRecordHasTheTimeOfEverySession()
     {
         QElapsedTimer whole;
@@ -203,6 +203,8 @@ private slots:
         writeClass(folder);
         openAs(QStringLiteral("Петя"));
         type(QStringLiteral("к"));
+        QTest::keyClick(finish(), Qt::Key_Return);
+        QTest::keyClick(controlOf<QPushButton>(puzzle_, QStringLiteral("backButton")), Qt::Key_Return);
         QTest::qWait(1100);
         close();
         QVERIFY(keptProgress(QStringLiteral("Петя"))->seconds >= 1);
@@ -217,10 +219,13 @@ private slots:
         QCOMPARE(letters(), QStringLiteral("ко."));
         type(QStringLiteral("кот"));
         QTest::keyClick(finish(), Qt::Key_Return);
-        QCOMPARE(records().size(), 1);
-        QVERIFY(records()[0].solved);
-        const std::int64_t seconds = records()[0].seconds.value();
+        QCOMPARE(records().size(), 2);
+        QVERIFY(records()[1].solved);
+        const std::int64_t seconds = records()[1].seconds.value();
         QVERIFY2(seconds >= 2 && seconds <= whole.elapsed() / 1000, qPrintable(QString::number(seconds)));
+        // The report shows that time, the earlier check's seconds being part of it.
+        const auto cells = classresults::reportCells(classresults::buildReport({QStringLiteral("кот")}, records()));
+        QCOMPARE(cells[1].value(1), QStringLiteral("решён с 2-й за %1 с").arg(seconds));
     }
 
     // A second window of the same pupil on the same crossword is refused with a
