@@ -1,6 +1,7 @@
 #include "windowscale.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -62,6 +63,18 @@ qreal fittingScale(QSize client, QSize frame, QSize available, qreal wanted)
 WindowScale::WindowScale(QWidget *window, QSize client, Frame frame)
     : window_(window), client_(client), frame_(frame), windowFont_(window->font())
 {
+    window_->installEventFilter(this);
+}
+
+// A window manager frames a window after it is shown and moves it into its frame.
+bool WindowScale::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && event->type() == QEvent::Move && window_->isVisible()) {
+        const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+        if (!frame.isEmpty() && frame != fittedFrame_)
+            fitScreen(large_);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 WindowScale::Placed &WindowScale::entry(QWidget *control)
@@ -139,7 +152,9 @@ void WindowScale::fitScreen(bool large)
         return;
     const qreal text = screen->logicalDotsPerInchY() / DESIGNED_DPI;
     const QRect available = screen->availableGeometry();
-    scale_ = fittingScale(client_, frameOf(window_), available.size(), large ? LARGEST * text : text);
+    large_ = large;
+    fittedFrame_ = frameOf(window_);
+    scale_ = fittingScale(client_, fittedFrame_, available.size(), large ? LARGEST * text : text);
     fontFactor_ = scale_ / text;
     applyAll();
     QRect frame = window_->frameGeometry();
