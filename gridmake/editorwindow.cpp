@@ -491,9 +491,14 @@ bool EditorWindow::mayWrite(const QString &path)
         dialogs_->askSaveDespiteProblems(this, saveDespiteProblemsQuestion(check), !check.unknownWords.isEmpty());
     if (answer != EditorDialogs::SaveAnswer::AddWordsAndSave)
         return answer == EditorDialogs::SaveAnswer::Save;
-    if (const auto added = crossword::appendTeacherWords(folder, check.unknownWords); !added) {
+    const auto added = crossword::appendTeacherWords(folder, check.unknownWords);
+    if (!added) {
         dialogs_->showError(this, added.error().message());
         return false;
+    }
+    if (added.value().nowUtf8) {
+        dialogs_->showNote(this, QStringLiteral("Файл words.txt рядом с кроссвордом был в кодировке Windows-1251, "
+                                                "в которой нет букв новых слов; теперь он в UTF-8."));
     }
     return true;
 }

@@ -357,9 +357,7 @@ void Puzzle::placeCursor(CellIndex i)
 
 QString Puzzle::wordName(const crossword::WordRun &run) const
 {
-    const QString &number = cellTable_(run.start, CellTable::NUMBER);
-    return (number.isEmpty() ? QString::number(run.number) : number)
-        + (run.direction == crossword::Direction::Across ? QStringLiteral("→") : QStringLiteral("↓"));
+    return crossword::runName(run, cellTable_);
 }
 
 void Puzzle::showPickerAtCursor()
