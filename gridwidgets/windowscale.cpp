@@ -23,11 +23,22 @@ int scaled(int pixels, qreal scale)
     return static_cast<int>(std::lround(pixels * scale));
 }
 
-// The window's frame and title bar: known once it is shown, guessed before.
+// The window's frame and title bar, none until a window manager has framed it.
+QSize framing(const QWidget *window)
+{
+    return window->frameGeometry().size() - window->geometry().size();
+}
+
+bool framed(QSize frame)
+{
+    return frame.width() > 0 || frame.height() > 0;
+}
+
+// Known once the window is framed, guessed before.
 QSize frameOf(const QWidget *window)
 {
-    const QSize frame = window->frameGeometry().size() - window->geometry().size();
-    if (!frame.isEmpty())
+    const QSize frame = framing(window);
+    if (framed(frame))
         return frame;
     return {0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window)};
 }
@@ -70,8 +81,8 @@ WindowScale::WindowScale(QWidget *window, QSize client, Frame frame)
 bool WindowScale::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window_ && event->type() == QEvent::Move && window_->isVisible()) {
-        const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
-        if (!frame.isEmpty() && frame != fittedFrame_)
+        const QSize frame = framing(window_);
+        if (framed(frame) && frame != fittedFrame_)
             fitScreen(large_);
     }
     return QObject::eventFilter(watched, event);

@@ -53,10 +53,6 @@ public:
     // fitted again.
     void fitScreen(bool large = false);
 
-    qreal scale() const { return scale_; }
-    // Point sizes are multiplied by this: the scale less what the screen's text size adds.
-    qreal fontFactor() const { return fontFactor_; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -78,6 +74,7 @@ private:
     std::vector<Placed> placed_;
     std::vector<Scalable *> parts_;
     qreal scale_ = 1;
+    // Point sizes are multiplied by this: the scale less what the screen's text size adds.
     qreal fontFactor_ = 1;
     bool large_ = false;
     QSize fittedFrame_; // the frame the last fit reckoned with
