@@ -77,10 +77,10 @@ WindowScale::WindowScale(QWidget *window, QSize client, Frame frame)
     window_->installEventFilter(this);
 }
 
-// A window manager frames a window after it is shown and moves it into its frame.
+// A window is framed as it is shown, or later by a window manager, and moved into its frame.
 bool WindowScale::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window_ && event->type() == QEvent::Move && window_->isVisible()) {
+    if (watched == window_ && event->type() == QEvent::Move) {
         const QSize frame = framing(window_);
         if (framed(frame) && frame != fittedFrame_)
             fitScreen(large_);
