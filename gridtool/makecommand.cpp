@@ -113,6 +113,8 @@ int make(const Invocation &invocation)
         note.warning ? complain(line) : print(line);
         warned = warned || note.warning;
     }
+    if (const QString pieces = crossword::piecesNote(layout); !pieces.isEmpty())
+        print(pieces);
     if (layout.cut) {
         print(QStringLiteral("Поиск раскладки прерван через %1 с (--seconds): с тем же --seed раскладка может выйти "
                              "другой.")
