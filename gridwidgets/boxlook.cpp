@@ -84,9 +84,30 @@ void LabelLook::paint(QPainter &painter, const QWidget &grid, const QRect &box, 
     if (text.isEmpty())
         return;
     painter.setFont(font_);
+    // Text at the top left of its box, uncut and enabled, is what the style draws
+    // from a prepared layout: the same pixels, laid out once per distinct text.
+    if (edge_ == Edge::LeavesUncut && alignment_ == (Qt::AlignLeft | Qt::AlignTop)
+        && palette.currentColorGroup() != QPalette::Disabled) {
+        const QPen pen = painter.pen();
+        painter.setPen(QPen(palette.brush(QPalette::WindowText), pen.widthF()));
+        painter.drawStaticText(box.topLeft(), prepared(text));
+        painter.setPen(pen);
+        return;
+    }
     const int uncut = edge_ == Edge::LeavesUncut ? Qt::TextDontClip : 0;
     grid.style()->drawItemText(&painter, box, int(alignment_) | Qt::TextForceLeftToRight | uncut, palette,
                                palette.currentColorGroup() != QPalette::Disabled, text, QPalette::WindowText);
+}
+
+const QStaticText &LabelLook::prepared(const QString &text) const
+{
+    auto found = prepared_.find(text);
+    if (found == prepared_.end()) {
+        QStaticText staticText(text);
+        staticText.setTextFormat(Qt::PlainText);
+        found = prepared_.insert(text, staticText);
+    }
+    return *found;
 }
 
 LineEditLook::LineEditLook(const QFont &font, Qt::Alignment alignment, const QMargins &textMargins)

@@ -5,9 +5,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QMargins>
 #include <QPalette>
 #include <QRect>
+#include <QStaticText>
 #include <QStyleOptionFrame>
 
 #include <optional>
@@ -43,10 +45,14 @@ public:
                const QPalette &palette) const override;
 
 private:
+    // The text laid out once for all the boxes that show it.
+    const QStaticText &prepared(const QString &text) const;
+
     QFont font_;
     Qt::Alignment alignment_;
     bool opaque_;
     Edge edge_;
+    mutable QHash<QString, QStaticText> prepared_;
 };
 
 // A frameless QLineEdit that shows its text from the start, except that a letter
