@@ -9,7 +9,8 @@
 #include <QMargins>
 #include <QPalette>
 #include <QRect>
-#include <QStaticText>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStyleOptionFrame>
 
 #include <optional>
@@ -36,7 +37,9 @@ public:
 
 // A QLabel's plain text: the back colour filled when opaque, then the text aligned.
 // A label cuts its text at its edge; a look whose text stands inside its box can
-// leave it uncut, which spares the painter a clip region for each box.
+// leave it uncut, which spares the painter a clip region for each box. Digits
+// uncut at the top left, as the solver's numbers stand, are laid out once for every
+// box that shows them and drawn as the style draws them, with the same pixels.
 class LabelLook final : public BoxLook {
 public:
     enum class Edge { Cuts, LeavesUncut };
@@ -45,14 +48,17 @@ public:
                const QPalette &palette) const override;
 
 private:
-    // The text laid out once for all the boxes that show it.
-    const QStaticText &prepared(const QString &text) const;
+    // The digits of `text` in `font`, laid out once; nothing for another text.
+    const std::optional<QGlyphRun> &prepared(const QString &text, const QFont &font) const;
 
     QFont font_;
     Qt::Alignment alignment_;
     bool opaque_;
     Edge edge_;
-    mutable QHash<QString, QStaticText> prepared_;
+    // Of the font the painter last drew in: digits laid out, or nothing, by text.
+    mutable QFont preparedFont_;
+    mutable QRawFont rawFont_;
+    mutable QHash<QString, std::optional<QGlyphRun>> prepared_;
 };
 
 // A frameless QLineEdit that shows its text from the start, except that a letter
