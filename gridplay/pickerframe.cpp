@@ -30,11 +30,11 @@ QRect buttonRect(int k)
 
 } // namespace
 
-PickerFrame::PickerFrame(QWidget *parent) : QFrame(parent)
+PickerFrame::PickerFrame(gridwidgets::WindowScale &scale, QWidget *parent) : QFrame(parent), scale_(scale)
 {
     setObjectName(QStringLiteral("letterPicker"));
     setFrameShape(QFrame::NoFrame);
-    setGeometry(crossword::twipsToPixelRect(0, 1000, PICKER_SIZE, PICKER_SIZE));
+    scale.place(this, crossword::twipsToPixelRect(0, 1000, PICKER_SIZE, PICKER_SIZE));
     setAccessibleName(QStringLiteral("Выбор буквы"));
     hide();
 }
@@ -66,8 +66,8 @@ void PickerFrame::buildButtons()
     for (int k = 1; k <= PICKER_BUTTON_COUNT; ++k) {
         auto *button = new QPushButton(this);
         button->setObjectName(QStringLiteral("pickerButton(%1)").arg(k));
-        button->setGeometry(buttonRect(k));
-        button->setFont(k == CLOSE_BUTTON ? closeFont : letterFont);
+        scale_.place(button, buttonRect(k));
+        scale_.setFont(button, k == CLOSE_BUTTON ? closeFont : letterFont);
         button->setText(pickerButtonCaption(k, alphabet_));
         button->setAccessibleName(pickerButtonAccessibleName(k, alphabet_));
         connect(button, &QPushButton::clicked, this, [this, k] { emit buttonClicked(k); });

@@ -5,6 +5,7 @@
 // shows, so that a window that opens with it hidden does not wait for them.
 
 #include "crossword/pickeralphabet.h"
+#include "windowscale.h"
 
 #include <QFrame>
 
@@ -19,7 +20,8 @@ class PickerFrame : public QFrame {
     Q_OBJECT
 
 public:
-    explicit PickerFrame(QWidget *parent);
+    // Placed, with its buttons when they are built, by the window's `scale`.
+    PickerFrame(gridwidgets::WindowScale &scale, QWidget *parent);
 
     // pickerButton(k), k from 1 to 34.
     QPushButton *button(int k);
@@ -47,6 +49,7 @@ private:
     void buildButtons();
     void showAlphabet();
 
+    gridwidgets::WindowScale &scale_;
     std::array<QPushButton *, 35> buttons_{}; // index 0 unused, as in the layout; null until built
     crossword::Alphabet alphabet_ = crossword::Alphabet::Russian;
     QPointF ignoredAt_;

@@ -1,5 +1,7 @@
 #include "boxlook.h"
 
+#include "windowscale.h"
+
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -71,6 +73,11 @@ QPoint textOrigin(const QRect &r, const QFontMetrics &metrics, const QString &te
 
 } // namespace
 
+QFont BoxLook::scaled(const QFont &font) const
+{
+    return scaledFont(font, fontFactor_);
+}
+
 LabelLook::LabelLook(const QFont &font, Qt::Alignment alignment, bool opaque, Edge edge)
     : font_(font), alignment_(alignment), opaque_(opaque), edge_(edge)
 {
@@ -83,7 +90,7 @@ void LabelLook::paint(QPainter &painter, const QWidget &grid, const QRect &box, 
         painter.fillRect(box, palette.brush(QPalette::Window));
     if (text.isEmpty())
         return;
-    painter.setFont(font_);
+    painter.setFont(scaled(font_));
     // As the style draws enabled text: in the text colour, the pen's width kept.
     if (edge_ == Edge::LeavesUncut && alignment_ == (Qt::AlignLeft | Qt::AlignTop)
         && palette.currentColorGroup() != QPalette::Disabled) {
@@ -191,7 +198,7 @@ void LineEditLook::paint(QPainter &painter, const QWidget &grid, const QRect &bo
         return;
     const QRect contents =
         grid.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &grid).marginsRemoved(textMargins_);
-    const QFont font = font_.resolve(grid.font());
+    const QFont font = scaled(font_).resolve(grid.font());
     const LineLayout text_(text, font, &grid);
     QPoint origin = textOrigin(contents, QFontMetrics(font, &grid), text, text_.line, alignment_);
     origin.ry() += drop(grid, text, box.height());
@@ -206,7 +213,7 @@ int LineEditLook::drop(const QWidget &grid, const QString &text, int boxHeight) 
 {
     if (text.isEmpty())
         return 0;
-    const QFont font = font_.resolve(grid.font());
+    const QFont font = scaled(font_).resolve(grid.font());
     const QFontMetrics metrics(font, &grid);
     const LineLayout text_(text, font, &grid);
     const QRect contents = QRect(0, 0, 100, boxHeight).marginsRemoved(textMargins_);
@@ -217,7 +224,7 @@ int LineEditLook::drop(const QWidget &grid, const QString &text, int boxHeight) 
 
 void LineEditLook::apply(QLineEdit *edit) const
 {
-    edit->setFont(font_);
+    edit->setFont(scaled(font_));
     edit->setAlignment(alignment_);
     edit->setTextMargins(textMargins_);
 }

@@ -57,7 +57,7 @@ Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
         }
     }
     SearchSettings search{settings.seed, std::chrono::steady_clock::now() + settings.budget, settings.effort,
-                          settings.threads};
+                          settings.threads, settings.sketch};
     SearchResult found = searchLayout(answers, search);
     // One piece whenever one holds them all; else the rest in further pieces, when
     // that places more words.

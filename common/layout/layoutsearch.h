@@ -55,6 +55,7 @@ struct SearchSettings {
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     int effort = 1;  // times the rounds of the search's work
     int threads = 0; // at most, or 0 for one per core
+    bool sketch = false; // one round of one build and a few steps: every move, little depth (the fuzzer)
     bool pieces = false; // words that no one group takes may stand in further pieces
 };
 
