@@ -254,7 +254,6 @@ private slots:
         QCOMPARE(pane()->font().pointSizeF(), 12.0);
         QCOMPARE(pane()->font().family(), gridwidgets::installedFamily(QStringLiteral("Times New Roman")));
         QCOMPARE(pane()->palette().color(QPalette::Text), QColor(Qt::black));
-        QCOMPARE(picker(32)->text(), QStringLiteral("я"));
         QVERIFY(!control<QPushButton>(QStringLiteral("backButton"))->isEnabled());
         QVERIFY(control<QPushButton>(QStringLiteral("checkButton"))->isEnabled());
         QCOMPARE(control<QComboBox>(QStringLiteral("attemptsLog"))->count(), 0);
@@ -262,6 +261,32 @@ private slots:
         QCOMPARE(letterBackColour(form_, 0), QGuiApplication::palette().color(QPalette::Base));
         QCOMPARE(letterBackColour(form_, 1), QColor(Qt::white));
         QCOMPARE(QApplication::focusWidget(), grid());
+        // The picker, built when it first opens, shows the last letter too.
+        pressOnCell(0);
+        QVERIFY(frame()->isVisible());
+        QCOMPARE(picker(32)->text(), QStringLiteral("я"));
+    }
+
+    // Built when the picker first opens, its buttons still come in the tab order
+    // after «назад» and before the grid, in their order.
+    void pickerButtonsKeepTheirTabOrder()
+    {
+        open(SHAPES);
+        pressOnCell(0);
+        QVERIFY(frame()->isVisible());
+        // The next widget after `from` that takes the focus.
+        const auto after = [](QWidget *from) {
+            QWidget *next = from->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus)
+                next = next->nextInFocusChain();
+            return next;
+        };
+        QWidget *next = control<QPushButton>(QStringLiteral("backButton"));
+        for (int k = 1; k <= 34; ++k) {
+            next = after(next);
+            QCOMPARE(next, picker(k));
+        }
+        QCOMPARE(after(next), grid());
     }
 
     // A click on the number label opens the picker where one on its letter does.
