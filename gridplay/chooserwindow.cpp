@@ -104,7 +104,8 @@ std::optional<crossword::FileError> ChooserWindow::readCatalogue()
     crossword::Result<QStringList> names = crossword::readCatalogue(QLatin1String(crossword::CATALOGUE_FILE_NAME));
     if (!names)
         return names.error();
-    crosswordList->addItems(names.value());
+    // The names in one call: the model resets once, where adding them inserted a row each.
+    static_cast<QStringListModel *>(crosswordList->model())->setStringList(names.value());
     crosswordList->setCurrentIndex(-1);
     results_ = classresults::findResultsFolder(QStringLiteral("."));
     if (results_ && results_->asksName)
