@@ -61,4 +61,9 @@ QString givenCellsNote()
     return QStringLiteral("Внимание: клетки, которые нельзя заполнить, уже заполнены.");
 }
 
+QString otherLayoutNote(const QString &typed, const QString &letter)
+{
+    return QStringLiteral("раскладка: %1→%2").arg(typed, letter);
+}
+
 } // namespace gridplay

@@ -36,4 +36,8 @@ QString editingHint();
 // Above the clues when some cells hold answers no picker button makes.
 QString givenCellsNote();
 
+// In the attempts log's place the first time a key of the other layout entered
+// `letter`: "раскладка: v→м".
+QString otherLayoutNote(const QString &typed, const QString &letter);
+
 } // namespace gridplay

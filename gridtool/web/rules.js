@@ -58,6 +58,27 @@ const GridRules = (() => {
     return letters.includes(letter) ? letter : null;
   }
 
+  // The characters of the keys, the US layout's and ЙЦУКЕН's at the same places,
+  // without and with Shift: a pupil whose keyboard is in the other layout types
+  // the crossword's letters all the same. The same rows as gridplay's.
+  const LATIN_KEYS = "`qwertyuiop[]asdfghjkl;'zxcvbnm,.~QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>";
+  const RUSSIAN_KEYS = "ёйцукенгшщзхъфывапролджэячсмитьбюЁЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ";
+
+  // The picker letter on the key that typed `key` in the layout of these
+  // letters, when `key` is a character of the other layout; null when it is not,
+  // or that key bears no letter there («х» on an English crossword is «[»).
+  function letterOnSameKey(key, letters = PICKER_ALPHABET) {
+    if (typeof key !== "string" || key.length !== 1) return null;
+    const russian = letters === PICKER_ALPHABET;
+    const at = (russian ? LATIN_KEYS : RUSSIAN_KEYS).indexOf(key);
+    return at < 0 ? null : typedLetter((russian ? RUSSIAN_KEYS : LATIN_KEYS)[at], letters);
+  }
+
+  // Shown the first time a key of the other layout entered a letter.
+  function otherLayoutNote(typed, letter) {
+    return "раскладка: " + typed + "→" + letter;
+  }
+
   // Whether the picker shows button k for these letters: theirs, the blank, "закрыть".
   function isPickerButtonShown(k, letters = PICKER_ALPHABET) {
     return (k >= 1 && k <= letters.length) || k === EMPTY_BUTTON || k === CLOSE_BUTTON;
@@ -302,6 +323,7 @@ const GridRules = (() => {
       message: "",      // a check's result or the hint; the clues show while empty
       fontSize: CLUES_FONT_SIZE,
       note: hasFixed ? GIVEN_CELLS_NOTE : "",
+      layoutNote: "", // otherLayoutNote, once a key of the other layout entered a letter
     };
   }
 
@@ -433,9 +455,14 @@ const GridRules = (() => {
   // A typed key: a letter fills the cursor's cell and the cursor steps on along
   // the word, past given cells; false for a key that is no letter.
   function typeLetter(puzzle, state, cursor, key) {
-    const letter = typedLetter(key, puzzle.letters);
+    let letter = typedLetter(key, puzzle.letters);
+    const otherLayout = letter === null;
+    if (otherLayout) letter = letterOnSameKey(key, puzzle.letters);
     if (letter === null) return false;
-    if (enter(puzzle, state, cursor.cell, letter)) stepPastGiven(puzzle, cursor, 1);
+    if (enter(puzzle, state, cursor.cell, letter)) {
+      if (otherLayout && state.layoutNote === "") state.layoutNote = otherLayoutNote(key, letter);
+      stepPastGiven(puzzle, cursor, 1);
+    }
     return true;
   }
 
@@ -515,6 +542,7 @@ const GridRules = (() => {
     CLUES_FONT_SIZE, RESULT_FONT_SIZE, GIVEN_CELLS_NOTE,
     rowOf, columnOf, cellPlace, cellAccessibleName, pickerButtonAccessibleName, pickerButtonCaption,
     typedLetter, isPickerButtonShown, pickerButtonForKey, signedNumberText, logLine, editingHint, failureMessage, praiseMessage,
+    LATIN_KEYS, RUSSIAN_KEYS, letterOnSameKey, otherLayoutNote,
     nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, letterBox, gridFrame, narrowPitch, narrowMargin,
     firstLetterCell, wordAt, typingAxis, wordStarts, nextWordStart, pickerPlace, pickerSize,
     makePuzzle, newState, isLetterCell, isFillable, isRight, newCursor, cursorAxis, cursorWord, cursorClue,

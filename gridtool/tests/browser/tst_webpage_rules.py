@@ -28,6 +28,11 @@ class RulesTest(PageTest):
         for cell, number, entry, name in texts["cellNames"]:
             self.assertEqual(self.rule("cellAccessibleName", cell, number, entry), name)
 
+    def test_keys_of_the_other_layout_are_gridplays(self):
+        self.assertEqual(self.js("return GridRules.LATIN_KEYS"), PAGES.gridplay["latinKeys"])
+        self.assertEqual(self.js("return GridRules.RUSSIAN_KEYS"), PAGES.gridplay["russianKeys"])
+        self.assertEqual(self.rule("otherLayoutNote", "v", "м"), PAGES.gridplay["layoutNote"])
+
     def test_font_cycle_is_gridplays(self):
         for size, after in PAGES.gridplay["font"].items():
             self.assertEqual(self.rule("nextClueFontSize", float(size)), after, size)
