@@ -259,7 +259,7 @@ QStringList Speller::stems(const QString &word)
 {
     Language &found = language(alphabetOfWord(word));
     QStringList result;
-    for (const QString &reading : yoReadings(word.toLower())) {
+    for (const QString &reading : yoReadings(word)) {
         for (const auto &dictionary : found.dictionaries) {
             for (const std::string &stem : dictionary->hunspell->stem(QByteArray(dictionary->encoder.encode(reading)).toStdString())) {
                 const QString decoded = dictionary->decoder.decode(QByteArrayView(stem.data(), static_cast<qsizetype>(stem.size())));

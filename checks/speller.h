@@ -64,9 +64,9 @@ public:
     // rather than by hunspell's own search, which takes a hundred times longer.
     QStringList suggestions(const QString &word);
 
-    // The dictionary forms hunspell's stemmer gives for `word` in lower case
-    // («кошка» for «кошки»), the word itself among them when it is one; none
-    // for a word no dictionary of its alphabet holds.
+    // The dictionary forms hunspell's stemmer gives for `word` («кошка» for
+    // «кошки»), «ё» read in for «е» as knows() reads it; the word itself among
+    // them when it is one; none for a word no dictionary of its alphabet holds.
     QStringList stems(const QString &word);
 
 private:

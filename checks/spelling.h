@@ -32,7 +32,9 @@ struct PossibleTypo {
 };
 
 // One answer as written, checked in lower case and capitalised (hunspell knows
-// «Пушкин» only so); nothing when it is known. Suggestions are offered for a word
+// «Пушкин» only so); nothing when it is known, or when it splits into known
+// words of three letters or more, as the kit joins «Царевна-Лебедь» into
+// «царевналебедь» for the grid. Suggestions are offered for a word
 // written in lower case only: one with a capital is most likely a name. An answer
 // with anything but the letters of one picker (in any case, «ё» too) is not looked
 // up: the letter picker cannot enter it, and the teacher's checks already say so.
@@ -46,7 +48,8 @@ QList<PossibleTypo> misspelledListedWord(const ListedWord &word, Speller &spelle
 QList<PossibleTypo> misspelledAnswers(const CellTable &cells, Speller &speller);
 
 // The Russian words of a clue text (letters, maybe joined by hyphens, two or more
-// of them), checked as written; each word once, at its first line. Words with
+// of them), checked as written; each word once, at its first line. A capitalised
+// word inside a sentence is a name: no suggestions for it. Words with
 // other letters, and endings written after a figure ("5-й"), are not looked up.
 QList<PossibleTypo> misspelledClueWords(const QString &clueText, Speller &speller);
 
