@@ -1,5 +1,6 @@
 #include "cataloguespelling.h"
 
+#include "giveaway.h"
 #include "spelling.h"
 #include "teacherwords.h"
 
@@ -21,6 +22,15 @@ QList<Problem> CatalogueSpelling::answerProblems(const crossword::Crossword &cro
         problems.append(Problem{Kind::PossibleTypo, typo.text(), crossword::rowOf(typo.run->start) + 1,
                                 crossword::columnOf(typo.run->start) + 1, name});
     return problems;
+}
+
+QList<Problem> CatalogueSpelling::giveaways(const crossword::Crossword &crossword, const QString &name)
+{
+    QList<Problem> warnings;
+    for (const crossword::GivenAway &found : crossword::cluesGivingAnswersAway(crossword, speller_))
+        warnings.append(Problem{Kind::GivesAnswerAway, found.text(), crossword::rowOf(found.run.start) + 1,
+                                crossword::columnOf(found.run.start) + 1, name});
+    return warnings;
 }
 
 QList<Problem> CatalogueSpelling::clueHints(const crossword::Crossword &crossword, const QString &name)

@@ -27,6 +27,9 @@ public:
     // Possible typos in the answers of `crossword`, listed as `name`.
     QList<Problem> answerProblems(const crossword::Crossword &crossword, const QString &name);
 
+    // The clues of `crossword` that give their answers away, at the words' first cells.
+    QList<Problem> giveaways(const crossword::Crossword &crossword, const QString &name);
+
     // Unknown words of its clue text; none unless clue texts are checked.
     QList<Problem> clueHints(const crossword::Crossword &crossword, const QString &name);
 
