@@ -105,6 +105,23 @@ private slots:
         QVERIFY(report.summary().contains(QStringLiteral("проблем: %1.").arg(expected.size())));
     }
 
+    // A clue that gives its answer away is a warning, not a problem; a joined
+    // answer, as make writes «Царевна-Лебедь», is no typo.
+    void cluesGivingAnswersAwayAreWarnings()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(n("list.txt")), cp1251(n("лиса\r\n")));
+        writeBytes(dir.filePath(n("Crs/лиса")),
+                   crossword::crosswordBytes(crosswordOf(
+                       {n("лиса"), n(""), n("царевналебедь")}, {{1, 1, n("1")}, {3, 1, n("2")}},
+                       n("По горизонтали:\r\n1. Рыжая лиса живёт в лесу.\r\n2. Героиня сказки о царе Салтане.\r\n"))));
+        const CatalogueReport report = checkCatalogue(dir.path());
+        QCOMPARE(report.problems.size(), 0);
+        QCOMPARE(report.warnings.size(), 1);
+        QCOMPARE(report.warnings[0].line(),
+                 n("«лиса»: строка 1, столбец 1: вопрос 1 по горизонтали выдаёт ответ «лиса»: в нём «лиса»."));
+    }
+
     // The line a teacher reads names the crossword, then the cell, then the problem.
     void linesNameCrosswordAndCell()
     {
