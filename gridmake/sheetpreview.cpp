@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace gridmake {
 
@@ -13,11 +14,17 @@ SheetPreview::SheetPreview(const QPageLayout &layout, sheets::DrawPages draw, co
     setWindowTitle(title);
     resize(900, 850); // the tool bar whole, the print button in it, and a page large enough to read
     printer()->setPageLayout(layout);
-    printer()->setDocName(title);
+    setDocumentName(title);
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *printer) {
         QPainter painter(printer);
         draw_(*printer, painter);
     });
+}
+
+void SheetPreview::setDocumentName(const QString &name)
+{
+    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]+"));
+    printer()->setDocName(QString(name).replace(refused, QStringLiteral(" ")).simplified());
 }
 
 // In the tool bar, the choices would push Qt's own tools, the print button

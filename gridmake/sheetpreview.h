@@ -17,7 +17,8 @@ class SheetPreview : public QPrintPreviewDialog {
     Q_OBJECT
 
 public:
-    // `draw` paints the pages onto the printer, set to `layout` first.
+    // `draw` paints the pages onto the printer, set to `layout` first. `title` is
+    // the window's, and the document's name until setDocumentName().
     SheetPreview(const QPageLayout &layout, sheets::DrawPages draw, const QString &title, QWidget *parent);
 
     // Puts `choice` into the row above the tool bar, after those put there before.
@@ -25,6 +26,10 @@ public:
     // Draws the pages again, after a choice changed.
     void redraw();
     QPrintPreviewWidget *pages() const;
+
+    // The PDF's title and the file name the print dialog offers for it, less the
+    // characters FAT sticks and Windows shares refuse in a name (a colon among them).
+    void setDocumentName(const QString &name);
 
 private:
     sheets::DrawPages draw_;
