@@ -257,6 +257,8 @@ QStringList Speller::suggestions(const QString &word)
 
 QStringList Speller::stems(const QString &word)
 {
+    if (const auto known = stems_.constFind(word); known != stems_.constEnd())
+        return *known;
     Language &found = language(alphabetOfWord(word));
     QStringList result;
     for (const QString &reading : yoReadings(word)) {
@@ -268,6 +270,7 @@ QStringList Speller::stems(const QString &word)
             }
         }
     }
+    stems_.insert(word, result);
     return result;
 }
 

@@ -93,6 +93,7 @@ private:
     QSet<QString> ownWords_; // folded: lower case, «ё» as «е»
     QHash<QString, bool> known_;             // the dictionaries' answers so far
     QHash<QString, QStringList> suggested_;
+    QHash<QString, QStringList> stems_;
 };
 
 } // namespace crossword

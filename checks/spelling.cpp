@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace crossword {
 
@@ -117,6 +118,8 @@ QString PossibleTypo::text() const
     QString where;
     if (run)
         where = QStringLiteral("слово %1 %2 ").arg(run->number).arg(directionName(run->direction));
+    if (!sought)
+        return QStringLiteral("%1«%2» — нет в словаре").arg(where, word);
     if (suggestions.isEmpty())
         return QStringLiteral("%1«%2» — нет в словаре — если это имя или термин, добавьте его в %3")
             .arg(where, word, QLatin1String(TEACHER_WORDS_FILE_NAME));
@@ -163,6 +166,12 @@ QList<PossibleTypo> misspelledAnswers(const CellTable &cells, Speller &speller)
 
 QList<PossibleTypo> misspelledClueWords(const QString &clueText, Speller &speller)
 {
+    qsizetype unlimited = std::numeric_limits<qsizetype>::max();
+    return misspelledClueWords(clueText, speller, unlimited);
+}
+
+QList<PossibleTypo> misspelledClueWords(const QString &clueText, Speller &speller, qsizetype &suggestionsLeft)
+{
     QList<PossibleTypo> typos;
     QSet<QString> seen;
     for (const ClueWord &clueWord : clueWords(clueText)) {
@@ -173,8 +182,13 @@ QList<PossibleTypo> misspelledClueWords(const QString &clueText, Speller &spelle
         if (!speller.isReady(Alphabet::Russian) || speller.knows(clueWord.word))
             continue;
         // Never a common word for a name: «Салтане» is no slip of «Сатане».
-        PossibleTypo found = clueWord.name ? PossibleTypo{clueWord.word, {}, std::nullopt, 0} : typo(clueWord.word, speller);
-        found.clueLine = clueWord.line;
+        PossibleTypo found{clueWord.word, {}, std::nullopt, clueWord.line};
+        if (!clueWord.name && suggestionsLeft > 0) {
+            found.suggestions = speller.suggestions(clueWord.word);
+            --suggestionsLeft;
+        } else if (!clueWord.name) {
+            found.sought = false;
+        }
         typos.append(found);
     }
     return typos;

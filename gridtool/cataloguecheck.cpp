@@ -81,6 +81,7 @@ CatalogueReport checkCatalogue(const QString &folder, bool clueSpelling)
     }
     report.problems.append(spelling.listProblems());
     report.spellingNote = spelling.uncheckedNote();
+    report.unsoughtNote = spelling.unsoughtNote();
     return report;
 }
 

@@ -17,6 +17,7 @@ struct CatalogueReport {
     QList<Problem> problems;
     QList<Problem> hints;   // unknown words of the clue texts, when they were checked
     QList<Problem> warnings; // clues that give their answers away
+    QString unsoughtNote;   // hints left without the corrections looked for, if any
     QString spellingNote;   // why the spelling was not checked; empty when it was
 
     // The last line of the report, in Russian.

@@ -38,11 +38,24 @@ QList<Problem> CatalogueSpelling::clueHints(const crossword::Crossword &crosswor
     QList<Problem> hints;
     if (!clues_)
         return hints;
-    for (const crossword::PossibleTypo &typo : crossword::misspelledClueWords(crossword.clueText, speller_))
+    for (const crossword::PossibleTypo &typo : crossword::misspelledClueWords(crossword.clueText, speller_, suggestionsLeft_)) {
+        if (!typo.sought)
+            ++unsought_;
         hints.append(Problem{Kind::UnknownClueWord,
                              QStringLiteral("текст вопросов, строка %1: %2").arg(typo.clueLine).arg(typo.text()), 0, 0,
                              name});
+    }
     return hints;
+}
+
+QString CatalogueSpelling::unsoughtNote() const
+{
+    if (unsought_ == 0)
+        return {};
+    return QStringLiteral("Исправления искались для первых %1 таких слов, для остальных %2 — нет: поиск каждого "
+                          "долог, а первые обычно показывают, что не так.")
+        .arg(CLUE_SUGGESTIONS)
+        .arg(unsought_);
 }
 
 QString CatalogueSpelling::uncheckedNote()

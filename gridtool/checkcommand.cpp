@@ -24,6 +24,8 @@ int check(const Invocation &invocation)
                   .arg(report.hints.size()));
         for (const Problem &hint : report.hints)
             print(hint.line());
+        if (!report.unsoughtNote.isEmpty())
+            print(report.unsoughtNote);
     }
     if (!report.spellingNote.isEmpty())
         print(report.spellingNote);
