@@ -1,5 +1,7 @@
 #include "puzzletexts.h"
 
+#include "crossword/pickeralphabet.h"
+
 namespace gridplay {
 
 QString signedNumberText(std::int64_t n)
@@ -63,7 +65,8 @@ QString givenCellsNote()
 
 QString otherLayoutNote(const QString &typed, const QString &letter)
 {
-    return QStringLiteral("раскладка: %1→%2").arg(typed, letter);
+    const bool russian = crossword::isPickerLetter(letter, crossword::Alphabet::Russian);
+    return QStringLiteral("%1: %2→%3").arg(russian ? QStringLiteral("ЙЦУКЕН") : QStringLiteral("QWERTY"), typed, letter);
 }
 
 } // namespace gridplay

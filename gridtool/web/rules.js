@@ -74,9 +74,10 @@ const GridRules = (() => {
     return at < 0 ? null : typedLetter((russian ? RUSSIAN_KEYS : LATIN_KEYS)[at], letters);
   }
 
-  // Shown the first time a key of the other layout entered a letter.
+  // Shown the first time a key of the other layout entered a letter, named for
+  // the layout the key was read in.
   function otherLayoutNote(typed, letter) {
-    return "раскладка: " + typed + "→" + letter;
+    return (PICKER_ALPHABET.includes(letter) ? "ЙЦУКЕН" : "QWERTY") + ": " + typed + "→" + letter;
   }
 
   // Whether the picker shows button k for these letters: theirs, the blank, "закрыть".

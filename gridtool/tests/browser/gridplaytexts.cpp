@@ -54,7 +54,8 @@ int main()
         {QStringLiteral("resultFont"), RESULT_PRESENTATION.fontSize},
         {QStringLiteral("latinKeys"), LATIN_KEYS.toString()},
         {QStringLiteral("russianKeys"), RUSSIAN_KEYS.toString()},
-        {QStringLiteral("layoutNote"), otherLayoutNote(QStringLiteral("v"), QStringLiteral("м"))},
+        {QStringLiteral("layoutNotes"), QJsonArray{otherLayoutNote(QStringLiteral("v"), QStringLiteral("м")),
+                                                   otherLayoutNote(QStringLiteral("м"), QStringLiteral("v"))}},
     };
     const QByteArray json = QJsonDocument(texts).toJson(QJsonDocument::Compact);
     std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);

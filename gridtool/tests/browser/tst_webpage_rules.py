@@ -31,7 +31,8 @@ class RulesTest(PageTest):
     def test_keys_of_the_other_layout_are_gridplays(self):
         self.assertEqual(self.js("return GridRules.LATIN_KEYS"), PAGES.gridplay["latinKeys"])
         self.assertEqual(self.js("return GridRules.RUSSIAN_KEYS"), PAGES.gridplay["russianKeys"])
-        self.assertEqual(self.rule("otherLayoutNote", "v", "м"), PAGES.gridplay["layoutNote"])
+        self.assertEqual([self.rule("otherLayoutNote", "v", "м"), self.rule("otherLayoutNote", "м", "v")],
+                         PAGES.gridplay["layoutNotes"])
 
     def test_font_cycle_is_gridplays(self):
         for size, after in PAGES.gridplay["font"].items():
