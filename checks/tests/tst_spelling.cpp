@@ -135,6 +135,24 @@ private slots:
         QVERIFY(crossword::misspelledClueWords(n("1. Медвед"), speller).isEmpty());
     }
 
+    // English answers are judged by the British and the American dictionary
+    // together; without either, the note names both and their packages.
+    void englishNeedsEitherDictionary()
+    {
+        QTemporaryDir folder;
+        Speller none({folder.path()});
+        QVERIFY(!none.isReady(Alphabet::English));
+        const QString reason = none.unavailableReason(Alphabet::English);
+        QVERIFY2(reason.contains(n("en_GB и en_US")) && reason.contains(n("hunspell-en-gb и hunspell-en-us")),
+                 qPrintable(reason));
+        QFile::copy(QStringLiteral("/usr/share/hunspell/en_US.aff"), folder.filePath(QStringLiteral("en_US.aff")));
+        QFile::copy(QStringLiteral("/usr/share/hunspell/en_US.dic"), folder.filePath(QStringLiteral("en_US.dic")));
+        Speller american({folder.path()});
+        QVERIFY(american.isReady(Alphabet::English));
+        QVERIFY(american.knows(n("color")));
+        QVERIFY(!american.knows(n("colour")));
+    }
+
     void dictionaryFoldersFollowDicpath()
     {
         const QByteArray before = qgetenv("DICPATH");
