@@ -10,12 +10,18 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace gridplay {
 
 // The characters of the keys, the US layout's and ЙЦУКЕН's at the same places,
 // without and with Shift.
 inline constexpr QStringView LATIN_KEYS = u"`qwertyuiop[]asdfghjkl;'zxcvbnm,.~QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>";
 inline constexpr QStringView RUSSIAN_KEYS = u"ёйцукенгшщзхъфывапролджэячсмитьбюЁЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ";
+
+// The character the key that typed `text` bears in the layout of `alphabet`, when
+// `text` is one character of the other layout: «м» for «v» on a Russian crossword.
+std::optional<QChar> characterOnSameKey(QStringView text, crossword::Alphabet alphabet);
 
 // The picker letter the key that typed `text` bears in the layout of `alphabet`,
 // as the picker writes it (lower case, «е» for «ё»), when `text` is one character

@@ -67,11 +67,16 @@ const GridRules = (() => {
   // The picker letter on the key that typed `key` in the layout of these
   // letters, when `key` is a character of the other layout; null when it is not,
   // or that key bears no letter there («х» on an English crossword is «[»).
-  function letterOnSameKey(key, letters = PICKER_ALPHABET) {
+  function characterOnSameKey(key, letters = PICKER_ALPHABET) {
     if (typeof key !== "string" || key.length !== 1) return null;
     const russian = letters === PICKER_ALPHABET;
     const at = (russian ? LATIN_KEYS : RUSSIAN_KEYS).indexOf(key);
-    return at < 0 ? null : typedLetter((russian ? RUSSIAN_KEYS : LATIN_KEYS)[at], letters);
+    return at < 0 ? null : (russian ? RUSSIAN_KEYS : LATIN_KEYS)[at];
+  }
+
+  function letterOnSameKey(key, letters = PICKER_ALPHABET) {
+    const character = characterOnSameKey(key, letters);
+    return character === null ? null : typedLetter(character, letters);
   }
 
   // Shown the first time a key of the other layout entered a letter, named for
@@ -86,13 +91,13 @@ const GridRules = (() => {
   }
 
   // The picker's button a key stands for while it is open: a letter's own in
-  // either case (none for «ё», which has no button), Delete or Backspace the
-  // blank, Escape "закрыть"; null otherwise.
+  // either case, or that on its key in the other layout (none for «ё», which has
+  // no button), Delete or Backspace the blank, Escape "закрыть"; null otherwise.
   function pickerButtonForKey(key, letters = PICKER_ALPHABET) {
     if (key === "Delete" || key === "Backspace") return EMPTY_BUTTON;
     if (key === "Escape") return CLOSE_BUTTON;
     if (typeof key !== "string" || key.length !== 1) return null;
-    const at = letters.indexOf(key.toLowerCase());
+    const at = letters.indexOf((characterOnSameKey(key, letters) || key).toLowerCase());
     return at < 0 ? null : at + 1;
   }
 

@@ -46,7 +46,7 @@ class RulesTest(PageTest):
         for key, letter in cases:
             self.assertEqual(self.rule("typedLetter", key), letter, key)
         picker = [("а", 1), ("Я", 32), ("ё", None), ("Ё", None), ("Backspace", 33), ("Delete", 33), ("Escape", 34),
-                  ("z", None)]
+                  ("z", 32), ("[", 22), ("`", None), ("1", None)]
         for key, button in picker:
             self.assertEqual(self.rule("pickerButtonForKey", key), button, key)
 
