@@ -61,7 +61,7 @@ public:
     // put in, changed, or two neighbours swapped), a doubled letter typed once
     // first, then those that keep the first letter, then the dictionary's
     // headwords, since answers are mostly headwords. Found by trying each slip
-    // rather than by hunspell's own search, which takes a hundred times longer.
+    // rather than by hunspell's own search, which takes fifty times longer.
     QStringList suggestions(const QString &word);
 
     // The dictionary forms hunspell's stemmer gives for `word` («кошка» for
