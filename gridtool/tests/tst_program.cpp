@@ -104,6 +104,9 @@ private slots:
         writeBytes(path(n("класс/list.txt")), cp1251(n("лес\r\n")));
         writeCrosswordFile(path(n("класс/Crs/лес")), soundCrossword());
         writeBytes(path(n("плохой/list.txt")), cp1251(n("лес\r\nнет\r\n")));
+        writeBytes(path(n("настройки/list.txt")), cp1251(n("лес\r\n")));
+        writeBytes(path(n("похожий/list.txt")), cp1251(n("лес\r\n")));
+        writeBytes(path(n("похожий/No-Hints")), {});
         writeCrosswordFile(path(n("плохой/Crs/лес")), soundCrossword());
         writeBytes(path(n("класс/results/ivanov@pc-1.csv")),
                    n("время,кроссворд,попытка,ошибок,решён,ученик,компьютер\n"
@@ -433,6 +436,24 @@ private slots:
         QTest::newRow("words add into a catalogue's words.txt")
             << QStringList{n("words"), n("add"), n("Онегин"), n("Болдино"), n("класс")} << false << 0
             << n("В «класс/words.txt» добавлено слов: 2 (Онегин, Болдино).") << QString();
+        QTest::newRow("settings shows the switches")
+            << QStringList{n("settings"), n("класс")} << false << 0 << n("results=on\nask-name=off\nhints=on\n") << QString();
+        QTest::newRow("settings turns hints off")
+            << QStringList{n("settings"), n("настройки"), n("hints=off")} << false << 0
+            << n("results=off\nask-name=off\nhints=off\n") << QString();
+        QTest::newRow("settings names a lookalike")
+            << QStringList{n("settings"), n("похожий")} << false << 1 << n("No-Hints» похож на переключатель") << QString();
+        QTest::newRow("settings asks the name only with results")
+            << QStringList{n("settings"), n("настройки"), n("ask-name=on")} << false << 1 << QString()
+            << n("имя спрашивается, только когда результаты записываются");
+        QTest::newRow("settings with a value that is no switch")
+            << QStringList{n("settings"), n("класс"), n("hints=yes")} << false << 2 << QString()
+            << n("нужно ИМЯ=on или ИМЯ=off");
+        QTest::newRow("settings with a name that is no switch")
+            << QStringList{n("settings"), n("класс"), n("colour=on")} << false << 2 << QString()
+            << n("настройки есть только results, ask-name и hints");
+        QTest::newRow("settings of a folder that is no catalogue")
+            << QStringList{n("settings"), n("нет-такой")} << false << 1 << QString() << n("такой папки нет");
         QTest::newRow("words with no action but add")
             << QStringList{n("words"), n("remove"), n("Онегин")} << false << 2 << QString() << n("только действие add");
         QTest::newRow("make of a list in UTF-16")

@@ -197,8 +197,18 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	word starts, letters in no word, words without a number, an empty clue text,
 	answers that neither the Russian dictionary nor words.txt knows: possible
 	typos; «е» for «ё» and capitals are none). *--spelling* lists the clue
-	texts' unknown words too, as hints. Without the dictionary it says once
-	that the spelling was not checked.
+	texts' unknown words too, as hints. Names that look like a class setting
+	but are none (_no-hints.txt_, _No-Hints_, _ask-name_ beside list.txt, a link
+	leading nowhere) are problems too, since they leave the setting off. Without
+	the dictionary it says once that the spelling was not checked.
+
+*gridtool settings* _FOLDER_ [*results=on*|*off*] [*ask-name=on*|*off*] [*hints=on*|*off*]
+	Shows the class settings of the catalogue _FOLDER_ and changes those given,
+	as the editor's "Настройки класса" does: *results* records the pupils'
+	checks (the folder *results*), *ask-name* asks each pupil's name where a
+	class shares one login (*results/ask-name*, only with *results*), *hints*
+	allows F3 and F4 (*off* is the file *no-hints* beside list.txt). Turning
+	*results* off keeps what was recorded in the folder *results-*_YYYY-MM-DD_.
 
 *gridtool show* [*--json*] _FILE_
 	Prints a crossword: its grid, the numbered cells and the clue text;
@@ -306,7 +316,17 @@ set(gridtool_ru_DESCRIPTION [=[
 	«е» вместо «ё» и заглавные — не опечатка; английские ответы — по словарю
 	hunspell-en-us). С *--spelling* ещё и слова
 	текста вопросов, которых нет в словаре, как подсказки. Без словаря один
-	раз говорит, что правописание не проверено.
+	раз говорит, что правописание не проверено. Имена, похожие на настройки
+	класса, но не действующие (_no-hints.txt_, _No-Hints_, _ask-name_ рядом с
+	list.txt, ссылка в никуда), — тоже проблемы: настройка с ними не включена.
+
+*gridtool settings* _ПАПКА_ [*results=on*|*off*] [*ask-name=on*|*off*] [*hints=on*|*off*]
+	Показывает настройки класса в каталоге _ПАПКА_ и меняет указанные, как
+	«Настройки класса» редактора: *results* — записывать проверки учеников
+	(папка *results*), *ask-name* — спрашивать имя ученика, когда класс работает
+	под одним входом (*results/ask-name*, только вместе с *results*), *hints* —
+	подсказки F3 и F4 (*off* — файл *no-hints* рядом с list.txt). Выключенная
+	запись *results* сохраняет записанное в папке *results-*_ГГГГ-ММ-ДД_.
 
 *gridtool show* [*--json*] _ФАЙЛ_
 	Показывает кроссворд: сетку, клетки с номерами и текст вопросов; с *--json*
