@@ -2,6 +2,8 @@
 
 #include "boxcharacters.h"
 #include "boxvalidator.h"
+#include "catalogueplace.h"
+#include "classsettings.h"
 #include "crossword/crosswordfile.h"
 #include "crosswordtitle.h"
 #include "editorpaper.h"
@@ -254,6 +256,7 @@ void EditorWindow::createActions()
     connect(actions_.print, &QAction::triggered, this, &EditorWindow::printWorksheet);
     connect(actions_.publish, &QAction::triggered, this, &EditorWindow::publishToCatalogue);
     connect(actions_.classResults, &QAction::triggered, this, &EditorWindow::showClassResults);
+    connect(actions_.classSettings, &QAction::triggered, this, &EditorWindow::showClassSettings);
     connect(actions_.help, &QAction::triggered, this, [this] { dialogs_->showNote(this, helpText(actions_)); });
 }
 
@@ -588,12 +591,24 @@ void EditorWindow::printWorksheet()
 void EditorWindow::publishToCatalogue()
 {
     QSettings settings = editorSettings();
-    const QString folder = dialogs_->askCatalogueFolder(this, settings.value(CATALOGUE_KEY).toString());
-    if (folder.isEmpty())
+    const QString last = settings.value(CATALOGUE_KEY).toString();
+    const std::optional<PublishTarget> target =
+        dialogs_->askPublishTarget(this, {QDir::toNativeSeparators(last), sheetTitle()});
+    if (!target)
         return;
-    const QString name = dialogs_->askPublishName(this, sheetTitle());
-    if (name.isEmpty())
+    const QString folder = cataloguePlace(QDir::fromNativeSeparators(target->catalogue), last, QDir::homePath());
+    const QString &name = target->name;
+    if (folder.isEmpty() || name.isEmpty())
         return;
+    // A new class's catalogue is made here, asked once; publishing fills it.
+    if (!QFileInfo::exists(folder)) {
+        if (!dialogs_->askCreateCatalogue(this, folder))
+            return;
+        if (!QDir().mkpath(folder)) {
+            dialogs_->showError(this, QStringLiteral("Не удалось создать папку «%1».").arg(QDir::toNativeSeparators(folder)));
+            return;
+        }
+    }
     gridtool::PublishRequest request{{}, name, folder, false, model_.crossword()};
     gridtool::PublishOutcome outcome = gridtool::publishCrossword(request);
     if (outcome.taken) {
@@ -613,20 +628,45 @@ void EditorWindow::publishToCatalogue()
         unsavedPublishedName_ = name;
     else
         rememberPublishedName(settings, model_.openPath(), name);
-    dialogs_->showNote(this, gridtool::publishedLines(request, outcome).join(u'\n'));
+    QStringList lines = gridtool::publishedLines(request, outcome);
+    lines << QString()
+          << QStringLiteral("Ученики открывают его в gridplay: в окне выбора «Другой каталог…» (Ctrl+O) и папка «%1»; "
+                            "дальше gridplay сам открывает этот каталог.")
+                 .arg(QDir::toNativeSeparators(folder));
+    dialogs_->showNote(this, lines.join(u'\n'));
 }
 
 // The catalogue last published to, or one chosen when there is none.
+QString EditorWindow::classCatalogue()
+{
+    const QString folder = editorSettings().value(CATALOGUE_KEY).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return dialogs_->askCatalogueFolder(this, folder);
+}
+
 void EditorWindow::showClassResults()
 {
-    QString folder = editorSettings().value(CATALOGUE_KEY).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = dialogs_->askCatalogueFolder(this, folder);
+    const QString folder = classCatalogue();
     if (folder.isEmpty())
         return;
     auto *window = new ResultsWindow(folder, *dialogs_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
+}
+
+void EditorWindow::showClassSettings()
+{
+    const QString folder = classCatalogue();
+    if (folder.isEmpty())
+        return;
+    const classresults::ClassSettings now = classresults::readClassSettings(folder);
+    const auto chosen = dialogs_->askClassSettings(this, folder, now);
+    if (!chosen)
+        return;
+    const classresults::ClassSettingsChange change{chosen->results, chosen->askName, chosen->hints};
+    if (auto error = classresults::changeClassSettings(folder, change))
+        dialogs_->showError(this, error->message());
 }
 
 void EditorWindow::showEverything()
