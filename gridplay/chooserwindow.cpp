@@ -194,6 +194,13 @@ void ChooserWindow::openPuzzle()
         messenger_.showError(this, error->message());
         return;
     }
+    if (!puzzle->hasLetterCell()) {
+        delete puzzle;
+        messenger_.showError(this, QStringLiteral("В кроссворде «%1» нет ни одной буквы: разгадывать нечего. "
+                                                  "Выбери другой или попроси учителя его исправить.")
+                                       .arg(chosenCrossword));
+        return;
+    }
     const QString typedName = nameField ? nameField->text().simplified() : QString();
     if (results_)
         puzzle->recordResults({results_->path, chosenCrossword, nameField ? typedName : classresults::loginName(),

@@ -184,6 +184,9 @@ PublishOutcome publishCrossword(const PublishRequest &request)
     const auto read = crossword::parseCrossword(bytes.value(), request.crossword ? target : request.file);
     if (!read)
         return refused(read.error().message());
+    if (!crossword::hasLetterCell(read.value().cells))
+        return notPublished(QStringLiteral("в сетке нет ни одной буквы, ученику нечего разгадывать; впишите слова в "
+                                           "клетки и опубликуйте снова"));
 
     Plan plan{pathInFolder(request.folder, QLatin1String(crossword::CATALOGUE_FILE_NAME)), target, bytes.value(), false, {}, false};
     if (const QString refusal = writeUnderLock(request, plan); !refusal.isEmpty()) {

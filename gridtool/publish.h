@@ -35,7 +35,7 @@ struct PublishOutcome {
 };
 
 // Reads `file` (or the bytes `crossword` would be saved as) as the solver would
-// and refuses on any read error or a crossword that cannot be written, a name that is
+// and refuses on any read error, a crossword without a letter or one that cannot be written, a name that is
 // not plain or cannot be written into "list.txt", or a name already listed or
 // already in "Crs" (unless `replace`). The list is changed under its lock, so
 // that publications at once all get in. Nothing is written before every check

@@ -136,7 +136,10 @@ public:
     // given ones White when isRightEntry («е» for «ё» and lower case for a capital
     // count as right) and Yellow otherwise, counts the Yellow ones as errors, logs
     // the attempt and shows the failure message (-> Marked) or the praise (-> Solved).
+    // A crossword without a letter cell is never checked: nothing solved, nothing logged.
     void checkAnswers();
+    // False for a crossword without a letter cell, which has nothing to solve.
+    bool hasLetterCell() const;
     // "назад" (Marked only): clues back in the pane, errorCount 0, every Yellow cell
     // emptied; colours, attempts and the log stay.
     void resumeEditing();

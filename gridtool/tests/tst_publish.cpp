@@ -91,7 +91,7 @@ private slots:
     // The bytes are copied as they are, not written anew from what was read.
     void copiesAHandMadeFileByteForByte()
     {
-        const QByteArray handMade = QByteArray("\"\",\"\"\n").repeated(460) + "x\n";
+        const QByteArray handMade = "\"x\",\"1\"\n" + QByteArray("\"\",\"\"\n").repeated(459) + "x\n";
         writeBytes(path(n("hand")), handMade);
         const PublishOutcome outcome = publish("осень", false, "hand");
         QCOMPARE(outcome.refusal, QString());
@@ -106,6 +106,8 @@ private slots:
         QTest::addColumn<QString>("reasonPart"); // empty: published
         QTest::newRow("written as a save writes it") << soundCrossword() << QString();
         QTest::newRow("a letter outside Windows-1251") << crosswordOf({n("ą")}, {}, ONE_CLUE) << n("Crs/осень»");
+        QTest::newRow("no letter at all") << crosswordOf({}, {}, ONE_CLUE)
+                                          << n("Кроссворд не опубликован: в сетке нет ни одной буквы, ученику нечего разгадывать");
     }
     void aCrosswordGivenIsPublishedAsSaved()
     {
