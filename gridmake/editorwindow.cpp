@@ -609,7 +609,9 @@ void EditorWindow::publishToCatalogue()
             return;
         }
     }
-    gridtool::PublishRequest request{{}, name, folder, false, model_.crossword()};
+    // The words accepted at a save are in words.txt beside the file saved.
+    gridtool::PublishRequest request{{}, name, folder, false, model_.crossword(),
+                                     QFileInfo(model_.savePath()).absolutePath()};
     gridtool::PublishOutcome outcome = gridtool::publishCrossword(request);
     if (outcome.taken) {
         const QString question = QStringLiteral("Кроссворд «%1» уже есть в каталоге «%2». Заменить?")
