@@ -8,6 +8,8 @@
 #include "files/fileerror.h"
 #include "resultsfolder.h"
 
+#include "windowscale.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -46,6 +48,7 @@ private:
     void openPuzzle();
 
     Messenger &messenger_;
+    gridwidgets::WindowScale scale_;
     QLabel *promptLabel;
     QPushButton *nextButton;
     QComboBox *crosswordList;
