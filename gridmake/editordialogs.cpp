@@ -126,6 +126,7 @@ std::optional<PublishTarget> MessageBoxDialogs::askPublishTarget(QWidget *parent
     auto *catalogue = new QLineEdit(offered.catalogue, &dialog);
     catalogue->setObjectName(QStringLiteral("catalogueField"));
     catalogue->setPlaceholderText(QStringLiteral("например, 5б или /srv/кроссворды/5б"));
+    catalogue->setMinimumWidth(catalogue->fontMetrics().horizontalAdvance(catalogue->placeholderText()) + 24);
     auto *browse = new QPushButton(QStringLiteral("Выбрать…"), &dialog);
     browse->setAutoDefault(false);
     auto *name = new QLineEdit(offered.name, &dialog);
@@ -141,7 +142,11 @@ std::optional<PublishTarget> MessageBoxDialogs::askPublishTarget(QWidget *parent
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Каталог класса:"), folderRow);
     form->addRow(QStringLiteral("Имя кроссворда в списке:"), name);
-    auto *about = new QLabel(QStringLiteral("Каталога ещё нет? Напишите его имя: он будет создан рядом с прежним."), &dialog);
+    auto *about = new QLabel(offered.catalogue.isEmpty()
+                                 ? QStringLiteral("Нового каталога ещё нет? Напишите его имя: он будет создан в домашней "
+                                                  "папке. Или полный путь к общей папке класса.")
+                                 : QStringLiteral("Нового каталога ещё нет? Напишите его имя: он будет создан рядом с прежним."),
+                             &dialog);
     about->setWordWrap(true);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
@@ -209,13 +214,15 @@ std::optional<classresults::ClassSettings> MessageBoxDialogs::askClassSettings(Q
         if (!on)
             askName->setChecked(false);
     });
+    auto *kept = new QLabel(QStringLiteral("Если выключить запись, записанное сохранится в папке results-ГГГГ-ММ-ДД."), &dialog);
+    kept->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(&dialog);
     buttons->addButton(QStringLiteral("Сохранить"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *layout = new QVBoxLayout(&dialog);
-    for (QWidget *widget : std::initializer_list<QWidget *>{about, results, askName, hints, buttons})
+    for (QWidget *widget : std::initializer_list<QWidget *>{about, results, askName, hints, kept, buttons})
         layout->addWidget(widget);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
