@@ -189,8 +189,8 @@ bool MessageBoxDialogs::askReplacePublished(QWidget *parent, const QString &ques
     return askYesOrCancel(parent, question, QStringLiteral("Заменить"));
 }
 
-std::optional<classresults::ClassSettings> MessageBoxDialogs::askClassSettings(QWidget *parent, const QString &folder,
-                                                                              const classresults::ClassSettings &now)
+ClassSettingsAnswer MessageBoxDialogs::askClassSettings(QWidget *parent, const QString &folder,
+                                                       const classresults::ClassSettings &now)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("ClassSettingsDialog"));
@@ -218,15 +218,21 @@ std::optional<classresults::ClassSettings> MessageBoxDialogs::askClassSettings(Q
     kept->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(&dialog);
     buttons->addButton(QStringLiteral("Сохранить"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    QPushButton *other = buttons->addButton(QStringLiteral("Другой каталог…"), QDialogButtonBox::ActionRole);
     buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    bool otherCatalogue = false;
+    QObject::connect(other, &QPushButton::clicked, &dialog, [&] {
+        otherCatalogue = true;
+        dialog.reject();
+    });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *layout = new QVBoxLayout(&dialog);
     for (QWidget *widget : std::initializer_list<QWidget *>{about, results, askName, hints, kept, buttons})
         layout->addWidget(widget);
     if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return classresults::ClassSettings{results->isChecked(), askName->isChecked(), hints->isChecked()};
+        return {std::nullopt, otherCatalogue};
+    return {classresults::ClassSettings{results->isChecked(), askName->isChecked(), hints->isChecked()}, false};
 }
 
 QString MessageBoxDialogs::askSpreadsheetPath(QWidget *parent, const QString &offered)

@@ -19,6 +19,13 @@ struct PublishTarget {
     QString name;
 };
 
+// The answer of «Настройки класса…»: the settings to save, or another catalogue
+// to show, or neither when the teacher cancelled.
+struct ClassSettingsAnswer {
+    std::optional<classresults::ClassSettings> save;
+    bool otherCatalogue = false;
+};
+
 class EditorDialogs {
 public:
     enum class CloseAnswer { Save, Discard, Cancel };
@@ -58,8 +65,8 @@ public:
     virtual bool askCreateCatalogue(QWidget *parent, const QString &folder) = 0;
     virtual bool askReplacePublished(QWidget *parent, const QString &question) = 0;
     virtual QString askSpreadsheetPath(QWidget *parent, const QString &offered) = 0;
-    virtual std::optional<classresults::ClassSettings> askClassSettings(QWidget *parent, const QString &folder,
-                                                                        const classresults::ClassSettings &now) = 0;
+    virtual ClassSettingsAnswer askClassSettings(QWidget *parent, const QString &folder,
+                                                 const classresults::ClassSettings &now) = 0;
 };
 
 // The real message boxes and file dialogs, in Russian; the file dialogs start in
@@ -78,8 +85,8 @@ public:
     bool askCreateCatalogue(QWidget *parent, const QString &folder) override;
     bool askReplacePublished(QWidget *parent, const QString &question) override;
     QString askSpreadsheetPath(QWidget *parent, const QString &offered) override;
-    std::optional<classresults::ClassSettings> askClassSettings(QWidget *parent, const QString &folder,
-                                                                const classresults::ClassSettings &now) override;
+    ClassSettingsAnswer askClassSettings(QWidget *parent, const QString &folder,
+                                         const classresults::ClassSettings &now) override;
 };
 
 } // namespace gridmake

@@ -658,18 +658,23 @@ void EditorWindow::showClassResults()
     window->open();
 }
 
+// The catalogue last published to first; «Другой каталог…» shows another one's.
 void EditorWindow::showClassSettings()
 {
-    const QString folder = classCatalogue();
-    if (folder.isEmpty())
+    QString folder = classCatalogue();
+    while (!folder.isEmpty()) {
+        const ClassSettingsAnswer answer = dialogs_->askClassSettings(this, folder, classresults::readClassSettings(folder));
+        if (answer.otherCatalogue) {
+            folder = dialogs_->askCatalogueFolder(this, folder);
+            continue;
+        }
+        if (!answer.save)
+            return;
+        const classresults::ClassSettingsChange change{answer.save->results, answer.save->askName, answer.save->hints};
+        if (auto error = classresults::changeClassSettings(folder, change))
+            dialogs_->showError(this, error->message());
         return;
-    const classresults::ClassSettings now = classresults::readClassSettings(folder);
-    const auto chosen = dialogs_->askClassSettings(this, folder, now);
-    if (!chosen)
-        return;
-    const classresults::ClassSettingsChange change{chosen->results, chosen->askName, chosen->hints};
-    if (auto error = classresults::changeClassSettings(folder, change))
-        dialogs_->showError(this, error->message());
+    }
 }
 
 void EditorWindow::showEverything()

@@ -83,7 +83,9 @@ struct RecordingDialogs : EditorDialogs {
     QStringList offeredNames;
     bool createCatalogue = true; // the answer to «Создать?»
     QStringList createQuestions; // the folder each named
-    std::optional<classresults::ClassSettings> classSettings; // the settings chosen; none: cancelled
+    // The answers to «Настройки класса…» in turn: the settings chosen, none for
+    // «Другой каталог…»; past the last, cancelled.
+    QList<std::optional<classresults::ClassSettings>> classSettings;
     QStringList settingsFolders;                               // the catalogue each settings question named
     QList<classresults::ClassSettings> settingsShown;          // what each showed first
     QStringList publishedQuestions; // «Заменить?» of each name already published
@@ -131,12 +133,14 @@ struct RecordingDialogs : EditorDialogs {
         createQuestions << folder;
         return createCatalogue;
     }
-    std::optional<classresults::ClassSettings> askClassSettings(QWidget *, const QString &folder,
-                                                                const classresults::ClassSettings &now) override
+    ClassSettingsAnswer askClassSettings(QWidget *, const QString &folder, const classresults::ClassSettings &now) override
     {
         settingsFolders << folder;
         settingsShown << now;
-        return classSettings;
+        if (classSettings.isEmpty())
+            return {};
+        const std::optional<classresults::ClassSettings> answer = classSettings.takeFirst();
+        return {answer, !answer};
     }
     bool askReplacePublished(QWidget *, const QString &question) override
     {

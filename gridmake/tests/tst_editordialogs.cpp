@@ -280,7 +280,7 @@ private slots:
                     button->click();
             }
         });
-        const auto chosen = MessageBoxDialogs().askClassSettings(nullptr, QStringLiteral("/srv/5б"), {results, false, true});
+        const auto chosen = MessageBoxDialogs().askClassSettings(nullptr, QStringLiteral("/srv/5б"), {results, false, true}).save;
         QCOMPARE(title, QStringLiteral("Настройки класса: 5б"));
         QTEST(askNameEnabled, "askNameEnabled");
         QVERIFY(chosen);

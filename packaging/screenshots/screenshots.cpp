@@ -60,8 +60,8 @@ public:
     bool askCreateCatalogue(QWidget *, const QString &folder) override { giveUp(folder); }
     bool askReplacePublished(QWidget *, const QString &question) override { giveUp(question); }
     QString askSpreadsheetPath(QWidget *, const QString &) override { giveUp(QStringLiteral("no spreadsheet")); }
-    std::optional<classresults::ClassSettings> askClassSettings(QWidget *, const QString &folder,
-                                                                const classresults::ClassSettings &) override
+    gridmake::ClassSettingsAnswer askClassSettings(QWidget *, const QString &folder,
+                                                   const classresults::ClassSettings &) override
     {
         giveUp(folder);
     }

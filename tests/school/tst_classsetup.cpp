@@ -196,7 +196,7 @@ private slots:
         openCat();
         publish(QStringLiteral("5б"));
         const QString folder = QDir(home_.path()).filePath(QStringLiteral("5б"));
-        dialogs()->classSettings = classresults::ClassSettings{results, askName, hints};
+        dialogs()->classSettings = {classresults::ClassSettings{results, askName, hints}};
         trigger(form(), QStringLiteral("Настройки класса…"));
         QCOMPARE(dialogs()->settingsFolders, QStringList{folder});
         QCOMPARE(dialogs()->settingsShown.value(0).results, false);
@@ -220,6 +220,23 @@ private slots:
         QCOMPARE(records.size(), results ? 1 : 0);
         if (askName)
             QCOMPARE(records.value(0).pupil, QStringLiteral("Маша"));
+    }
+
+    // «Другой каталог…» in the settings: the one chosen is shown and changed, the last one left.
+    void theSettingsOfAnotherCatalogue()
+    {
+        openCat();
+        publish(QStringLiteral("5б"));
+        const QDir home(home_.path());
+        const QString other = home.filePath(QStringLiteral("6а"));
+        home.mkpath(QStringLiteral("6а/results"));
+        dialogs()->catalogueFolder = other;
+        dialogs()->classSettings = {std::nullopt, classresults::ClassSettings{true, false, false}};
+        trigger(form(), QStringLiteral("Настройки класса…"));
+        QCOMPARE(dialogs()->settingsFolders, (QStringList{home.filePath(QStringLiteral("5б")), other}));
+        QCOMPARE(dialogs()->settingsShown.value(1).results, true);
+        QVERIFY(QFileInfo::exists(QDir(other).filePath(QStringLiteral("no-hints"))));
+        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("5б/no-hints"))));
     }
 
     // Refused in the editor; one written by hand is not opened, checked nor recorded.
