@@ -118,6 +118,17 @@ private slots:
         QCOMPARE(outcomeOf(made).seconds, seconds);
     }
 
+    // Records come in file order; the report counts them in time order, those of
+    // one time in the order read.
+    void recordsAreCountedInTimeOrder()
+    {
+        Checks made = timedChecks({{3, 1, 1, 10}, {1, 2, 1, 10}, {2, 3, 1, 10}, {1, 4, 1, 10}, {3, 5, 1, 10}, {0, 6, 1, 10}});
+        QList<std::int64_t> attempts;
+        for (const ResultRecord &record : buildReport({}, made).records)
+            attempts << record.attempt;
+        QCOMPARE(attempts, (QList<std::int64_t>{6, 2, 4, 3, 1, 5}));
+    }
+
     void namesWrittenDifferentlyAreOnePupil()
     {
         Checks made = timedChecks({{1, 1, 2, 30}, {2, 2, 0, 95}, {3, 1, 0, 20}});
