@@ -11,7 +11,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 
@@ -40,6 +42,55 @@ QStringList listedIn(QWidget *chooser)
         names << list->itemText(i);
     return names;
 }
+
+// Plays the teacher's actions, one a turn of the event loop, each into what has
+// the keys then: the open dialog's focused field, else `window`. An action is a
+// key ("Ctrl+Shift+P", "Enter"), "type:TEXT", or "click:CAPTION" of a button;
+// left() holds those not played yet.
+class Teacher : public QObject {
+public:
+    Teacher(QWidget *window, QStringList actions) : window_(window), actions_(std::move(actions))
+    {
+        QTimer::singleShot(10, this, &Teacher::next);
+    }
+    QStringList left() const { return actions_; }
+
+private:
+    void next()
+    {
+        if (actions_.isEmpty())
+            return;
+        // A timer of its own for the next turn, since an action may open a dialog
+        // whose own loop runs until a later action closes it.
+        QTimer::singleShot(10, this, &Teacher::next);
+        QWidget *dialog = QApplication::activeModalWidget();
+        QWidget *target = dialog ? dialog->focusWidget() : window_.data();
+        if (!target || (dialog && !dialog->isVisible()))
+            return;
+        // As a desktop gives the window the keys back once its dialogs close.
+        if (!dialog && !window_->isActiveWindow()) {
+            window_->activateWindow();
+            return;
+        }
+        const QString action = actions_.takeFirst();
+        if (action.startsWith(QLatin1String("type:"))) {
+            for (QChar character : action.mid(5))
+                QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(character.toUpper().unicode()),
+                                    QString(character), Qt::NoModifier);
+        } else if (action.startsWith(QLatin1String("click:"))) {
+            for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+                if (button->text() == action.mid(6))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        } else {
+            const QKeySequence key(action);
+            QTest::keyClick(target, key[0].key(), key[0].keyboardModifiers());
+        }
+    }
+
+    QPointer<QWidget> window_;
+    QStringList actions_;
+};
 
 } // namespace
 
@@ -237,6 +288,37 @@ private slots:
         QCOMPARE(dialogs()->settingsShown.value(1).results, true);
         QVERIFY(QFileInfo::exists(QDir(other).filePath(QStringLiteral("no-hints"))));
         QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("5б/no-hints"))));
+    }
+
+    // The real dialogs, as the teacher meets them: a first crossword into a new class
+    // catalogue in five actions, the next one to it in three and the note's OK.
+    void theTeachersActionsAreCounted()
+    {
+        QTemporaryDir folder;
+        QDir::setCurrent(folder.path());
+        for (const QString &name : {QStringLiteral("кот"), QStringLiteral("оса")})
+            QVERIFY(!crossword::writeCrossword(QDir(folder.path()).filePath(name),
+                                               crosswordOf({name}, {{1, 1, QStringLiteral("1")}}, ONE_CLUE)));
+        gridmake::EditorWindow editor(std::make_unique<gridmake::MessageBoxDialogs>());
+        editor.show();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QVERIFY(editor.openFile(QStringLiteral("кот")));
+        const QString catalogue = QDir(home_.path()).filePath(QStringLiteral("5б"));
+        {
+            Teacher teacher(&editor, {"Ctrl+Shift+P", "type:5б", "Enter", "click:Создать", "Enter"});
+            QTRY_VERIFY_WITH_TIMEOUT(teacher.left().isEmpty() && !QApplication::activeModalWidget(), 60000);
+        }
+        QCOMPARE(crossword::readCatalogue(QDir(catalogue).filePath(QStringLiteral("list.txt"))).value(),
+                 QStringList{QStringLiteral("кот")});
+
+        QVERIFY(editor.openFile(QStringLiteral("оса")));
+        {
+            Teacher teacher(&editor, {"Ctrl+Shift+P", "type:Оса", "Enter", "Enter"});
+            QTRY_VERIFY_WITH_TIMEOUT(teacher.left().isEmpty() && !QApplication::activeModalWidget(), 60000);
+        }
+        QCOMPARE(crossword::readCatalogue(QDir(catalogue).filePath(QStringLiteral("list.txt"))).value(),
+                 (QStringList{QStringLiteral("кот"), QStringLiteral("Оса")}));
     }
 
     // Refused in the editor; one written by hand is not opened, checked nor recorded.
