@@ -45,9 +45,9 @@ QString paneAsWordList(const QString &paneText, const crossword::CellTable &cell
         if (notIn)
             continue;
         const std::optional<crossword::ClueLine> clue = crossword::readClueLine(line);
-        if (isLine(line, crossword::acrossHeading()))
+        if (isLine(line, crossword::acrossHeading()) || isLine(line, crossword::acrossHeading(crossword::Alphabet::English)))
             section = crossword::Direction::Across;
-        else if (isLine(line, crossword::downHeading()))
+        else if (isLine(line, crossword::downHeading()) || isLine(line, crossword::downHeading(crossword::Alphabet::English)))
             section = crossword::Direction::Down;
         else if (isLine(line, crossword::notInCrosswordHeading()))
             notIn = true;
@@ -96,6 +96,11 @@ PaneLayout layOutPane(const QString &paneText, const crossword::CellTable &cells
     }
     if (!notes.isEmpty())
         report << shortList(notes);
+    if (const QString pieces = crossword::piecesNote(layout); !pieces.isEmpty()) {
+        if (!report.isEmpty())
+            report << QString();
+        report << pieces;
+    }
     if (layout.cut) {
         if (!report.isEmpty())
             report << QString();

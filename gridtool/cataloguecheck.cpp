@@ -31,6 +31,7 @@ QList<Problem> checkEntry(const QString &folder, const QString &name, CatalogueS
         return {aboutName(Kind::CrosswordUnreadable, name, read.error().message())};
     ++report.read;
     report.hints.append(spelling.clueHints(read.value(), name));
+    report.warnings.append(spelling.giveaways(read.value(), name));
     return crosswordProblems(read.value(), name) + spelling.answerProblems(read.value(), name);
 }
 
@@ -84,6 +85,7 @@ CatalogueReport checkCatalogue(const QString &folder, bool clueSpelling)
     for (const QString &lookalike : classresults::lookalikeSwitches(folder))
         report.problems.append(Problem{Kind::SwitchLookalike, lookalike, 0, 0, {}});
     report.spellingNote = spelling.uncheckedNote();
+    report.unsoughtNote = spelling.unsoughtNote();
     return report;
 }
 

@@ -8,6 +8,7 @@
 #include "crossword/crosswordfile.h"
 #include "layout/layout.h"
 #include "layout/listreport.h"
+#include "giveaway.h"
 #include "spelling.h"
 #include "teacherwords.h"
 #include "layout/wordlist.h"
@@ -72,6 +73,11 @@ void warnOfTypos(const crossword::WordList &list, const QString &listPath)
     for (const crossword::ListedWord &word : list.words) {
         for (const crossword::PossibleTypo &typo : crossword::misspelledListedWord(word, speller))
             print(QStringLiteral("«%1», строка %2: %3.").arg(shown(listPath)).arg(word.line).arg(typo.text()));
+        if (const std::optional<QString> given = crossword::wordGivingAway(word.answer, word.clue, speller))
+            print(QStringLiteral("«%1», строка %2: %3.")
+                      .arg(shown(listPath))
+                      .arg(word.line)
+                      .arg(crossword::givenAwayText(word.written, *given)));
     }
 }
 
@@ -113,6 +119,8 @@ int make(const Invocation &invocation)
         note.warning ? complain(line) : print(line);
         warned = warned || note.warning;
     }
+    if (const QString pieces = crossword::piecesNote(layout); !pieces.isEmpty())
+        print(pieces);
     if (layout.cut) {
         print(QStringLiteral("Поиск раскладки прерван через %1 с (--seconds): с тем же --seed раскладка может выйти "
                              "другой.")
@@ -141,6 +149,8 @@ extern const CommandSpec makeCommand{
                                   "      уберутся), от 2 до 23 букв, без повторов. Строки, которые не подходят,\n"
                                   "      и слова, которые не вошли в кроссворд, называются с причиной, остальное\n"
                                   "      раскладывается. Печатает сетку, как show; если что-то не вошло, код выхода 1.\n"
+                                  "      Слова, которые в одну группу не сложились, встают отдельными частями,\n"
+                                  "      если так войдёт больше слов; make это пишет.\n"
                                   "      --seed N — другой вариант раскладки (по умолчанию 1; одно N — одна раскладка);\n"
                                   "      --seconds S — искать раскладку не дольше S секунд (по умолчанию 30); если поиск\n"
                                   "      прерван, make так и пишет (код выхода 1). Проверка орфографии перед\n"

@@ -229,7 +229,8 @@ PublishOutcome publishCrossword(const PublishRequest &request)
 
     const QList<Problem> carried = carryTeacherWords(request.wordsFolder, request.folder, read.value());
     CatalogueSpelling spelling(request.folder, false);
-    const QList<Problem> warnings = carried + crosswordProblems(read.value(), name) + spelling.answerProblems(read.value(), name)
+    const QList<Problem> warnings = carried + crosswordProblems(read.value(), name)
+                                    + spelling.answerProblems(read.value(), name) + spelling.giveaways(read.value(), name)
                                     + spelling.listProblems();
     return PublishOutcome{{}, warnings, !plan.listed, spelling.uncheckedNote()};
 }

@@ -1,5 +1,6 @@
 #include "puzzle.h"
 
+#include "keyboardlayout.h"
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
 
@@ -40,15 +41,15 @@ Puzzle::Puzzle(QObject *parent) : QObject(parent)
 void Puzzle::load(const crossword::Crossword &crossword)
 {
     cluePane_.presentation = CLUES_PRESENTATION;
-    progress_.log.clear();
+    progress_ = {};
     errorCount_ = 0;
-    progress_.attempts = 0;
+    lastCheckBlank_ = false;
     state_ = PuzzleState::Solving;
     pickerOpen_ = false;
+    layoutNote_.clear();
     cellTable_ = crossword.cells;
     alphabet_ = crossword::alphabetOf(cellTable_);
     clueText_ = crossword.clueText;
-    progress_.entries.fill({});
     progress_.colours.fill(CellColour::White);
     progress_.colours[0] = CellColour::SystemWindow;
     bool anyGiven = false;
@@ -161,6 +162,7 @@ void Puzzle::checkAnswers()
         if (state_ != PuzzleState::Solving || !hasLetterCell())
             return;
         hidePicker();
+        lastCheckBlank_ = nothingEntered();
         for (int i = 0; i < CELL_COUNT; ++i) {
             const auto cell = static_cast<CellIndex>(i);
             if (!isLetterCell(cell) || given_[i])
@@ -181,6 +183,8 @@ void Puzzle::checkAnswers()
         }
         setPanePresentation(RESULT_PRESENTATION);
         ++progress_.attempts;
+        if (lastCheckBlank_)
+            ++progress_.blankChecks;
         progressChanging_ = true;
         const QString line = logLine(progress_.attempts, errorCount_);
         progress_.log.append(line);
@@ -194,6 +198,15 @@ void Puzzle::checkAnswers()
         }
         emit checked(progress_.attempts, errorCount_);
     });
+}
+
+bool Puzzle::nothingEntered() const
+{
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        if (!given_[i] && isLetterCell(static_cast<CellIndex>(i)) && !progress_.entries[i].isEmpty())
+            return false;
+    }
+    return true;
 }
 
 void Puzzle::resumeEditing()
@@ -224,6 +237,9 @@ void Puzzle::resume(const PuzzleProgress &saved)
             setColour(cell, saved.colours[i]);
         }
         progress_.attempts = saved.attempts;
+        progress_.blankChecks = saved.blankChecks;
+        progress_.wordChecks = saved.wordChecks;
+        progress_.lettersShown = saved.lettersShown;
         progressChanging_ = true;
         for (const QString &line : saved.log) {
             progress_.log.append(line);
@@ -279,11 +295,18 @@ void Puzzle::cursorToPreviousWord()
 
 bool Puzzle::typeLetter(const QString &text)
 {
-    const QString letter = crossword::pickerFolded(text);
-    if (!crossword::isPickerLetter(letter, alphabet_))
+    QString letter = crossword::pickerFolded(text);
+    const bool otherLayout = !crossword::isPickerLetter(letter, alphabet_);
+    if (otherLayout)
+        letter = letterOnSameKey(text, alphabet_);
+    if (letter.isEmpty())
         return false;
     const CellIndex cell = cursor_.cell();
     if (acceptsEntry(cell)) {
+        if (otherLayout && layoutNote_.isEmpty()) {
+            layoutNote_ = otherLayoutNote(text, letter);
+            emit layoutNoted(layoutNote_);
+        }
         changingProgress([&] { setEntry(cell, letter); });
         // A given cell takes no entry, so typing goes on past it.
         withCursor([&] {

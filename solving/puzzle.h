@@ -120,9 +120,12 @@ public:
     void cursorToNextWord();
     void cursorToPreviousWord();
     // A typed character: a picker letter, or one the student means as one («ё»,
-    // capitals), fills the cursor's cell and steps on along its word. False, and
-    // nothing done, for any other text.
+    // capitals, a key of the other layout: keyboardlayout.h), fills the cursor's
+    // cell and steps on along its word. False, and nothing done, for any other text.
     bool typeLetter(const QString &text);
+    // Since load(), what said that a key of the other layout was taken for the
+    // letter on it (otherLayoutNote), the first time one was; empty before.
+    const QString &layoutNote() const { return layoutNote_; }
     // Backspace: empties the cursor's cell, or the previous one of the word when it
     // is already empty or given, and steps back past given cells.
     void eraseBackward();
@@ -140,6 +143,9 @@ public:
     void checkAnswers();
     // False for a crossword without a letter cell, which has nothing to solve.
     bool hasLetterCell() const;
+    // The last check found no letter entered in any cell the pupil fills: the
+    // window shows it as any other, but it is no attempt for the records.
+    bool lastCheckBlank() const { return lastCheckBlank_; }
     // "назад" (Marked only): clues back in the pane, errorCount 0, every Yellow cell
     // emptied; colours, attempts and the log stay.
     void resumeEditing();
@@ -166,7 +172,8 @@ public:
 
     // --- the pupil's progress: entries, colours, attempts and log, all in one value
     const PuzzleProgress &progress() const { return progress_; }
-    // "Продолжить": after load(), the saved progress of this crossword comes back,
+    // "Продолжить": after load(), the saved progress of this crossword comes back
+    // with its hints and checks counted (its time is the window's),
     // in state Solving whatever was on display when it was saved. Entries no
     // pupil could have made (outside the letter cells, in a given cell, not a
     // picker letter) are passed over.
@@ -189,6 +196,7 @@ signals:
     void checked(std::int64_t attempt, std::int16_t errors); // last, when a check is complete
     void cursorChanged();              // moved to another cell, reset by load(), or gone with the praise
     void progressChanged();            // once an operation that changed progress() is done
+    void layoutNoted(const QString &note); // layoutNote() set
 
 private:
     void setState(PuzzleState state);
@@ -200,6 +208,7 @@ private:
     void setColour(crossword::CellIndex i, CellColour colour);
     static void checkIndex(crossword::CellIndex i);
     bool acceptsEntry(crossword::CellIndex i) const;
+    bool nothingEntered() const;
     template<typename Move> void withCursor(Move move);
     template<typename Change> void changingProgress(Change change);
     QString wordName(const crossword::WordRun &run) const;
@@ -209,6 +218,7 @@ private:
     PuzzleProgress progress_;
     bool progressChanging_ = false; // within changingProgress, something changed
     std::int16_t errorCount_ = 0;
+    bool lastCheckBlank_ = false;
     QString clueText_;
     QString paneClues_; // what the pane shows as the clues: clueText_, noted when cells are given
     crossword::CellIndex selectedCell_ = 0;
@@ -221,6 +231,7 @@ private:
     CluePane cluePane_;
     QList<crossword::WordRun> runs_; // in number order
     QStringList missedWords_;
+    QString layoutNote_;
 };
 
 } // namespace gridplay

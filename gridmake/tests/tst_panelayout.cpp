@@ -73,6 +73,9 @@ private slots:
         QTest::newRow("a hyphen dropped is only noted")
             << QStringLiteral("кот-ток — зверь\nтоп — верх") << true
             << QStringList{"строка 1: «кот-ток» вписан в сетку как «котток»: дефис убран"};
+        QTest::newRow("two pieces, said so, and a word that crosses none")
+            << QStringLiteral("кот — зверь\nток — ток\nлуна — спутник\nум — разум\nщи — суп") << true
+            << QStringList{"строка 5: «щи» не вошло в кроссворд", "кроссворд из двух частей"};
         QTest::newRow("an English list") << QStringLiteral("cat — A pet\ntop — Up\noat — Grain") << true << QStringList{};
         QTest::newRow("a mixed list: the first answer's alphabet")
             << QStringLiteral("cat — A pet\ntop — Up\nкот — зверь") << true
@@ -117,6 +120,22 @@ private slots:
 
     // A line mended below the heading goes in with the grid's words and their
     // clues, as edited, when the pane is laid out again.
+    // An English list gets English headings, and laid out again from them keeps every word.
+    void anEnglishPaneIsLaidOutAgainFromItsHeadings()
+    {
+        const auto first = layOutPane(QStringLiteral("cat — A pet\ntop — Up\noat — Grain"), {}, uncut());
+        QVERIFY(first.crossword);
+        const QString pane = first.crossword->clueText;
+        QVERIFY2(pane.startsWith(QStringLiteral("Across:\r\n")) && pane.contains(QStringLiteral("\r\nDown:\r\n")),
+                 qPrintable(pane));
+        const auto again = layOutPane(pane, first.crossword->cells, uncut());
+        QVERIFY(again.crossword);
+        QVERIFY2(again.report.isEmpty(), qPrintable(again.report));
+        const auto clues = crossword::parseClueList(again.crossword->clueText);
+        QVERIFY(clues);
+        QCOMPARE(clues->across.size() + clues->down.size(), 3);
+    }
+
     void mendedLinesAreLaidOutAgainWithTheGrid()
     {
         const auto first = layOutPane(QStringLiteral("кот — зверь\nюг — сторона\nтоп — верх\nкот1 — рыба\nток — ток"), {},

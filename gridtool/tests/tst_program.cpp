@@ -132,7 +132,11 @@ private slots:
         writeBytes(path(n("слова.txt")), n("кот — Мурлычет\nоса — Жалит\nлуг — Там пасутся коровы\n").toUtf8());
         writeBytes(path(n("ошибки.txt")), n("кот — Мурлычет\nкот1 — Тоже кот\n").toUtf8());
         writeBytes(path(n("опечатка.txt")), n("дом — Жильё\nмедвед — Лесной зверь\n").toUtf8());
+        // No letter of the first three animals is in the other three.
+        writeBytes(path(n("звери.txt")), n("кот — Мурлычет\nзаяц — Косой\nкит — Плавает\nзмея — Ползает\n"
+                                           "тигр — Полосатый\nпума — Горная кошка\n").toUtf8());
         writeBytes(path(n("english.txt")), n("cat — A pet\nact — A deed\ntea — A drink\n").toUtf8());
+        writeBytes(path(n("выдаёт.txt")), n("оса — Жалит\nлиса — Рыжая лиса живёт в лесу\n").toUtf8());
         writeBytes(path(n("литература.txt")),
                    n("Онегин — Герой романа\nЦаревна-Лебедь — Героиня сказки\nГвидон — Князь\n").toUtf8());
         writeBytes(path(n("utf16.txt")), QByteArray("\xFF\xFE") + QByteArray("k\0o\0t\0"));
@@ -459,6 +463,9 @@ private slots:
         QTest::newRow("make lays out a list with a faulty line and names the line")
             << QStringList{n("make"), n("ошибки.txt"), n("ошибки.crs")} << false << 1 << n("слов 1 из 2")
             << n("«ошибки.txt», строка 2: в ответе цифра «1»: ответ — только русские буквы.");
+        QTest::newRow("make warns of a clue that gives its answer away")
+            << QStringList{n("make"), n("выдаёт.txt"), n("выдаёт.crs")} << false << 0
+            << n("«выдаёт.txt», строка 2: вопрос выдаёт ответ «лиса»: в нём «лиса».") << QString();
         QTest::newRow("make of an English list")
             << QStringList{n("make"), n("english.txt"), n("english.crs")} << false << 0 << n("слов 3 из 3") << QString();
         QTest::newRow("make of names and a hyphen: no false warning")
@@ -691,19 +698,34 @@ private slots:
         QCOMPARE(readBytes(path(n("назад/списки"))), readBytes(path(n("списки"))));
     }
 
-    // The teacher's way from a word list to the pupils: make, list the name, check.
+    // The teacher's way from a word list to the pupils: make, list the name, check;
+    // in one piece, or in two when no one group holds every word.
+    void madeCrosswordOpensAndChecksClean_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("placed");
+        QTest::addColumn<bool>("inPieces");
+        QTest::newRow("the sample list") << n(SAMPLE_WORDS) << n("слов 20 из 20") << false;
+        QTest::newRow("six animals in two pieces") << n("звери.txt") << n("слов 6 из 6") << true;
+    }
     void madeCrosswordOpensAndChecksClean()
     {
-        QVERIFY(QDir(dir_.path()).mkpath(n("урок/Crs")));
-        const Run made = runProgram(dir_.path(), {n("make"), n(SAMPLE_WORDS), n("урок/Crs/лес")});
+        QFETCH(QString, list);
+        QFETCH(QString, placed);
+        QFETCH(bool, inPieces);
+        const QString lesson = n("урок-") + QTest::currentDataTag();
+        QVERIFY(QDir(dir_.path()).mkpath(lesson + n("/Crs")));
+        const Run made = runProgram(dir_.path(), {n("make"), list, lesson + n("/Crs/лес")});
         QCOMPARE(made.exitCode, 0);
         QCOMPARE(QString::fromUtf8(made.err), QString());
-        QVERIFY2(QString::fromUtf8(made.out).contains(n("слов 20 из 20")), made.out.constData());
-        const auto read = crossword::readCrossword(path(n("урок/Crs/лес")));
+        const QString out = QString::fromUtf8(made.out);
+        QVERIFY2(out.contains(placed), made.out.constData());
+        QCOMPARE(out.contains(n("кроссворд из двух частей")), inPieces);
+        const auto read = crossword::readCrossword(path(lesson + n("/Crs/лес")));
         QVERIFY(read.ok());
         QVERIFY(read.value().clueText.startsWith(n("По горизонтали:\r\n")));
-        writeBytes(path(n("урок/list.txt")), cp1251(n("лес\r\n")));
-        const Run checked = runProgram(dir_.path(), {n("check"), n("урок")});
+        writeBytes(path(lesson + n("/list.txt")), cp1251(n("лес\r\n")));
+        const Run checked = runProgram(dir_.path(), {n("check"), lesson});
         QCOMPARE(checked.exitCode, 0);
         QVERIFY2(QString::fromUtf8(checked.out).contains(n("проблем: 0.")), checked.out.constData());
     }
@@ -733,6 +755,20 @@ private slots:
             QCOMPARE(err, QString());
         else
             QVERIFY2(err.contains(errPart), qPrintable(err));
+    }
+
+    // What make joined («Царевна-Лебедь» as «царевналебедь») is no typo when the
+    // crossword is added to a catalogue and checked.
+    void aJoinedAnswerPassesAfterMakeAddAndCheck()
+    {
+        writeBytes(path(n("сказка.txt")), n("Царевна-Лебедь — Героиня сказки\nвена — Сосуд\n").toUtf8());
+        QVERIFY(QDir().mkpath(path(n("сказки"))));
+        QCOMPARE(runProgram(dir_.path(), {n("make"), n("сказка.txt"), n("сказка.crs")}).exitCode, 0);
+        const Run added = runProgram(dir_.path(), {n("add"), n("сказка.crs"), n("сказка"), n("сказки")});
+        QVERIFY2(!added.out.contains(n("царевналебедь").toUtf8()), added.out.constData());
+        const Run checked = runProgram(dir_.path(), {n("check"), n("--spelling"), n("сказки")});
+        QVERIFY2(!checked.out.contains(n("царевналебедь").toUtf8()), checked.out.constData());
+        QVERIFY2(checked.out.contains(n("проблем: 0").toUtf8()), checked.out.constData());
     }
 
     // The results folder is every pupil's to write: names and file names reach the
