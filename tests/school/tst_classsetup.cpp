@@ -266,6 +266,7 @@ private slots:
         auto *grid = gridplay::testing::gridOf(puzzle);
         QTest::keyClick(grid, Qt::Key_F4);
         QCOMPARE(grid->text(gridplay::testing::letterAt(0)), hints ? QStringLiteral("к") : QString());
+        gridplay::testing::typeText(grid, QStringLiteral("о")); // a check of an empty grid is no attempt
         QTest::keyClick(controlOf<QPushButton>(puzzle, QStringLiteral("checkButton")), Qt::Key_Return);
         const auto records = classresults::readResultsFolder(QDir(folder).filePath(QStringLiteral("results"))).records;
         QCOMPARE(records.size(), results ? 1 : 0);
