@@ -101,6 +101,7 @@ private slots:
         QVERIFY(dir_.isValid());
         writeCrosswordFile(path(n("crossword")), soundCrossword());
         writeCrosswordFile(path(n("faulty")), crosswordOf({n("Кот")}, {}, ONE_CLUE));
+        writeCrosswordFile(path(n("без букв")), crosswordOf({}, {}, ONE_CLUE));
         writeBytes(path(n("класс/list.txt")), cp1251(n("лес\r\n")));
         writeCrosswordFile(path(n("класс/Crs/лес")), soundCrossword());
         writeBytes(path(n("плохой/list.txt")), cp1251(n("лес\r\nнет\r\n")));
@@ -429,6 +430,9 @@ private slots:
             << QStringList{n("add"), n("faulty"), n("осень"), n("класс")} << false << 1
             << n("слово по горизонтали «Кот» начинается здесь, но в клетке нет номера")
             << QString();
+        QTest::newRow("add refuses a crossword without a letter")
+            << QStringList{n("add"), n("без букв"), n("пустой"), n("класс")} << false << 1 << QString()
+            << n("Кроссворд не опубликован: в сетке нет ни одной буквы, ученику нечего разгадывать");
         QTest::newRow("add refuses a listed name")
             << QStringList{n("add"), n("crossword"), n("лес"), n("класс")} << false << 1 << QString() << n("--replace");
         QTest::newRow("pdf") << QStringList{n("pdf"), n("crossword"), n("sheet.pdf")} << false << 0 << n("sheet.pdf")
