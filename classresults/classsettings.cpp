@@ -58,10 +58,11 @@ bool holdsRecords(const QString &results)
 std::optional<FileError> stopRecording(const QString &catalogue)
 {
     const QString results = QDir(catalogue).filePath(QLatin1String(RESULTS_FOLDER_NAME));
+    // Only an empty folder is removed, so that a record written meanwhile is kept.
     if (!holdsRecords(results)) {
-        if (QDir(results).removeRecursively())
+        QFile::remove(QDir(results).filePath(QLatin1String(ASK_NAME_FILE_NAME)));
+        if (QDir().rmdir(results))
             return std::nullopt;
-        return writeFault(results, QStringLiteral("не удалось удалить пустую папку результатов"));
     }
     const QString day = QStringLiteral("%1-%2").arg(QLatin1String(RESULTS_FOLDER_NAME),
                                                     QDate::currentDate().toString(Qt::ISODate));
