@@ -12,6 +12,7 @@
 #include "puzzlekeys.h"
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
+#include "spokennote.h"
 #include "crossword/twips.h"
 #include "crossword/windowlayout.h"
 
@@ -97,6 +98,7 @@ PuzzleWindow::PuzzleWindow(QWidget *parent)
       backButton(new QPushButton(QStringLiteral("назад"), this)),
       logCaption(new QLabel(QStringLiteral("попыток - ошибок"), this)),
       letterPicker(new PickerFrame(this)),
+      spokenNote(new SpokenNote(this)),
       paneText_(new gridwidgets::PaneText(cluePane)),
       grid_(newGrid(letterFont_, this))
 {
@@ -150,7 +152,9 @@ PuzzleWindow::PuzzleWindow(QWidget *parent)
     logCaption->setAlignment(Qt::AlignCenter);
     logCaption->installEventFilter(this);
 
+    grid_->setAccessibleTable(true);
     grid_->setAccessibleNames([this](BoxAt at) { return boxAccessibleName(at); });
+    grid_->setAccessibleDescriptions([this](BoxAt at) { return boxAccessibleDescription(at); });
     grid_->setFocusPolicy(Qt::StrongFocus);
     grid_->installEventFilter(this);
     connect(grid_, &gridwidgets::CellGrid::clicked, this, &PuzzleWindow::clickCell);
@@ -179,9 +183,12 @@ void PuzzleWindow::addActions()
 {
     setContextMenuPolicy(Qt::ActionsContextMenu);
     checkWord_ = newAction(QStringLiteral("checkWord"), QStringLiteral("Проверить слово"), QKeySequence(Qt::Key_F3));
-    connect(checkWord_, &QAction::triggered, &puzzle_, &Puzzle::checkWord);
+    connect(checkWord_, &QAction::triggered, this, &PuzzleWindow::checkWordAloud);
     revealLetter_ = newAction(QStringLiteral("revealLetter"), QStringLiteral("Открыть букву"), QKeySequence(Qt::Key_F4));
     connect(revealLetter_, &QAction::triggered, &puzzle_, &Puzzle::revealLetter);
+    QAction *finish = newAction(QStringLiteral("finish"), QStringLiteral("Закончить"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    finish->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(finish, &QAction::triggered, checkButton, &QPushButton::click);
     QAction *another = newAction(QStringLiteral("anotherCrossword"), QStringLiteral("Другой кроссворд…"), QKeySequence::Open);
     connect(another, &QAction::triggered, this, &PuzzleWindow::anotherCrosswordAsked);
     QAction *keys = newAction(QStringLiteral("keys"), QStringLiteral("Клавиши"), QKeySequence::HelpContents);
@@ -197,9 +204,14 @@ void PuzzleWindow::setHintsAllowed(bool allowed)
     }
 }
 
-// A box of its own beside the puzzle, which goes on while it is open.
+// A box of its own beside the puzzle, which goes on while it is open; read out
+// where a screen reader listens.
 void PuzzleWindow::showKeys()
 {
+    if (QAccessible::isActive()) {
+        say(keysText(hintsAllowed_));
+        return;
+    }
     auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Клавиши"), keysText(hintsAllowed_),
                                 QMessageBox::Close, this);
     box->setObjectName(QStringLiteral("keysBox"));
@@ -249,15 +261,34 @@ void PuzzleWindow::revealCell(CellIndex i)
     grid_->setShown(letterAt(i), display.letterShown);
     grid_->setShown(numberAt(i), display.numberShown);
     grid_->setText(numberAt(i), display.numberCaption);
-    grid_->accessibleNameChanged(numberAt(i));
 }
 
 QString PuzzleWindow::boxAccessibleName(BoxAt at) const
 {
-    const QString &number = puzzle_.cellTable()(at.cell, crossword::CellTable::NUMBER);
-    if (at.box == Box::Number)
-        return numberAccessibleName(at.cell, number);
-    return cellAccessibleName(at.cell, number, puzzle_.entry(at.cell));
+    return spokenCell(puzzle_, at.cell);
+}
+
+// The cursor's cell says its word when the cursor came onto it from another.
+QString PuzzleWindow::boxAccessibleDescription(BoxAt at) const
+{
+    return at.cell == puzzle_.cursorCell() ? wordSaid_ : QString();
+}
+
+// Only a screen reader hears it: without one the focus stays where it would be.
+void PuzzleWindow::say(const QString &text)
+{
+    if (!QAccessible::isActive())
+        return;
+    QWidget *back = puzzle_.backEnabled() ? static_cast<QWidget *>(backButton) : grid_;
+    spokenNote->say(text, back);
+}
+
+void PuzzleWindow::checkWordAloud()
+{
+    const int checks = puzzle_.progress().wordChecks;
+    puzzle_.checkWord();
+    if (puzzle_.progress().wordChecks != checks)
+        say(spokenWordCheck(puzzle_));
 }
 
 // A click on letterAt(i) or numberAt(i). The picker opens under the mouse, so the
@@ -277,6 +308,7 @@ void PuzzleWindow::connectPuzzle()
     connect(&puzzle_, &Puzzle::panePresentationChanged, this, &PuzzleWindow::showPanePresentation);
     connect(&puzzle_, &Puzzle::logLineAdded, this, &PuzzleWindow::addLogLine);
     connect(&puzzle_, &Puzzle::cursorChanged, this, &PuzzleWindow::showCursor);
+    connect(&puzzle_, &Puzzle::checked, this, [this] { say(puzzle_.cluePane().text); });
 }
 
 // The keys of the grid, Tab among them: Ctrl+Tab leaves it, as it leaves a text pane.
@@ -290,11 +322,18 @@ bool PuzzleWindow::gridKey(const QKeyEvent &event)
     return pressGridKey(puzzle_, key, event.modifiers(), event.text());
 }
 
+// A reader is told of the cells whose entry or colour changed, and of no other.
 void PuzzleWindow::showCell(int i)
 {
     const auto cell = static_cast<CellIndex>(i);
     grid_->setText(letterAt(cell), puzzle_.entry(cell));
     grid_->setBoxPalette(letterAt(cell), letterPalettes_.at(static_cast<std::size_t>(puzzle_.colour(cell))));
+    if (!puzzle_.isLetterCell(cell))
+        return;
+    QString name = spokenCell(puzzle_, cell);
+    if (name == toldNames_.at(static_cast<std::size_t>(i)))
+        return;
+    toldNames_.at(static_cast<std::size_t>(i)) = std::move(name);
     grid_->accessibleNameChanged(letterAt(cell));
 }
 
@@ -330,6 +369,7 @@ void PuzzleWindow::showPicker()
 void PuzzleWindow::showCursor()
 {
     const CellIndex cell = puzzle_.cursorCell();
+    wordSaid_ = announcer_.follow(puzzle_);
     grid_->setCurrent(cell < 0 ? std::nullopt : std::optional(letterAt(cell)));
 }
 
@@ -431,6 +471,11 @@ void PuzzleWindow::mousePressEvent(QMouseEvent *event)
 bool PuzzleWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == grid_) {
+        // Back in the grid, the reader hears the cursor's word again.
+        if (event->type() == QEvent::FocusIn) {
+            announcer_.forget();
+            wordSaid_ = announcer_.follow(puzzle_);
+        }
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             releasedAt_ = mouse->globalPosition();

@@ -7,6 +7,7 @@
 #include "files/fileerror.h"
 #include "crossword/grid.h"
 #include "progressfile.h"
+#include "puzzleaccessibility.h"
 #include "puzzle.h"
 #include "resultsrecorder.h"
 
@@ -33,6 +34,7 @@ class PaneText;
 namespace gridplay {
 
 class PickerFrame;
+class SpokenNote;
 
 class PuzzleWindow : public QWidget {
     Q_OBJECT
@@ -72,6 +74,9 @@ private:
     void buildGrid();
     void revealCell(crossword::CellIndex i);
     QString boxAccessibleName(gridwidgets::BoxAt at) const;
+    QString boxAccessibleDescription(gridwidgets::BoxAt at) const;
+    void say(const QString &text);
+    void checkWordAloud();
     void clickCell(gridwidgets::BoxAt at);
     bool gridKey(const QKeyEvent &event);
     void connectPuzzle();
@@ -101,6 +106,7 @@ private:
     QPushButton *backButton;
     QLabel *logCaption;
     PickerFrame *letterPicker;
+    SpokenNote *spokenNote; // what a screen reader reads at once
     gridwidgets::PaneText *paneText_; // fills cluePane
     // letterAt(i), the letter of cell i, and numberAt(i), its number in the corner; the
     // keyboard cursor is its current box.
@@ -109,6 +115,9 @@ private:
     std::optional<ProgressFile> progressFile_;
     QAction *checkWord_;
     QAction *revealLetter_;
+    WordAnnouncer announcer_;
+    QString wordSaid_; // the cursor's word, when the cursor came onto it
+    std::array<QString, crossword::CELL_COUNT> toldNames_; // what each letter cell said when last shown
     bool hintsAllowed_ = true;
     bool progressFailing_ = false; // told once until a save succeeds again
     QElapsedTimer opened_;         // since the crossword was opened or resumed

@@ -66,8 +66,30 @@ void Puzzle::load(const crossword::Crossword &crossword)
     runs_ = crossword::findWordRuns(cellTable_);
     std::stable_sort(runs_.begin(), runs_.end(),
                      [](const crossword::WordRun &a, const crossword::WordRun &b) { return a.number < b.number; });
+    clues_ = crossword::findWordClues(crossword);
     missedWords_.clear();
     emit cursorChanged();
+}
+
+QList<crossword::WordRun> Puzzle::wordsThrough(CellIndex i) const
+{
+    QList<crossword::WordRun> through;
+    for (crossword::Direction direction : {crossword::Direction::Across, crossword::Direction::Down}) {
+        for (const crossword::WordRun &run : runs_) {
+            if (run.direction == direction && crossword::runCells(run).contains(i))
+                through.append(run);
+        }
+    }
+    return through;
+}
+
+QString Puzzle::clueOf(const crossword::WordRun &run) const
+{
+    for (const crossword::WordClue &word : clues_) {
+        if (word.run.start == run.start && word.run.direction == run.direction)
+            return word.clue;
+    }
+    return {};
 }
 
 void Puzzle::checkIndex(CellIndex i)

@@ -13,6 +13,7 @@
 #include "puzzlecolours.h"
 #include "puzzlecursor.h"
 #include "puzzleprogress.h"
+#include "crossword/wordclues.h"
 #include "crossword/wordruns.h"
 
 #include <QObject>
@@ -116,6 +117,8 @@ public:
     // solved there is no cursor, and nothing moves it.
     crossword::CellIndex cursorCell() const; // -1: no letter cell, or solved
     crossword::Direction cursorDirection() const { return cursor_.direction(); }
+    // The cells of the word the cursor types along (PuzzleCursor::wordCells).
+    QList<crossword::CellIndex> cursorWordCells() const { return cursor_.wordCells(); }
     void moveCursor(Arrow arrow);
     void cursorToNextWord();
     void cursorToPreviousWord();
@@ -156,6 +159,11 @@ public:
     // The words that held a wrong or empty letter at the last check, in number
     // order, as «3↓» and «5→» (the number the crossword shows at its start).
     const QStringList &missedWords() const { return missedWords_; }
+
+    // --- the words: those through cell i, across before down; and the clue the
+    // clue text gives a word (wordclues.h), empty when it gives none.
+    QList<crossword::WordRun> wordsThrough(crossword::CellIndex i) const;
+    QString clueOf(const crossword::WordRun &run) const;
 
     // --- attempts log attemptsLog: one line per check, oldest first; the newest is also
     // what the combo box's text part shows.
@@ -214,6 +222,7 @@ private:
     crossword::CellPosition pickerPosition_;
     CluePane cluePane_;
     QList<crossword::WordRun> runs_; // in number order
+    QList<crossword::WordClue> clues_;
     QStringList missedWords_;
 };
 
