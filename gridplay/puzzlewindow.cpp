@@ -1,6 +1,7 @@
 #include "puzzlewindow.h"
 
 #include "appearance.h"
+#include "cellgridaccessible.h"
 #include "chosencrossword.h"
 #include "crossword/crosswordfile.h"
 #include "enterkey.h"
@@ -370,7 +371,11 @@ void PuzzleWindow::showCursor()
 {
     const CellIndex cell = puzzle_.cursorCell();
     wordSaid_ = announcer_.follow(puzzle_);
-    grid_->setCurrent(cell < 0 ? std::nullopt : std::optional(letterAt(cell)));
+    const std::optional<BoxAt> current = cell < 0 ? std::nullopt : std::optional(letterAt(cell));
+    // On to another word from the same cell: the reader hears the cell again, with it.
+    if (current && current == grid_->current() && !wordSaid_.isEmpty() && grid_->hasFocus())
+        gridwidgets::notifyBoxFocused(grid_, *current);
+    grid_->setCurrent(current);
 }
 
 void PuzzleWindow::showPaneText()

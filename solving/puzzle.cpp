@@ -269,8 +269,9 @@ void Puzzle::withCursor(Move move)
     if (state_ == PuzzleState::Solved)
         return;
     const CellIndex before = cursor_.cell();
+    const crossword::Direction way = cursor_.direction();
     move();
-    if (cursor_.cell() != before)
+    if (cursor_.cell() != before || cursor_.direction() != way)
         emit cursorChanged();
 }
 

@@ -190,7 +190,7 @@ signals:
     void panePresentationChanged();    // alignment, font size or colour
     void logLineAdded(const QString &line);
     void checked(std::int64_t attempt, std::int16_t errors); // last, when a check is complete
-    void cursorChanged();              // moved to another cell, reset by load(), or gone with the praise
+    void cursorChanged();              // moved to another cell or way, reset by load(), or gone with the praise
     void progressChanged();            // once an operation that changed progress() is done
 
 private:

@@ -2,6 +2,7 @@
 // the puzzle model; the web page's browser test runs the same table.
 
 #include "puzzle.h"
+#include "puzzleaccessibility.h"
 #include "puzzlekeys.h"
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
@@ -246,8 +247,13 @@ QJsonArray yellowOf(const Puzzle &puzzle)
 }
 
 // What the table says of the puzzle, read back from it.
-QJsonValue seen(const Puzzle &puzzle, const QString &field, const crossword::Crossword &crossword, qsizetype rows)
+QJsonValue seen(const Puzzle &puzzle, const QString &field, const crossword::Crossword &crossword, qsizetype rows,
+               const QString &wordSaid)
 {
+    if (field == QLatin1String("says"))
+        return puzzle.cursorCell() < 0 ? QJsonValue::Null : QJsonValue(spokenCell(puzzle, puzzle.cursorCell()));
+    if (field == QLatin1String("word"))
+        return wordSaid;
     if (field == QLatin1String("entries"))
         return entriesOf(puzzle, rows);
     if (field == QLatin1String("cursor")) {
@@ -304,13 +310,17 @@ private slots:
         const crossword::Crossword solved = crosswordFrom(crossword);
         const qsizetype rows = crossword[QLatin1String("rows")].toArray().size();
         Puzzle puzzle;
+        // Asked each time the cursor moves, as the window asks.
+        WordAnnouncer announcer;
+        QString wordSaid;
+        connect(&puzzle, &Puzzle::cursorChanged, this, [&] { wordSaid = announcer.follow(puzzle); });
         puzzle.load(solved);
         for (qsizetype n = 0; n < steps.size(); ++n) {
             const QJsonObject step = steps[n].toObject();
             apply(puzzle, step);
             const QJsonObject expected = step[QLatin1String("expect")].toObject();
             for (auto field = expected.begin(); field != expected.end(); ++field) {
-                const QJsonValue actual = seen(puzzle, field.key(), solved, rows);
+                const QJsonValue actual = seen(puzzle, field.key(), solved, rows, wordSaid);
                 QVERIFY2(actual == field.value(),
                          qPrintable(QStringLiteral("step %1 %2: %3 is %4, the table says %5")
                                         .arg(n + 1)
