@@ -42,10 +42,21 @@ void SpokenNote::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    QWidget *back = back_ ? back_.data() : parentWidget();
-    back->setFocus(Qt::OtherFocusReason);
-    if (!qobject_cast<QAbstractButton *>(back))
-        QCoreApplication::sendEvent(back, event);
+    QWidget *to = back();
+    to->setFocus(Qt::OtherFocusReason);
+    if (!qobject_cast<QAbstractButton *>(to))
+        QCoreApplication::sendEvent(to, event);
+}
+
+bool SpokenNote::focusNextPrevChild(bool)
+{
+    back()->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+QWidget *SpokenNote::back() const
+{
+    return back_ ? back_.data() : parentWidget();
 }
 
 } // namespace gridplay

@@ -21,8 +21,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Tab as well: back where the pupil goes on, not on along the chain.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    QWidget *back() const;
+
     QPointer<QWidget> back_;
 };
 
