@@ -19,6 +19,11 @@ QStringList parseTeacherWords(const QByteArray &bytes)
         text = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(bytes); // drops a byte-order mark
     else
         text = windows1251::decode(bytes);
+    return teacherWordsIn(text);
+}
+
+QStringList teacherWordsIn(const QString &text)
+{
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     return text.split(blanks, Qt::SkipEmptyParts);
 }
@@ -33,7 +38,7 @@ Result<QStringList> readTeacherWords(const QString &path)
     return parseTeacherWords(bytes.value());
 }
 
-Result<QStringList> appendTeacherWords(const QString &catalogueFolder, const QStringList &words)
+Result<AddedTeacherWords> appendTeacherWords(const QString &catalogueFolder, const QStringList &given)
 {
     const QString path = QDir(catalogueFolder).filePath(QLatin1String(TEACHER_WORDS_FILE_NAME));
     QByteArray bytes;
@@ -43,25 +48,31 @@ Result<QStringList> appendTeacherWords(const QString &catalogueFolder, const QSt
             return read.error();
         bytes = read.value();
     }
-    const bool utf8 = bytes.isEmpty() || detectEncoding(bytes) == TextEncoding::Utf8;
     QSet<QString> present;
     for (const QString &word : parseTeacherWords(bytes))
         present.insert(word.toLower().replace(u'ё', u'е'));
-    QStringList added;
-    for (const QString &word : words) {
+    AddedTeacherWords added;
+    for (const QString &word : teacherWordsIn(given.join(u' '))) {
         const QString key = QString(word).toLower().replace(u'ё', u'е');
-        if (word.isEmpty() || present.contains(key))
+        if (present.contains(key))
             continue;
         present.insert(key);
-        added.append(word);
+        added.words.append(word);
     }
-    if (added.isEmpty())
+    if (added.words.isEmpty())
         return added;
     const QString lineEnd = bytes.contains("\r\n") || bytes.isEmpty() ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QString text = added.join(lineEnd) + lineEnd;
+    QString text = added.words.join(lineEnd) + lineEnd;
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
         text.prepend(lineEnd);
-    bytes += utf8 ? text.toUtf8() : windows1251::encode(text);
+    if (bytes.isEmpty() || detectEncoding(bytes) == TextEncoding::Utf8) {
+        bytes += text.toUtf8();
+    } else if (!windows1251::firstUnencodable(text)) {
+        bytes += windows1251::encode(text);
+    } else {
+        bytes = (windows1251::decode(bytes) + text).toUtf8();
+        added.nowUtf8 = true;
+    }
     if (std::optional<FileError> fault = saveFileAtomically(path, bytes))
         return *fault;
     return added;

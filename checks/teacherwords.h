@@ -19,13 +19,23 @@ inline constexpr char TEACHER_WORDS_FILE_NAME[] = "words.txt";
 
 QStringList parseTeacherWords(const QByteArray &bytes);
 
+// The words of `text` as the file holds them: apart by blanks and line ends.
+QStringList teacherWordsIn(const QString &text);
+
 // The words of the file at `path`; none, and no error, when there is no such file.
 Result<QStringList> readTeacherWords(const QString &path);
 
-// Adds `words` not yet in `catalogueFolder`/words.txt (in any case, «е» standing for
-// «ё») at its end, one a line, in the file's own encoding; a missing file is made
-// in UTF-8. The words added, or the file's fault.
-Result<QStringList> appendTeacherWords(const QString &catalogueFolder, const QStringList &words);
+struct AddedTeacherWords {
+    QStringList words; // as written, in the order given
+    bool nowUtf8 = false; // the file was in Windows-1251, which lacks a letter of them
+};
+
+// Adds the words of `given` (teacherWordsIn each) not yet in
+// `catalogueFolder`/words.txt (in any case, «е» standing for «ё») at its end, one
+// a line, in the file's own encoding; a missing file is made in UTF-8, and one in
+// Windows-1251 is rewritten whole in UTF-8 when a word has a letter it lacks.
+// What was added, or the file's fault (a missing folder among them).
+Result<AddedTeacherWords> appendTeacherWords(const QString &catalogueFolder, const QStringList &given);
 
 // Gives `speller` the words of `catalogueFolder`/words.txt, in place of any list
 // before; the file's fault when it is there but cannot be read (the speller then

@@ -32,6 +32,13 @@ struct ResultRecord {
     friend bool operator==(const ResultRecord &, const ResultRecord &) = default;
 };
 
+} // namespace classresults
+
+// Every member moves by its bytes, so that a list of a million records grows in place.
+Q_DECLARE_TYPEINFO(classresults::ResultRecord, Q_RELOCATABLE_TYPE);
+
+namespace classresults {
+
 // The record of a check made now on this computer's clock.
 ResultRecord recordNow(const QString &crossword, std::int64_t attempt, int errors, const QString &pupil,
                        const QString &computer, std::optional<std::int64_t> seconds = std::nullopt,

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 namespace classresults {
@@ -95,9 +96,12 @@ QList<HardWord> hardWordsOf(const QList<Checks> &firstChecks)
 QString hardWordsText(const QList<HardWord> &words)
 {
     QStringList shown;
-    for (const HardWord &word : words.mid(0, 5))
-        shown << QStringLiteral("%1 (%2)").arg(word.word).arg(word.pupils);
-    return shown.join(QStringLiteral(", "));
+    for (const HardWord &word : words.mid(0, 5)) {
+        shown << (word.answer.isEmpty() ? QStringLiteral("%1 (%2)").arg(word.word).arg(word.pupils)
+                                        : QStringLiteral("%1 %2 (%3)").arg(word.word, word.answer).arg(word.pupils));
+    }
+    // The words come from lines anyone can write.
+    return crossword::withControlsAsCodes(shown.join(QStringLiteral(", ")));
 }
 
 QStringList columnsOf(const QStringList &catalogue, const Checks &records)
@@ -155,11 +159,37 @@ std::optional<std::int64_t> timeSpent(const QList<ResultRecord> &checks)
     return sumOf(total, opening);
 }
 
+// In time order, records of one time in the order given. Their positions are
+// sorted and the records then moved into place along the permutation's cycles,
+// so that no second list of records is ever held.
+void sortByTime(Checks &records)
+{
+    QList<qsizetype> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&records](qsizetype a, qsizetype b) { return records[a].time < records[b].time; });
+    // Position `at` is to hold the record now at order[at].
+    for (qsizetype start = 0; start < order.size(); ++start) {
+        qsizetype at = start;
+        while (order[at] != start) {
+            const qsizetype from = order[at];
+            std::swap(records[at], records[from]);
+            order[at] = at;
+            at = from;
+        }
+        order[at] = at;
+    }
+}
+
 } // namespace
 
 QString pupilKey(const QString &name)
 {
-    return name.trimmed().toCaseFolded();
+    // Folding case can undo a composition, so the text is composed again after it.
+    return name.normalized(QString::NormalizationForm_KC)
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_KC)
+        .trimmed();
 }
 
 Outcome outcomeOf(const QList<ResultRecord> &checks)
@@ -186,29 +216,36 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
 {
     if (since)
         records.removeIf([&](const ResultRecord &record) { return record.time.date() < *since; });
-    std::stable_sort(records.begin(), records.end(),
-                     [](const ResultRecord &a, const ResultRecord &b) { return a.time < b.time; });
+    sortByTime(records);
 
     ResultsReport report;
     report.crosswords = columnsOf(catalogue, records);
-    QMap<QString, QMap<QString, Checks>> byPupil; // pupilKey -> computer -> checks
-    QMap<QString, QString> firstWritten;           // pupilKey -> the name as first written
-    for (const ResultRecord &record : records) {
-        const QString key = pupilKey(record.pupil);
-        byPupil[key][record.computer] << record;
+    // Positions in `records` rather than copies, so that a large folder is held once.
+    QMap<QString, QMap<QString, QList<qsizetype>>> byPupil; // pupilKey -> computer -> checks
+    QMap<QString, QString> firstWritten;                    // pupilKey -> the name as first written
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QString key = pupilKey(records[i].pupil);
+        byPupil[key][records[i].computer] << i;
         if (!firstWritten.contains(key))
-            firstWritten.insert(key, record.pupil.trimmed());
+            firstWritten.insert(key, records[i].pupil.trimmed());
     }
+    const auto checksAt = [&records](const QList<qsizetype> &positions) {
+        Checks checks;
+        checks.reserve(positions.size());
+        for (qsizetype i : positions)
+            checks << records[i];
+        return checks;
+    };
 
     QList<QList<std::int64_t>> solvedOn(report.crosswords.size());
     QList<QList<Checks>> firstChecks(report.crosswords.size()); // by column, a first check per pupil
     report.summaries.resize(report.crosswords.size());
     for (auto pupil = byPupil.cbegin(); pupil != byPupil.cend(); ++pupil) {
-        Checks all;
-        for (const Checks &checks : *pupil)
-            all << checks;
-        std::stable_sort(all.begin(), all.end(),
-                         [](const ResultRecord &a, const ResultRecord &b) { return a.time < b.time; });
+        QList<qsizetype> positions;
+        for (const QList<qsizetype> &computer : *pupil)
+            positions << computer;
+        std::sort(positions.begin(), positions.end()); // in time order, as `records` is
+        const Checks all = checksAt(positions);
         const QList<std::optional<Outcome>> overall = outcomesOf(report.crosswords, all);
         const QMap<QString, Checks> pupilsChecks = byCrossword(all);
         for (qsizetype c = 0; c < report.crosswords.size(); ++c)
@@ -227,7 +264,8 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
             continue;
         }
         for (auto computer = pupil->cbegin(); computer != pupil->cend(); ++computer)
-            report.rows << ReportRow{firstWritten.value(pupil.key()), computer.key(), outcomesOf(report.crosswords, *computer)};
+            report.rows << ReportRow{firstWritten.value(pupil.key()), computer.key(),
+                                     outcomesOf(report.crosswords, checksAt(*computer))};
     }
     for (qsizetype c = 0; c < solvedOn.size(); ++c) {
         report.summaries[c].medianAttempts = median(solvedOn[c]);
@@ -272,8 +310,8 @@ QString reportLegend()
 {
     return QStringLiteral("«решён с N-й за T» — решён с N-й попытки за время T; «нет, N п., E ош.» — не решён:\n"
                           "N попыток, в последней E ошибок; «K подск.» — подсказок; «решили» — учеников\n"
-                          "из тех, кто брался; «трудные слова» — слова с ошибкой при первой проверке,\n"
-                          "в скобках — у скольких учеников.\n");
+                          "из тех, кто брался; «трудные слова» — слова с ошибкой при первой проверке:\n"
+                          "номер, ответ и в скобках — у скольких учеников.\n");
 }
 
 QString reportText(const ResultsReport &report)

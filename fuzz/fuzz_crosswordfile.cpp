@@ -1,6 +1,6 @@
 // Arbitrary bytes as a crossword file, and as a sequential file read field by
-// field, line by line and both in turn. Beyond "no crash, no hang" it holds the
-// readers to their promises: every call before the end consumes a byte, no line
+// field, line by line or both in turn, in either encoding (one of the six ways an
+// input). Beyond "no crash, no hang" it holds the readers to their promises: every call before the end consumes a byte, no line
 // holds a line end, and a crossword that was read and can be written reads back
 // with the same cells and its clue text followed by one CR LF.
 
@@ -8,6 +8,7 @@
 #include "fuzzcheck.h"
 #include "files/sequentialreader.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,10 +58,12 @@ void checkReadBack(const Crossword &read)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    for (TextEncoding encoding : {TextEncoding::Windows1251, TextEncoding::Utf8}) {
-        for (Step step : {Step::Field, Step::Line, Step::FieldThenLine})
-            readWhole(bytes, encoding, step);
-    }
+    // One of the six ways a reader can go through the bytes, chosen by their
+    // length, so that an input costs one pass and not six: mutations change the
+    // length all the time, so every way is tried on every kind of input.
+    const std::size_t way = size % 6;
+    readWhole(bytes, way < 3 ? TextEncoding::Windows1251 : TextEncoding::Utf8,
+              std::array{Step::Field, Step::Line, Step::FieldThenLine}[way % 3]);
 
     const Result<Crossword> read = parseCrossword(bytes, path);
     if (!read.ok()) {

@@ -22,8 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString path = dir.filePath(QStringLiteral("crossword"));
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     {
+        // A new file each time: a file cut to nothing and written again makes ext4
+        // flush it to the disk on close, which took most of the harness's time.
+        QFile::remove(path);
         QFile file(path);
-        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
+        require(file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size(),
                 "the input can be written to the temporary file");
     }
 

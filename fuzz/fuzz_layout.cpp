@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const WordList list = parseWordList(bytes);
-    // A short budget and one thread: the fuzzer weighs inputs, not the search's depth.
-    const Layout layout = layOut(list.words, {1, 20ms, 1, 1});
+    // A sketch of a search on one thread, its work counted, not timed, so that an
+    // input gives the same layout every time: the fuzzer weighs inputs, not depth.
+    const Layout layout = layOut(list.words, {1, 1h, 1, 1, true});
 
     QStringList runs;
     for (const WordRun &run : findWordRuns(layout.crossword.cells))

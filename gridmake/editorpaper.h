@@ -8,7 +8,6 @@
 #include "files/fileerror.h"
 #include "resultsreport.h"
 
-#include <QPageLayout>
 #include <QString>
 #include <QtPlugin>
 
@@ -26,8 +25,8 @@ public:
 
     // The «Печать…» preview of `crossword` (a copy), or of its key; owned by `parent`, not shown.
     virtual QDialog *worksheetPreview(const crossword::Crossword &crossword, const QString &title, QWidget *parent) = 0;
-    // A preview of pages that `draw` paints, set to `layout`; owned by `parent`, not shown.
-    virtual QDialog *sheetPreview(const QPageLayout &layout, sheets::DrawPages draw, const QString &title,
+    // A preview of pages that `draw` paints, set to `paper`; owned by `parent`, not shown.
+    virtual QDialog *sheetPreview(const sheets::A4Page &paper, sheets::DrawPages draw, const QString &title,
                                   QWidget *parent) = 0;
     [[nodiscard]] virtual std::optional<crossword::FileError>
     writeReportWorkbook(const QString &path, const classresults::ResultsReport &report) = 0;

@@ -11,10 +11,10 @@ QDialog *PaperPlugin::worksheetPreview(const crossword::Crossword &crossword, co
     return new WorksheetPreview(crossword, title, parent);
 }
 
-QDialog *PaperPlugin::sheetPreview(const QPageLayout &layout, sheets::DrawPages draw, const QString &title,
+QDialog *PaperPlugin::sheetPreview(const sheets::A4Page &paper, sheets::DrawPages draw, const QString &title,
                                    QWidget *parent)
 {
-    return new SheetPreview(layout, std::move(draw), title, parent);
+    return new SheetPreview(paper, std::move(draw), title, parent);
 }
 
 std::optional<crossword::FileError> PaperPlugin::writeReportWorkbook(const QString &path,

@@ -14,7 +14,7 @@ class PaperPlugin : public QObject, public EditorPaper {
 
 public:
     QDialog *worksheetPreview(const crossword::Crossword &crossword, const QString &title, QWidget *parent) override;
-    QDialog *sheetPreview(const QPageLayout &layout, sheets::DrawPages draw, const QString &title,
+    QDialog *sheetPreview(const sheets::A4Page &paper, sheets::DrawPages draw, const QString &title,
                           QWidget *parent) override;
     std::optional<crossword::FileError> writeReportWorkbook(const QString &path,
                                                             const classresults::ResultsReport &report) override;

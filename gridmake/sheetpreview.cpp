@@ -7,12 +7,13 @@
 
 namespace gridmake {
 
-SheetPreview::SheetPreview(const QPageLayout &layout, sheets::DrawPages draw, const QString &title, QWidget *parent)
+SheetPreview::SheetPreview(const sheets::A4Page &paper, sheets::DrawPages draw, const QString &title, QWidget *parent)
     : QPrintPreviewDialog(parent), draw_(std::move(draw))
 {
     setWindowTitle(title);
     resize(900, 850); // the tool bar whole, the print button in it, and a page large enough to read
-    printer()->setPageLayout(layout);
+    printer()->setPageLayout(sheets::a4Layout(paper));
+    printer()->setResolution(paper.dotsPerInch);
     printer()->setDocName(title);
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *printer) {
         QPainter painter(printer);

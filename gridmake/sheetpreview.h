@@ -17,8 +17,9 @@ class SheetPreview : public QPrintPreviewDialog {
     Q_OBJECT
 
 public:
-    // `draw` paints the pages onto the printer, set to `layout` first.
-    SheetPreview(const QPageLayout &layout, sheets::DrawPages draw, const QString &title, QWidget *parent);
+    // `draw` paints the pages onto the printer, set to `paper` first: its page and
+    // its resolution, so that text breaks into the lines and pages of the PDF.
+    SheetPreview(const sheets::A4Page &paper, sheets::DrawPages draw, const QString &title, QWidget *parent);
 
     // Puts `choice` into the row above the tool bar, after those put there before.
     void addChoice(QWidget *choice);

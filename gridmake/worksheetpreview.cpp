@@ -9,7 +9,7 @@ namespace gridmake {
 
 WorksheetPreview::WorksheetPreview(const crossword::Crossword &crossword, const QString &title, QWidget *parent)
     : SheetPreview(
-          sheets::worksheetPageLayout(),
+          sheets::worksheetPaper(),
           [this](QPagedPaintDevice &device, QPainter &painter) {
               sheets::drawWorksheet(device, painter, crossword_,
                                     {title_, sheetChoice_->currentIndex() == 1, wordBankChoice_->isChecked()});

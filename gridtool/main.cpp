@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     const auto application = makeApplication(parsed.invocation->command, argc, argv);
     const CommandSpec *command = parsed.invocation->command;
     if (!command) {
-        write(stdout, helpText().toUtf8());
+        printText(helpText());
         return Success;
     }
     return command->run(*parsed.invocation);

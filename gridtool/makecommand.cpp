@@ -105,7 +105,7 @@ int make(const Invocation &invocation)
         complain(written->message());
         return Problems;
     }
-    write(stdout, crosswordText(layout.crossword).toUtf8());
+    printText(crosswordText(layout.crossword));
     print(QString());
     bool warned = false;
     for (const crossword::ListLineNote &note : crossword::listLineNotes(list, layout)) {

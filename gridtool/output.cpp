@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include "text/controlcodes.h"
+
 #include <QDir>
 
 namespace gridtool {
@@ -9,14 +11,19 @@ void write(std::FILE *stream, const QByteArray &bytes)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
+void printText(const QString &text)
+{
+    write(stdout, crossword::linesWithControlsAsCodes(text).toUtf8());
+}
+
 void print(const QString &text)
 {
-    write(stdout, (text + QLatin1Char('\n')).toUtf8());
+    printText(text + QLatin1Char('\n'));
 }
 
 void complain(const QString &text)
 {
-    write(stderr, (text + QLatin1Char('\n')).toUtf8());
+    write(stderr, (crossword::linesWithControlsAsCodes(text) + QLatin1Char('\n')).toUtf8());
 }
 
 QString shown(const QString &path)

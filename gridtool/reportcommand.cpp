@@ -57,17 +57,20 @@ int report(const Invocation &invocation)
     for (const QString &warning : read.warnings)
         complain(crossword::withControlsAsCodes(warning));
     const classresults::ResultsReport &table = read.report;
+    QStringList cuts; // what the workbook could not hold as it was
     for (const QString &option : {QStringLiteral("--pdf"), QStringLiteral("--xlsx")}) {
         if (!invocation.has(option))
             continue;
         const QString out = invocation.value(option);
         const auto error = option == QLatin1String("--pdf")
                                ? sheets::writeReportSheet(out, classresults::reportCells(table), headingOf(folder))
-                               : classresults::writeReportWorkbook(out, table);
+                               : classresults::writeReportWorkbook(out, table, &cuts);
         if (error) {
             complain(error->message());
             return Problems;
         }
+        for (const QString &cut : cuts)
+            complain(cut);
         print((option == QLatin1String("--pdf") ? QStringLiteral("Лист записан в «%1».")
                                                 : QStringLiteral("Таблица записана в «%1»."))
                   .arg(shown(out)));
@@ -77,9 +80,9 @@ int report(const Invocation &invocation)
                                                                        : classresults::CsvFor::Programs;
         write(stdout, classresults::reportCsv(table, reader).toUtf8());
     } else if (!invocation.has(QStringLiteral("--pdf")) && !invocation.has(QStringLiteral("--xlsx"))) {
-        write(stdout, classresults::reportText(table).toUtf8());
+        printText(classresults::reportText(table));
     }
-    return read.warnings.isEmpty() ? Success : Problems;
+    return read.warnings.isEmpty() && cuts.isEmpty() ? Success : Problems;
 }
 
 } // namespace
@@ -91,12 +94,13 @@ extern const CommandSpec reportCommand{
                                   "      строка на ученика, столбец на кроссворд из list.txt; «решён с N-й за T»\n"
                                   "      или «нет, N п., E ош.» (попыток и ошибок в последней), с «K подск.», если\n"
                                   "      были подсказки; внизу — сколько решили, медиана попыток и трудные слова\n"
-                                  "      (с ошибкой при первой проверке, в скобках — у скольких); --csv — то же для программ (UTF-8, запятые);\n"
+                                  "      (с ошибкой при первой проверке: номер, ответ, в скобках — у скольких); --csv — то же для программ (UTF-8, запятые);\n"
                                   "      --csv --excel — для Excel (метка UTF-8, точки с запятой, CR LF);\n"
                                   "      --xlsx — файл Excel: таблица и все записи; --since — записи с этой даты\n"
                                   "      (2024-05-14 или 14.05.2024); --pdf — лист A4 для печати с каталогом\n"
                                   "      и датой; столбцы, что не помещаются, — на следующих листах. Файлы и\n"
-                                  "      строки, которые не удалось прочитать, названы и пропущены (код выхода 1).\n"),
+                                  "      строки, которые не удалось прочитать, названы и пропущены (код выхода 1);\n"
+                                  "      так же названо, что в файле Excel обрезано или не вошло.\n"),
     .options = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}, {QStringLiteral("--since"), QStringLiteral("ДАТА")},
                 {QStringLiteral("--pdf"), QStringLiteral("ВЫХОД.pdf")}, {QStringLiteral("--xlsx"), QStringLiteral("ВЫХОД.xlsx")}},
     .fewest = 0,

@@ -2,11 +2,9 @@
 
 #include "webpage.h"
 #include "webpuzzle.h"
+#include "ziparchive.h"
 
-#include <QBuffer>
 #include <QXmlStreamWriter>
-
-#include <private/qzipwriter_p.h>
 
 namespace gridtool {
 
@@ -73,14 +71,8 @@ QByteArray scormManifest(const crossword::Crossword &crossword, const QString &t
 
 QByteArray scormPackage(const crossword::Crossword &crossword, const QString &title, PageHints hints)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QZipWriter zip(&buffer);
-    zip.setCompressionPolicy(QZipWriter::AutoCompress);
-    zip.addFile(QStringLiteral("imsmanifest.xml"), scormManifest(crossword, title));
-    zip.addFile(QLatin1String(SCORM_PAGE), puzzlePage(crossword, title, PageReport::Scorm, hints));
-    zip.close();
-    return buffer.data();
+    return zipArchive({{QStringLiteral("imsmanifest.xml"), scormManifest(crossword, title)},
+                       {QLatin1String(SCORM_PAGE), puzzlePage(crossword, title, PageReport::Scorm, hints)}});
 }
 
 } // namespace gridtool

@@ -20,7 +20,7 @@ int show(const Invocation &invocation)
     if (invocation.has(QStringLiteral("--json")))
         write(stdout, crosswordJson(read.value()));
     else
-        write(stdout, crosswordText(read.value()).toUtf8());
+        printText(crosswordText(read.value()));
     return Success;
 }
 

@@ -8,6 +8,7 @@
 #include "boxlook.h"
 #include "crossword/grid.h"
 #include "crossword/windowlayout.h"
+#include "windowscale.h"
 
 #include <QAccessible>
 #include <QPalette>
@@ -30,7 +31,7 @@ struct BoxAt {
     friend bool operator==(const BoxAt &, const BoxAt &) = default;
 };
 
-class CellGrid : public QWidget {
+class CellGrid : public QWidget, public Scalable {
     Q_OBJECT
 
 public:
@@ -67,6 +68,15 @@ public:
     void setAccessibleTable(bool table) { accessibleTable_ = table; }
     bool isAccessibleTable() const { return accessibleTable_; }
 
+    // A mark that does not rest on colour alone: a black triangle in the box's
+    // bottom left corner, where neither its letter nor its number stands. Drawn
+    // only while marks are shown.
+    void setCornerMark(BoxAt at, bool marked);
+    bool hasCornerMark(BoxAt at) const { return state(at).marked; }
+    void setCornerMarksShown(bool shown);
+
+    void setScale(qreal geometry, qreal fonts) override;
+
     // Disabled boxes are drawn disabled and let a click through to the window.
     void setBoxesEnabled(bool enabled);
     bool boxesEnabled() const { return boxesEnabled_; }
@@ -100,16 +110,19 @@ private:
         QString text;
         std::optional<QPalette> palette;
         bool shown = true;
+        bool marked = false;
     };
     BoxState &state(BoxAt at);
     const BoxState &state(BoxAt at) const;
     const BoxLook &look(Box box) const { return box == Box::Letter ? *letterLook_ : *numberLook_; }
     void paintBox(QPainter &painter, BoxAt at) const;
     void paintFocusFrame(QPainter &painter, const QRect &box) const;
+    void placeBoxes(qreal scale);
     void notifyCurrentFocused();
     bool forwardToEditor(QEvent *event, QPoint point);
     void boxChanged(BoxAt at);
 
+    crossword::GridLayout layout_;
     QAccessible::Role role_;
     std::unique_ptr<BoxLook> letterLook_;
     std::unique_ptr<BoxLook> numberLook_;
@@ -121,6 +134,7 @@ private:
     std::function<QString(BoxAt)> descriptions_;
     bool accessibleTable_ = false;
     bool boxesEnabled_ = true;
+    bool cornerMarksShown_ = false;
     std::optional<BoxAt> current_;
     std::optional<BoxAt> pressedAt_;
     QWidget *editor_ = nullptr;

@@ -162,9 +162,9 @@ qreal drawHeading(QPagedPaintDevice &device, QPainter &painter, const ReportHead
 
 } // namespace
 
-QPageLayout reportPageLayout()
+A4Page reportPaper()
 {
-    return a4Layout(reportPage({}));
+    return reportPage({});
 }
 
 void drawReportSheet(QPagedPaintDevice &device, QPainter &painter, const QList<QStringList> &cells,

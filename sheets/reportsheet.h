@@ -6,6 +6,7 @@
 // A cell's text longer than its column, a heading or a long name included, is
 // wrapped over more lines: nothing is cut or left out.
 
+#include "a4pdf.h"
 #include "files/fileerror.h"
 
 #include <QByteArray>
@@ -27,8 +28,8 @@ struct ReportHeading {
     QDateTime printed;
 };
 
-// A4 landscape with the sheet's margins, for a printer to be set to.
-QPageLayout reportPageLayout();
+// A4 landscape with the sheet's margins and resolution, for a printer to be set to.
+A4Page reportPaper();
 
 // `cells`: the header row first, every row as long as it.
 void drawReportSheet(QPagedPaintDevice &device, QPainter &painter, const QList<QStringList> &cells,

@@ -342,9 +342,9 @@ QStringList wordBank(const CellTable &cells)
     return words;
 }
 
-QPageLayout worksheetPageLayout()
+A4Page worksheetPaper()
 {
-    return a4Layout(worksheetPage({}));
+    return worksheetPage({});
 }
 
 void drawWorksheet(QPagedPaintDevice &device, QPainter &painter, const crossword::Crossword &crossword,

@@ -8,6 +8,7 @@
 // text goes on over further pages. The answer key is the same sheet with the
 // letters filled in and its title marked.
 
+#include "a4pdf.h"
 #include "crossword/crossword.h"
 #include "files/fileerror.h"
 
@@ -44,10 +45,11 @@ struct WorksheetOptions {
     bool wordBank = false; // the answers listed for younger pupils
 };
 
-// A4 portrait with the sheet's margins, for a printer to be set to.
-QPageLayout worksheetPageLayout();
+// A4 portrait with the sheet's margins and resolution, for a printer to be set
+// to: text is laid out at the resolution, so that a printer's pages are the PDF's.
+A4Page worksheetPaper();
 
-// The sheet on `device` (a PDF writer or a printer set to worksheetPageLayout()).
+// The sheet on `device` (a PDF writer or a printer set to worksheetPaper()).
 void drawWorksheet(QPagedPaintDevice &device, QPainter &painter, const crossword::Crossword &crossword,
                    const WorksheetOptions &options);
 

@@ -62,8 +62,7 @@ std::optional<crossword::WordRun> spokenWordOf(const Puzzle &puzzle, crossword::
 
 QString spokenCell(const Puzzle &puzzle, crossword::CellIndex i)
 {
-    const CellColour colour = puzzle.colour(i);
-    const bool wrong = colour == CellColour::Yellow || colour == CellColour::WordChecked;
+    const bool wrong = saysWrong(puzzle.colour(i));
     const std::optional<crossword::WordRun> word = spokenWordOf(puzzle, i);
     if (!word)
         return cellSentence(puzzle.entry(i), 0, 0, wrong);

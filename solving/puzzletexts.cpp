@@ -48,7 +48,9 @@ QString keysText(bool hintsAllowed)
         "Ctrl+Enter — закончить\n");
     text += hintsAllowed ? QStringLiteral("F3 — проверить слово\nF4 — открыть букву\n")
                          : QStringLiteral("Подсказки в этом кроссворде выключены учителем.\n");
-    text += QStringLiteral("Ctrl+O — другой кроссворд\nF1 — эта справка");
+    text += QStringLiteral("Ctrl+=, Ctrl+− — вопросы крупнее, мельче\n"
+                           "F6 — крупно и контрастно\n"
+                           "Ctrl+O — другой кроссворд\nF1 — эта справка");
     return text;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,26 +32,45 @@ private slots:
     }
 
     // Appended at the end in the file's own encoding, new ones in UTF-8; words
-    // already there (in any case, «е» for «ё») are not repeated.
+    // already there (in any case, «е» for «ё») are not repeated; a word the
+    // Windows-1251 file cannot hold turns the file into UTF-8, saying so; blanks
+    // part words, as in the file, and are none themselves.
     void wordsAreAppended_data()
     {
         QTest::addColumn<QByteArray>("before"); // no file when null
+        QTest::addColumn<QStringList>("given");
         QTest::addColumn<QByteArray>("after");
         QTest::addColumn<QStringList>("added");
+        QTest::addColumn<bool>("nowUtf8");
         const QStringList words{n("Онегин"), n("алёнушка"), n("Гвидон")};
+        const QByteArray kashchei = crossword::windows1251::encode(n("Кощей\r\n"));
         QTest::newRow("no file: made in UTF-8")
-            << QByteArray() << n("Онегин\r\nалёнушка\r\nГвидон\r\n").toUtf8() << words;
+            << QByteArray() << words << n("Онегин\r\nалёнушка\r\nГвидон\r\n").toUtf8() << words << false;
         QTest::newRow("UTF-8 without a last line end")
-            << n("Аленушка").toUtf8() << n("Аленушка\nОнегин\nГвидон\n").toUtf8() << QStringList{n("Онегин"), n("Гвидон")};
+            << n("Аленушка").toUtf8() << words << n("Аленушка\nОнегин\nГвидон\n").toUtf8()
+            << QStringList{n("Онегин"), n("Гвидон")} << false;
         QTest::newRow("Windows-1251 stays so")
-            << crossword::windows1251::encode(n("Кощей\r\n"))
-            << crossword::windows1251::encode(n("Кощей\r\nОнегин\r\nалёнушка\r\nГвидон\r\n")) << words;
+            << kashchei << words << crossword::windows1251::encode(n("Кощей\r\nОнегин\r\nалёнушка\r\nГвидон\r\n")) << words
+            << false;
         QTest::newRow("all there already")
-            << n("онегин алёнушка ГВИДОН\n").toUtf8() << n("онегин алёнушка ГВИДОН\n").toUtf8() << QStringList();
+            << n("онегин алёнушка ГВИДОН\n").toUtf8() << words << n("онегин алёнушка ГВИДОН\n").toUtf8() << QStringList()
+            << false;
+        QTest::newRow("a letter Windows-1251 lacks: the file rewritten in UTF-8")
+            << kashchei << QStringList{n("Гвидон"), n("Łódź")} << n("Кощей\r\nГвидон\r\nŁódź\r\n").toUtf8()
+            << QStringList{n("Гвидон"), n("Łódź")} << true;
+        QTest::newRow("that letter in a UTF-8 file")
+            << n("Кощей\n").toUtf8() << QStringList{n("Łódź")} << n("Кощей\nŁódź\n").toUtf8() << QStringList{n("Łódź")}
+            << false;
+        QTest::newRow("blank words are none")
+            << kashchei << QStringList{QString(), n("  "), n("\t")} << kashchei << QStringList() << false;
+        QTest::newRow("words with blanks are apart, each once")
+            << QByteArray() << QStringList{n(" Анна  Каренина "), n("анна")} << n("Анна\r\nКаренина\r\n").toUtf8()
+            << QStringList{n("Анна"), n("Каренина")} << false;
     }
     void wordsAreAppended()
     {
         QFETCH(QByteArray, before);
+        QFETCH(QStringList, given);
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath(QStringLiteral("words.txt"));
         if (!before.isNull()) {
@@ -58,12 +78,31 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(before);
         }
-        const auto added = crossword::appendTeacherWords(folder.path(), {n("Онегин"), n("алёнушка"), n("Гвидон")});
+        const auto added = crossword::appendTeacherWords(folder.path(), given);
         QVERIFY(added);
-        QTEST(added.value(), "added");
+        QTEST(added.value().words, "added");
+        QTEST(added.value().nowUtf8, "nowUtf8");
         QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QTEST(file.readAll(), "after");
+        QCOMPARE(file.exists(), !before.isNull() || !added.value().words.isEmpty());
+        if (file.exists()) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTEST(file.readAll(), "after");
+        }
+        // What was added reads back as the file's words.
+        const auto read = crossword::readTeacherWords(path);
+        QVERIFY(read);
+        for (const QString &word : added.value().words)
+            QVERIFY2(read.value().contains(word), qPrintable(word));
+    }
+
+    void aMissingFolderIsAnError()
+    {
+        QTemporaryDir folder;
+        const QString missing = folder.filePath(QStringLiteral("нет"));
+        const auto added = crossword::appendTeacherWords(missing, {n("Гвидон")});
+        QVERIFY(!added);
+        QVERIFY2(added.error().message().contains(missing), qPrintable(added.error().message()));
+        QVERIFY(!QFileInfo::exists(missing));
     }
 
     void noFileIsNoWords()

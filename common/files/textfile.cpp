@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -81,7 +82,10 @@ Result<QByteArray> readAtMost(const QString &path, int fd, qint64 expected, qint
     bytes.reserve(expected + 1);
     qint64 total = 0;
     while (total <= maxBytes) {
-        const qint64 want = std::min(READ_CHUNK, maxBytes + 1 - total);
+        // What the size promised and one byte more, to learn whether the file grew;
+        // past that, by chunks. A small file never costs a buffer of a chunk.
+        const qint64 promised = total <= expected ? expected + 1 - total : READ_CHUNK;
+        const qint64 want = std::min({READ_CHUNK, promised, maxBytes + 1 - total});
         bytes.resize(total + want);
         const ssize_t got = ::read(fd, bytes.data() + total, static_cast<size_t>(want));
         if (got < 0 && errno == EINTR)
@@ -218,12 +222,14 @@ std::optional<FileError> checkSaveTarget(const QString &path)
     return folderNotWritable(path);
 }
 
-std::optional<FileError> appendToFile(const QString &path, const QByteArray &header, const QByteArray &bytes)
+std::optional<FileError> appendToFile(const QString &path, const QByteArray &header, const QByteArray &bytes,
+                                     unsigned newFileMode)
 {
     if (namesFolderOnly(path))
         return noName(Operation::Write, path);
     const int fd = ::open(native(path).constData(),
-                          O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+                          O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          static_cast<mode_t>(newFileMode));
     if (fd < 0) {
         const int systemError = errno;
         // A link (ELOOP), a FIFO without a reader (ENXIO), a folder (EISDIR): named by what stands there.

@@ -57,7 +57,7 @@ Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
         }
     }
     const SearchResult found = searchLayout(answers, {settings.seed, std::chrono::steady_clock::now() + settings.budget,
-                                                      settings.effort, settings.threads});
+                                                      settings.effort, settings.threads, settings.sketch});
 
     QList<bool> placed(words.size(), false);
     QList<std::pair<Direction, CellIndex>> starts(words.size());

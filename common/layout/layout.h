@@ -26,6 +26,7 @@ struct LayoutSettings {
     std::chrono::milliseconds budget{30'000}; // the longest the search may take
     int effort = 1;  // times the search's work (benchmarks: the best known)
     int threads = 0; // at most, or 0 for one per core: the layout is the same
+    bool sketch = false; // a search of little depth that still makes every move (the fuzzer)
 };
 
 struct PlacedWord {

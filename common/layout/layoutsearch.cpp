@@ -33,6 +33,7 @@ constexpr int MOST_ROUNDS = 20;
 constexpr int BUILDS_PER_ROUND = 12;
 constexpr int STEPS_PER_ROUND = 3000;
 constexpr int STEPS_FULL_UP_TO = 40; // words
+constexpr int SKETCH_STEPS = 8; // enough for each kind of move to come up
 constexpr int MOST_TAKEN_OUT = 8;
 constexpr double START_TEMPERATURE = 400.0; // in score units: a crossing is 1000
 
@@ -76,15 +77,16 @@ struct Shared {
 // nothing they write, so that any number of them can run at once.
 class Round {
 public:
-    Round(Shared &shared, std::uint64_t seed, int steps)
-        : shared_(shared), answers_(shared.answers), positions_(shared.positions), random_(seed), steps_(steps)
+    Round(Shared &shared, std::uint64_t seed, int builds, int steps)
+        : shared_(shared), answers_(shared.answers), positions_(shared.positions), random_(seed), builds_(builds),
+          steps_(steps)
     {
     }
 
     Board run()
     {
         Board current = build();
-        for (int b = 1; b < BUILDS_PER_ROUND && !timeIsUp(); ++b) {
+        for (int b = 1; b < builds_ && !timeIsUp(); ++b) {
             Board next = build();
             if (next.score() > current.score())
                 current = std::move(next);
@@ -286,6 +288,7 @@ private:
     const std::vector<LetterCodes> &answers_;
     const std::vector<LetterPositions> &positions_;
     Random random_;
+    int builds_;
     int steps_;
 };
 
@@ -312,7 +315,7 @@ struct Best {
 // Runs rounds 0 to rounds - 1 on `threads` threads (the calling one among them),
 // each taking the next round not yet taken, and keeps the best. A fault in any
 // thread (out of memory) stops them all and comes back to the caller.
-Board runRounds(Shared &shared, std::uint32_t seed, int rounds, int steps, int threads)
+Board runRounds(Shared &shared, std::uint32_t seed, int rounds, int builds, int steps, int threads)
 {
     std::atomic<int> next{0};
     const std::size_t count = static_cast<std::size_t>(std::max(1, threads));
@@ -323,7 +326,7 @@ Board runRounds(Shared &shared, std::uint32_t seed, int rounds, int steps, int t
             for (int round = next++; round < rounds; round = next++) {
                 if (round > 0 && shared.cut)
                     break;
-                bests[t].offer(Round(shared, roundSeed(seed, round), steps).run(), round);
+                bests[t].offer(Round(shared, roundSeed(seed, round), builds, steps).run(), round);
             }
         } catch (...) {
             faults[t] = std::current_exception();
@@ -364,11 +367,12 @@ SearchResult searchLayout(const std::vector<LetterCodes> &answers, const SearchS
             shared.positions[word][answers[word][i]].push_back(static_cast<std::uint8_t>(i));
     }
     const int words = static_cast<int>(answers.size());
-    const int rounds = std::clamp(ROUND_WORDS / words, FEWEST_ROUNDS, MOST_ROUNDS) * settings.effort;
-    const int steps = STEPS_PER_ROUND * std::min(words, STEPS_FULL_UP_TO) / words;
+    const int rounds = settings.sketch ? 1 : std::clamp(ROUND_WORDS / words, FEWEST_ROUNDS, MOST_ROUNDS) * settings.effort;
+    const int builds = settings.sketch ? 1 : BUILDS_PER_ROUND;
+    const int steps = settings.sketch ? SKETCH_STEPS : STEPS_PER_ROUND * std::min(words, STEPS_FULL_UP_TO) / words;
     // The cores this process may use, as Qt counts them (its CPU affinity on Linux).
     const int threads = std::min(rounds, settings.threads > 0 ? settings.threads : QThread::idealThreadCount());
-    const Board board = runRounds(shared, settings.seed, rounds, steps, threads);
+    const Board board = runRounds(shared, settings.seed, rounds, builds, steps, threads);
     const Box &box = board.box();
     const int top = box.top - (GRID_ROWS - box.height()) / 2;
     const int left = box.left - (GRID_COLUMNS - box.width()) / 2;

@@ -51,6 +51,7 @@ struct SearchSettings {
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     int effort = 1;  // times the rounds of the search's work
     int threads = 0; // at most, or 0 for one per core
+    bool sketch = false; // one round of one build and a few steps: every move, little depth (the fuzzer)
 };
 
 SearchResult searchLayout(const std::vector<LetterCodes> &answers, const SearchSettings &settings);

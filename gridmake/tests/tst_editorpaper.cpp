@@ -7,6 +7,7 @@
 #include "resultswindow.h"
 #include "resultsreport.h"
 #include "utf8text.h"
+#include "worksheet.h"
 #include "worksheetpreview.h"
 
 #include "catalogue/catalogue.h"
@@ -21,12 +22,15 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTest>
+#include <QTimer>
 #include <QtPlugin>
 
 // The printing linked in, so that its windows are found by their classes.
@@ -114,6 +118,12 @@ private:
         return window;
     }
 
+    // The results are read away from the window; the bar goes when they are shown.
+    static void waitForReading(ResultsWindow *results)
+    {
+        QTRY_VERIFY(results->findChild<QProgressBar *>(QStringLiteral("progress"))->isHidden());
+    }
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -145,6 +155,40 @@ private slots:
         const int keyInk = inkOf(pages->grab().toImage());
         QVERIFY2(keyInk > sheetInk * 11 / 10, qPrintable(QStringLiteral("%1 %2").arg(sheetInk).arg(keyInk)));
         QCOMPARE(pages->pageCount(), 1);
+    }
+
+    // The preview and gridtool pdf draw one sheet: as many pages either way, for
+    // clue texts long enough to run over many pages, of short and wrapping lines.
+    void thePreviewHasThePagesOfThePdf_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("letters"); // a line, at most
+        QTest::newRow("short lines") << 3000 << 30;
+        QTest::newRow("twenty thousand lines") << 20000 << 60;
+        QTest::newRow("lines that wrap") << 1500 << 170;
+    }
+    void thePreviewHasThePagesOfThePdf()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, letters);
+        crossword::Crossword crossword = crossword::readCrossword(SAMPLE).value();
+        QStringList clues;
+        for (int i = 0; i < lines; ++i)
+            clues << n("%1. %2").arg(i + 1).arg(QString(n("кот и пёс ")).repeated(letters / 10).left(1 + i * 7 % letters));
+        crossword.clueText = clues.join(n("\r\n")) + n("\r\n");
+        QVERIFY(!crossword::writeCrossword(n("длинный"), crossword));
+        QVERIFY(form_->openFile(n("длинный")));
+        writeFile(n("длинный.pdf"), sheets::worksheetPdf(crossword, {n("длинный")}));
+        const std::optional<QByteArray> info = popplerOutput("pdfinfo", {n("длинный.pdf")});
+        if (!info)
+            QSKIP("pdfinfo is not installed");
+        const QRegularExpressionMatch pages = QRegularExpression(n("\nPages: *(\\d+)\n")).match(QString::fromUtf8(*info));
+        QVERIFY2(pages.hasMatch(), info->constData());
+        QVERIFY2(pages.captured(1).toInt() > 10, qPrintable(pages.captured(1)));
+        QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
+        auto *preview = opened<WorksheetPreview>();
+        QVERIFY(preview);
+        QTRY_COMPARE(preview->pages()->pageCount(), pages.captured(1).toInt());
     }
 
     // The heading and the name offered: the name published under, else the file's,
@@ -357,6 +401,7 @@ private slots:
         }
         auto *results = opened<ResultsWindow>();
         QVERIFY(results);
+        waitForReading(results);
         QCOMPARE(dialogs_->catalogueStarts.size(), 2); // not asked again
         QCOMPARE(results->table()->horizontalHeaderItem(1)->text(), n("животные"));
         QCOMPARE(results->table()->horizontalHeaderItem(2)->text(), n("второй"));
@@ -427,6 +472,7 @@ private slots:
         }
         auto *results = opened<ResultsWindow>();
         QVERIFY(results);
+        waitForReading(results);
         auto *enable = results->findChild<QPushButton *>(n("enable"));
         QVERIFY(enable->isVisible());
         QCOMPARE(enable->text(), n("Включить запись результатов"));
@@ -434,6 +480,7 @@ private slots:
         QVERIFY(!results->findChild<QLabel *>(n("legend"))->isVisible());
 
         enable->click();
+        waitForReading(results);
 
         if (error.isEmpty()) {
             QCOMPARE(dialogs_->errors, QStringList());
@@ -461,6 +508,7 @@ private slots:
         }
         auto *results = opened<ResultsWindow>();
         QVERIFY(results);
+        waitForReading(results);
         QCOMPARE(dialogs_->catalogueStarts, QStringList{QString()});
         QTableWidget *table = results->table();
         QStringList headings;
@@ -479,6 +527,9 @@ private slots:
         dialogs_->spreadsheetPath = QDir(n(".")).absoluteFilePath(n("класс.xlsx"));
         results->findChild<QPushButton *>(n("excel"))->click();
         QCOMPARE(dialogs_->errors, QStringList());
+        // Offered in the teacher's documents, not in the catalogue every pupil reads.
+        QCOMPARE(dialogs_->spreadsheetOffers,
+                 QStringList{QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(n("class.xlsx"))});
         QVERIFY(bytesOf(n("класс.xlsx")).startsWith("PK"));
 
         results->findChild<QPushButton *>(n("print"))->click();
@@ -486,6 +537,35 @@ private slots:
         QTRY_VERIFY((preview = results->findChild<SheetPreview *>()) && preview->isVisible());
         QTRY_COMPARE(preview->pages()->pageCount(), 1);
         QVERIFY(inkOf(preview->pages()->grab().toImage()) > 200);
+    }
+
+    // A junk file of megabytes among the results: the window is there at once,
+    // telling that it reads, its events go on, and the junk is named and skipped.
+    void aJunkResultsFileLeavesTheWindowAnswering()
+    {
+        QVERIFY(QDir().mkpath(n("класс/results")));
+        writeFile(n("класс/list.txt"), "Река\r\n");
+        QByteArray junk;
+        while (junk.size() < 4 << 20)
+            junk += "junk,junk,junk,junk,junk,junk,junk,junk,junk,junk,junk,junk\n";
+        writeFile(n("класс/results/junk@pc.csv"), junk);
+        writeFile(n("класс/results/Оля@pc.csv"), "время,кроссворд,попытка,ошибок,решён,ученик,компьютер\n"
+                                                 "2024-05-14T10:00:00+03:00,Река,1,0,да,Оля,pc\n");
+        ResultsWindow results(n("класс"), *dialogs_, form_);
+        results.show();
+        auto *progress = results.findChild<QProgressBar *>(n("progress"));
+        QVERIFY(progress->isVisible());
+        QCOMPARE(results.table()->columnCount(), 0);
+        QVERIFY(results.findChild<QLabel *>()->text().contains(n("Результаты читаются")));
+        bool answered = false;
+        QTimer::singleShot(0, &results, [&] { answered = true; });
+        waitForReading(&results);
+        QVERIFY(answered);
+        const QString about = results.findChild<QLabel *>()->text();
+        QVERIFY2(about.contains(n("junk@pc.csv»: больше 5 строк")), qPrintable(about));
+        QVERIFY2(about.count(u'\n') < 10, qPrintable(about));
+        QCOMPARE(results.table()->item(0, 0)->text(), n("Оля"));
+        QCOMPARE(results.table()->item(0, 1)->text(), n("решён с 1-й"));
     }
 };
 

@@ -21,7 +21,7 @@ private slots:
         EditorPaper *paper = std::get<EditorPaper *>(loaded);
 
         QWidget parent;
-        QDialog *preview = paper->sheetPreview(QPageLayout(), [](QPagedPaintDevice &, QPainter &) {},
+        QDialog *preview = paper->sheetPreview(sheets::A4Page{QPageLayout::Portrait, 12, 600, {}}, [](QPagedPaintDevice &, QPainter &) {},
                                                QStringLiteral("Итоги"), &parent);
         QVERIFY(preview->inherits("QPrintPreviewDialog"));
         QCOMPARE(preview->parent(), &parent);

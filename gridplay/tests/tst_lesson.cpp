@@ -329,6 +329,7 @@ private slots:
         choose(0);
         QCOMPARE(menuEntries(), (QStringList{QStringLiteral("Проверить слово"), QStringLiteral("Открыть букву"),
                                              QStringLiteral("Закончить"), QStringLiteral("Другой кроссворд…"),
+                                             QStringLiteral("Крупно и контрастно"),
                                              QStringLiteral("Клавиши")}));
         const QColor white(255, 255, 255);
         const QColor yellow(255, 255, 0);

@@ -32,7 +32,7 @@ QJsonArray arrayOf(const QJsonValue &only)
 }
 
 // A one-word ipuz crossword with the answer `answer` (three letters).
-QByteArray ipuzFile(const char *answer)
+QByteArray ipuzFile(const char *answer, const QString &clue = n("Зверь"))
 {
     const QString letters = QString::fromUtf8(answer);
     QJsonArray solution;
@@ -44,7 +44,7 @@ QByteArray ipuzFile(const char *answer)
         {n("dimensions"), QJsonObject{{n("width"), 3}, {n("height"), 1}}},
         {n("puzzle"), arrayOf(QJsonArray{1, 0, 0})},
         {n("solution"), arrayOf(solution)},
-        {n("clues"), QJsonObject{{n("Across"), arrayOf(QJsonArray{1, n("Зверь")})}}},
+        {n("clues"), QJsonObject{{n("Across"), arrayOf(QJsonArray{1, clue})}}},
     };
     return QJsonDocument(object).toJson();
 }
@@ -109,8 +109,12 @@ private slots:
                    n("время,кроссворд,попытка,ошибок,решён,ученик,компьютер\n"
                      "2024-05-14T10:01:00+03:00,лес,1,3,нет,ivanov,pc-1\n"
                      "2024-05-14T10:05:00+03:00,лес,2,0,да,ivanov,pc-1\n").toUtf8());
+        writeBytes(path(n("длинный/list.txt")), cp1251(n("лес\r\n")));
+        writeBytes(path(n("длинный/results/p@pc-1.csv")),
+                   (n("2024-05-14T10:01:00+03:00,лес,1,0,да,") + QString(40000, u'я') + n(",pc-1\n")).toUtf8());
         writeCrosswordFile(path(n("списки")), crosswordOf({n("кот"), n(".с."), n(".а.")}, {{1, 1, n("1")}, {1, 2, n("2")}},
                                                           n("По горизонтали:\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит.")));
+        writeBytes(path(n("кодировка/words.txt")), cp1251(n("Кощей\r\n")));
         writeBytes(path(n("кот.ipuz")), ipuzFile("КОТ"));
         writeBytes(path(n("cat.ipuz")), ipuzFile("CAT"));
         writeBytes(path(n("смесь.ipuz")), ipuzFile("CАT"));
@@ -310,6 +314,37 @@ private slots:
         QVERIFY2(out.endsWith(n("Вопросы:\nРаз\nДва\n")), qPrintable(out));
     }
 
+    // A clue from another program's ipuz file holds what a terminal would obey:
+    // imported, then shown, it reaches the terminal as codes, and so does every
+    // other line gridtool prints of it.
+    void terminalGetsNoControlCharacters_data()
+    {
+        QTest::addColumn<QString>("clue");
+        QTest::addColumn<QString>("shown"); // in show's text
+        QTest::newRow("a colour escape") << n("\u001b[31mКрасный") << n("1. U+001B[31mКрасный\n");
+        QTest::newRow("the terminal's title") << n("\u001b]0;взлом\u0007Зверь") << n("1. U+001B]0;взломU+0007Зверь\n");
+        QTest::newRow("an 8-bit control, the one Windows-1251 holds") << n("\u0098Зверь") << n("1. U+0098Зверь\n");
+        QTest::newRow("a carriage return that would overwrite the line") << n("Кот\rПёс") << n("1. КотU+000DПёс\n");
+    }
+    void terminalGetsNoControlCharacters()
+    {
+        QFETCH(QString, clue);
+        QFETCH(QString, shown);
+        writeBytes(path(n("управляющий.ipuz")), ipuzFile("КОТ", clue));
+        for (const QStringList &arguments : {QStringList{n("import"), n("управляющий.ipuz"), n("управляющий")},
+                                             QStringList{n("show"), n("управляющий")},
+                                             QStringList{n("check"), n("управляющий")}}) {
+            const Run run = runProgram(dir_.path(), arguments);
+            for (const QString &printed : {QString::fromUtf8(run.out), QString::fromUtf8(run.err)}) {
+                for (const QChar c : printed)
+                    QVERIFY2(c == QLatin1Char('\n') || c.category() != QChar::Other_Control, qPrintable(arguments.join(u' ')));
+            }
+            if (arguments.front() == n("show"))
+                QVERIFY2(QString::fromUtf8(run.out).contains(n("Вопросы:\n") + n("По горизонтали:\n") + shown),
+                         qPrintable(QString::fromUtf8(run.out)));
+        }
+    }
+
     // Answers are always spelled, by check and by add, clue words with --spelling,
     // apart and as hints; the teacher's words pass; without the dictionary the
     // rest still runs.
@@ -433,6 +468,26 @@ private slots:
         QTest::newRow("words add into a catalogue's words.txt")
             << QStringList{n("words"), n("add"), n("Онегин"), n("Болдино"), n("класс")} << false << 0
             << n("В «класс/words.txt» добавлено слов: 2 (Онегин, Болдино).") << QString();
+        QTest::newRow("words add of a letter a Windows-1251 words.txt lacks")
+            << QStringList{n("words"), n("add"), n("Łódź"), n("кодировка")} << false << 0
+            << n("«кодировка/words.txt» был в кодировке Windows-1251, в которой нет букв новых слов; теперь он в UTF-8.\n"
+                 "В «кодировка/words.txt» добавлено слов: 1 (Łódź).")
+            << QString();
+        QTest::newRow("words add of that word again: there already, not added twice")
+            << QStringList{n("words"), n("add"), n("Łódź"), n("кодировка")} << false << 0
+            << n("Все эти слова уже есть в «кодировка/words.txt».") << QString();
+        QTest::newRow("words add into a folder that is not there")
+            << QStringList{n("words"), n("add"), n("Гвидон"), n("/нет/такой/папки")} << false << 1 << QString()
+            << n("«/нет/такой/папки»: такой папки нет; слова не добавлены.");
+        QTest::newRow("words add of blanks only")
+            << QStringList{n("words"), n("add"), n(" "), QString()} << false << 2 << QString()
+            << n("нужно хотя бы одно слово");
+        QTest::newRow("words add of a path among the words")
+            << QStringList{n("words"), n("add"), n("нет/папки"), n("Гвидон")} << false << 2 << QString()
+            << n("«нет/папки» — не слово");
+        QTest::newRow("words add counts no blank word")
+            << QStringList{n("words"), n("add"), QString(), n("Салтан"), n(" "), n("класс")} << false << 0
+            << n("В «класс/words.txt» добавлено слов: 1 (Салтан).") << QString();
         QTest::newRow("words with no action but add")
             << QStringList{n("words"), n("remove"), n("Онегин")} << false << 2 << QString() << n("только действие add");
         QTest::newRow("make of a list in UTF-16")
@@ -525,6 +580,9 @@ private slots:
         QTest::newRow("a spreadsheet file")
             << QStringList{n("report"), n("--xlsx"), n("results.xlsx"), n("класс")} << false << 0 << n("results.xlsx")
             << QString();
+        QTest::newRow("a spreadsheet with a name cut to a cell's length")
+            << QStringList{n("report"), n("--xlsx"), n("длинный.xlsx"), n("длинный")} << false << 1 << n("длинный.xlsx")
+            << n("Лист «Таблица»: текстов длиннее 32767 знаков (больше не помещается в ячейку) — 1, они обрезаны");
         QTest::newRow("an A4 sheet without a display")
             << QStringList{n("report"), n("--pdf"), n("results.pdf"), n("класс")} << true << 0 << n("results.pdf")
             << QString();
