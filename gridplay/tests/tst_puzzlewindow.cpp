@@ -510,6 +510,9 @@ private slots:
         const QString contact = QStringLiteral(GRIDPLAY_ABOUT_CONTACT);
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("aboutLabel"))->text(),
                  QStringLiteral(GRIDPLAY_ABOUT_TEAM) + (contact.isEmpty() ? QString() : QStringLiteral("\r\n") + contact));
+        // Its text has the focus, where a screen reader reads it.
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(QApplication::focusWidget(), about->findChild<QLabel *>(QStringLiteral("aboutLabel")));
     }
 
     void aboutTextShowsAContactOnlyWhenThereIsOne_data()
