@@ -140,9 +140,11 @@ QList<std::optional<Outcome>> outcomesOf(const QStringList &columns, const Check
     return outcomes;
 }
 
-// The seconds of a check count from the opening of its window: a check whose
-// window opened after the check before it begins another opening, and the time of
-// each opening is that of its last check.
+// A check's seconds are all the time spent on the progress it went on from, over
+// every session: the time of each opening is that of its last check. A check whose
+// attempts start again (the crossword opened afresh) begins another opening, and
+// so does one with fewer seconds than the check before it, as older programs
+// counted the seconds again from each resumed session.
 std::optional<std::int64_t> timeSpent(const QList<ResultRecord> &checks)
 {
     std::int64_t total = 0;
@@ -151,7 +153,7 @@ std::optional<std::int64_t> timeSpent(const QList<ResultRecord> &checks)
     for (const ResultRecord &check : checks) {
         if (!check.seconds)
             return std::nullopt;
-        if (previous && check.time.addSecs(-*check.seconds) > previous->time)
+        if (previous && (check.attempt <= previous->attempt || *check.seconds < opening))
             total = sumOf(total, std::exchange(opening, 0));
         opening = *check.seconds;
         previous = &check;

@@ -92,17 +92,19 @@ private slots:
         QCOMPARE(outcomeOf(made), outcome);
     }
 
-    // Each check counts its seconds from the opening of its window, which a
-    // resumed crossword does again.
+    // Each check holds the time of the progress it went on from, every session of
+    // it; older programs counted again from each resumed session.
     void timeToSolve_data()
     {
         QTest::addColumn<Checks>("made");
         QTest::addColumn<std::optional<std::int64_t>>("seconds");
         QTest::newRow("one opening") << timedChecks({{2, 1, 3, 100}, {5, 2, 0, 290}}) << std::optional<std::int64_t>(290);
-        QTest::newRow("resumed, attempts going on")
+        QTest::newRow("resumed by an older program, counted again")
             << timedChecks({{2, 1, 3, 100}, {30, 2, 0, 60}}) << std::optional<std::int64_t>(160);
-        QTest::newRow("resumed with more seconds than before")
-            << timedChecks({{2, 1, 3, 100}, {30, 2, 0, 400}}) << std::optional<std::int64_t>(500);
+        QTest::newRow("resumed, the time carried on")
+            << timedChecks({{2, 1, 3, 100}, {30, 2, 0, 400}}) << std::optional<std::int64_t>(400);
+        QTest::newRow("resumed, the same seconds")
+            << timedChecks({{2, 1, 3, 100}, {900, 2, 0, 100}}) << std::optional<std::int64_t>(100);
         QTest::newRow("opened afresh") << timedChecks({{2, 1, 3, 100}, {30, 1, 0, 50}}) << std::optional<std::int64_t>(150);
         QTest::newRow("a check of an older program") << timedChecks({{2, 1, 3, std::nullopt}, {5, 2, 0, 290}})
                                                      << std::optional<std::int64_t>();

@@ -224,7 +224,8 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	saves the crossword to _FILE_. Answers are Russian or English, as the first
 	one is; hyphens and blanks inside are dropped. A faulty line and a word that
 	found no place are named with the reason, the rest is laid out (exit status
-	1). *--seed* _N_ gives another layout (1 unless given; one _N_, one layout on
+	1). Words that no one group takes stand in further groups apart from it, if
+	that places more words, and make says so. *--seed* _N_ gives another layout (1 unless given; one _N_, one layout on
 	any machine), *--seconds* _S_ caps the search (30 unless given; when it cuts
 	the search, make says so, exit status 1).
 
@@ -331,7 +332,8 @@ set(gridtool_ru_DESCRIPTION [=[
 	вопросов и записывает кроссворд в _ФАЙЛ_. Ответы — русские или английские,
 	как первый; дефисы и пробелы внутри убираются. Строка с ошибкой и слово, которому
 	не нашлось места, называются с причиной, остальное раскладывается (код
-	выхода 1). *--seed* _N_ — другой вариант раскладки (по умолчанию 1; одно _N_ —
+	выхода 1). Слова, которые в одну группу не сложились, встают отдельными
+	частями, если так войдёт больше слов, и make это пишет. *--seed* _N_ — другой вариант раскладки (по умолчанию 1; одно _N_ —
 	одна раскладка на любой машине), *--seconds* _S_ — искать не дольше (по
 	умолчанию 30 секунд; если поиск прерван, make так и пишет, код выхода 1).
 

@@ -5,6 +5,7 @@
 #include "puzzleaccessibility.h"
 #include "puzzlekeys.h"
 #include "puzzlepicker.h"
+#include "puzzleprogress.h"
 #include "puzzletexts.h"
 
 #include "gridfixture.h"
@@ -15,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <memory>
 
 using namespace gridplay;
 using crossword::CellIndex;
@@ -176,6 +179,21 @@ void apply(Puzzle &puzzle, const QJsonObject &step)
         qFatal("a step the table does not know: %s", QJsonDocument(step).toJson(QJsonDocument::Compact).constData());
 }
 
+// The crossword opened again in a new window and «Продолжить» chosen: the
+// progress as its file keeps it, resumed into a puzzle of its own; none when
+// the file's bytes are not read back.
+std::unique_ptr<Puzzle> reopened(const Puzzle &before, const crossword::Crossword &crossword)
+{
+    const QByteArray fingerprint = cellsFingerprint(crossword.cells);
+    const std::optional<PuzzleProgress> kept = parseProgress(progressBytes(before.progress(), fingerprint), fingerprint);
+    if (!kept)
+        return nullptr;
+    auto puzzle = std::make_unique<Puzzle>();
+    puzzle->load(crossword);
+    puzzle->resume(*kept);
+    return puzzle;
+}
+
 // The puzzle drawn as the table draws entries.
 QJsonArray entriesOf(const Puzzle &puzzle, qsizetype rows)
 {
@@ -309,18 +327,30 @@ private slots:
         QFETCH(QJsonArray, steps);
         const crossword::Crossword solved = crosswordFrom(crossword);
         const qsizetype rows = crossword[QLatin1String("rows")].toArray().size();
-        Puzzle puzzle;
-        // Asked each time the cursor moves, as the window asks.
+        auto puzzle = std::make_unique<Puzzle>();
+        // Asked each time the cursor moves, as the window asks; a window opened
+        // again asks afresh.
         WordAnnouncer announcer;
         QString wordSaid;
-        connect(&puzzle, &Puzzle::cursorChanged, this, [&] { wordSaid = announcer.follow(puzzle); });
-        puzzle.load(solved);
+        const auto listen = [&] {
+            connect(puzzle.get(), &Puzzle::cursorChanged, this, [&] { wordSaid = announcer.follow(*puzzle); });
+        };
+        listen();
+        puzzle->load(solved);
         for (qsizetype n = 0; n < steps.size(); ++n) {
             const QJsonObject step = steps[n].toObject();
-            apply(puzzle, step);
+            if (step.contains(QLatin1String("reopen"))) {
+                puzzle = reopened(*puzzle, solved);
+                QVERIFY2(puzzle, qPrintable(QStringLiteral("step %1: the kept progress was not read back").arg(n + 1)));
+                announcer = WordAnnouncer();
+                wordSaid = announcer.follow(*puzzle);
+                listen();
+            } else {
+                apply(*puzzle, step);
+            }
             const QJsonObject expected = step[QLatin1String("expect")].toObject();
             for (auto field = expected.begin(); field != expected.end(); ++field) {
-                const QJsonValue actual = seen(puzzle, field.key(), solved, rows, wordSaid);
+                const QJsonValue actual = seen(*puzzle, field.key(), solved, rows, wordSaid);
                 QVERIFY2(actual == field.value(),
                          qPrintable(QStringLiteral("step %1 %2: %3 is %4, the table says %5")
                                         .arg(n + 1)
