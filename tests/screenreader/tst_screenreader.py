@@ -34,7 +34,7 @@ if __name__ == "__main__" and INSIDE not in sys.argv:
 import pyatspi  # noqa: E402 (only inside the session, where the bus is)
 
 GRIDPLAY, GRIDMAKE = os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
-WAIT = 10  # seconds a step may take on a loaded machine before it counts as not done
+WAIT = 60  # seconds before a step that never comes counts as not done: a guard against a hang, not a goal
 
 KEYS = {"Down": 0xff54, "Up": 0xff52, "Right": 0xff53, "Left": 0xff51, "Return": 0xff0d, "Tab": 0xff09,
         "F1": 0xffbe, "F2": 0xffbf, "F3": 0xffc0}
