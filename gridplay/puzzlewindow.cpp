@@ -359,7 +359,9 @@ void PuzzleWindow::showCell(int i)
     grid_->setText(letterAt(cell), puzzle_.entry(cell));
     grid_->setBoxPalette(letterAt(cell), letterPalettes_.at(static_cast<std::size_t>(puzzle_.colour(cell))));
     grid_->setCornerMark(letterAt(cell), saysWrong(puzzle_.colour(cell)));
-    if (!puzzle_.isLetterCell(cell))
+    // Nothing is told before the window shows, so nothing is worked out either;
+    // a cell not told of yet is told of at its first change.
+    if (!puzzle_.isLetterCell(cell) || !grid_->isVisible())
         return;
     QString name = spokenCell(puzzle_, cell);
     if (name == toldNames_.at(static_cast<std::size_t>(i)))

@@ -126,7 +126,7 @@ private:
     QAction *revealLetter_;
     WordAnnouncer announcer_;
     QString wordSaid_; // the cursor's word, when the cursor came onto it
-    std::array<QString, crossword::CELL_COUNT> toldNames_; // what each letter cell said when last shown
+    std::array<QString, crossword::CELL_COUNT> toldNames_; // what each letter cell said when last told of
     bool hintsAllowed_ = true;
     bool progressFailing_ = false; // told once until a save succeeds again
     QElapsedTimer opened_;         // since the crossword was opened or resumed

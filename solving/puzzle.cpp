@@ -65,6 +65,11 @@ void Puzzle::load(const crossword::Crossword &crossword)
     runs_ = crossword::findWordRuns(cellTable_);
     std::stable_sort(runs_.begin(), runs_.end(),
                      [](const crossword::WordRun &a, const crossword::WordRun &b) { return a.number < b.number; });
+    wordsOfCell_.fill({-1, -1});
+    for (qsizetype k = 0; k < runs_.size(); ++k) {
+        for (CellIndex cell : crossword::runCells(runs_[k]))
+            wordsOfCell_[cell][runs_[k].direction == crossword::Direction::Across ? 0 : 1] = k;
+    }
     clues_ = crossword::findWordClues(crossword);
     missedWords_.clear();
     emit cursorChanged();
@@ -72,12 +77,11 @@ void Puzzle::load(const crossword::Crossword &crossword)
 
 QList<crossword::WordRun> Puzzle::wordsThrough(CellIndex i) const
 {
+    checkIndex(i);
     QList<crossword::WordRun> through;
-    for (crossword::Direction direction : {crossword::Direction::Across, crossword::Direction::Down}) {
-        for (const crossword::WordRun &run : runs_) {
-            if (run.direction == direction && crossword::runCells(run).contains(i))
-                through.append(run);
-        }
+    for (qsizetype k : wordsOfCell_[i]) {
+        if (k >= 0)
+            through.append(runs_[k]);
     }
     return through;
 }

@@ -232,6 +232,8 @@ private:
     CluePane cluePane_;
     QList<crossword::WordRun> runs_; // in number order
     QList<crossword::WordClue> clues_;
+    // The words through each cell, across and down, as indices into runs_; -1 for none.
+    std::array<std::array<qsizetype, 2>, crossword::CELL_COUNT> wordsOfCell_{};
     QStringList missedWords_;
 };
 
