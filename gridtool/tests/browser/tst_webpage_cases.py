@@ -119,6 +119,8 @@ class SolvingCasesTest(PageTest):
             if said is None:
                 return None if field == "says" else ""
             return said[0 if field == "says" else 1]
+        if field == "note":
+            return shown["layoutNote"]
         self.fail("a field the table does not know: " + field)
 
 
