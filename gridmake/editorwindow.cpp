@@ -203,6 +203,7 @@ void EditorWindow::createGrid()
     connect(editor_, &gridwidgets::GridEditor::boxTextChanged, this, &EditorWindow::editBox);
     connect(grid_, &gridwidgets::CellGrid::pressed, this,
             [this](BoxAt at) { editor_->edit(at, Qt::MouseFocusReason); });
+    grid_->setAccessibleName(QStringLiteral("Кроссворд"));
     // Each box says which it is and where, as a teacher who cannot see it would ask.
     grid_->setAccessibleNames([](BoxAt at) {
         return (at.box == Box::Letter ? QStringLiteral("Буква, ") : QStringLiteral("Номер, ")) + crossword::cellPlace(at.cell);

@@ -160,6 +160,7 @@ PuzzleWindow::PuzzleWindow(QWidget *parent)
     // Last in the focus chain, behind the grid, where no Tab reaches it.
     spokenNote = new SpokenNote(this);
     grid_->setAccessibleTable(true);
+    grid_->setAccessibleName(QStringLiteral("Кроссворд"));
     grid_->setAccessibleNames([this](BoxAt at) { return boxAccessibleName(at); });
     grid_->setAccessibleDescriptions([this](BoxAt at) { return boxAccessibleDescription(at); });
     grid_->setFocusPolicy(Qt::StrongFocus);

@@ -175,6 +175,7 @@ class GridplayTest(ProgramTest):
         self.hears("table cell", "пусто, буква 1 из 6", "1 по вертикали, 6 букв: Поэт.")
         table = focused_in(self.app).parent
         self.assertEqual(table.getRoleName(), "table")
+        self.assertEqual(table.name, "Кроссворд")
         self.assertEqual(table.childCount, 11, "the letter cells alone")
         # Within the word only the cell.
         self.press("п")
@@ -224,6 +225,13 @@ class GridmakeTest(ProgramTest):
         self.hears("text", "Номер, строка 1, столбец 2")
         self.press("Down")
         self.hears("text", "Номер, строка 2, столбец 2")
+        # A message is read as its text: an alert named by it.
+        self.press("F1")
+        self.hears("push button", "ОК")
+        alert = focused_in(self.app)
+        while alert.getRoleName() != "alert":
+            alert = alert.parent
+        self.assertTrue(alert.name.startswith("Клавиши редактора"), alert.name)
 
 
 if __name__ == "__main__":
