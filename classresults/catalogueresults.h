@@ -3,6 +3,7 @@
 // the editor's window shows it: the crosswords of its "list.txt" in list order,
 // the records of its folder "results".
 
+#include "resultsfolder.h"
 #include "resultsreport.h"
 
 #include <QDate>
@@ -19,7 +20,8 @@ struct CatalogueResults {
     QStringList warnings;   // an unreadable list, files and lines skipped
 };
 
-// Records dated before `since` are left out.
-CatalogueResults readCatalogueResults(const QString &folder, std::optional<QDate> since = std::nullopt);
+// Records dated before `since` are left out; `progress` is told of the results files read.
+CatalogueResults readCatalogueResults(const QString &folder, std::optional<QDate> since = std::nullopt,
+                                      const ReadingProgress &progress = {});
 
 } // namespace classresults

@@ -40,9 +40,10 @@ QString safeNamePart(const QString &name)
     return part;
 }
 
-QString resultsFileName(const QString &pupil, const QString &computer)
+QString resultsFileName(const QString &pupil, const QString &computer, int alternative)
 {
-    return safeNamePart(pupil) + QLatin1Char('@') + safeNamePart(computer) + QStringLiteral(".csv");
+    const QString base = safeNamePart(pupil) + QLatin1Char('@') + safeNamePart(computer);
+    return (alternative > 1 ? base + QStringLiteral("@%1").arg(alternative) : base) + QStringLiteral(".csv");
 }
 
 } // namespace classresults

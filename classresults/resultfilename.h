@@ -16,6 +16,9 @@ QString safeNamePart(const QString &name);
 
 inline constexpr int MAX_NAME_PART_BYTES = 120;
 
-QString resultsFileName(const QString &pupil, const QString &computer);
+// The pupil's own file when the usual name is taken by something gridplay did not
+// make for them (a link, a folder, another login's file) is alternative 2, 3 ...:
+// "<pupil>@<computer>@<n>.csv", which no pupil's or computer's name can spell.
+QString resultsFileName(const QString &pupil, const QString &computer, int alternative = 1);
 
 } // namespace classresults

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace classresults {
@@ -28,8 +29,10 @@ struct ResultsFolder {
 std::optional<ResultsFolder> findResultsFolder(const QString &catalogueFolder);
 
 // Turns recording on: creates the folder "results" in `catalogueFolder`, open to
-// every login to write into, as the pupils' checks must. Nothing when it is there
-// already; else why it could not be made, `path` naming the folder.
+// every login to write into, as the pupils' checks must, and to this login alone
+// to list and read: each pupil's file is theirs and this user's to read, no other
+// pupil's. Nothing when it is there already; else why it could not be made, `path`
+// naming the folder.
 [[nodiscard]] std::optional<crossword::FileError> createResultsFolder(const QString &catalogueFolder);
 
 // The user's login name, and "?" when the system does not tell it.
@@ -39,7 +42,10 @@ QString computerName();
 
 // Appends the record to its pupil's and computer's file in `folder` in one write,
 // the header first when the file is new or empty, so that processes appending at
-// once lose no record. The folder itself is never created.
+// once lose no record. The folder itself is never created. Where the file's name
+// is held by something that is not this login's own file (a link, a folder, a file
+// of another login), the record goes to the pupil's file under an alternative
+// name. A new file is readable by others only when the folder may be listed by them.
 [[nodiscard]] std::optional<crossword::FileError> appendRecord(const QString &folder, const ResultRecord &record);
 
 struct FolderRecords {
@@ -47,7 +53,12 @@ struct FolderRecords {
     QStringList warnings;        // each names a file, or a file and a line, that was skipped
 };
 
+// Told before each file is read (files read so far, files) and once when all are.
+using ReadingProgress = std::function<void(qsizetype done, qsizetype files)>;
+
 // Every "*.csv" file in `folder`. Header lines are passed over wherever they stand.
-FolderRecords readResultsFolder(const QString &folder);
+// A link or an empty file is named as put there by someone else, a file past
+// five broken lines as no results file, and each is skipped.
+FolderRecords readResultsFolder(const QString &folder, const ReadingProgress &progress = {});
 
 } // namespace classresults

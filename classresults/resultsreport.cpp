@@ -95,9 +95,12 @@ QList<HardWord> hardWordsOf(const QList<Checks> &firstChecks)
 QString hardWordsText(const QList<HardWord> &words)
 {
     QStringList shown;
-    for (const HardWord &word : words.mid(0, 5))
-        shown << QStringLiteral("%1 (%2)").arg(word.word).arg(word.pupils);
-    return shown.join(QStringLiteral(", "));
+    for (const HardWord &word : words.mid(0, 5)) {
+        shown << (word.answer.isEmpty() ? QStringLiteral("%1 (%2)").arg(word.word).arg(word.pupils)
+                                        : QStringLiteral("%1 %2 (%3)").arg(word.word, word.answer).arg(word.pupils));
+    }
+    // The words come from lines anyone can write.
+    return crossword::withControlsAsCodes(shown.join(QStringLiteral(", ")));
 }
 
 QStringList columnsOf(const QStringList &catalogue, const Checks &records)
@@ -159,7 +162,11 @@ std::optional<std::int64_t> timeSpent(const QList<ResultRecord> &checks)
 
 QString pupilKey(const QString &name)
 {
-    return name.trimmed().toCaseFolded();
+    // Folding case can undo a composition, so the text is composed again after it.
+    return name.normalized(QString::NormalizationForm_KC)
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_KC)
+        .trimmed();
 }
 
 Outcome outcomeOf(const QList<ResultRecord> &checks)

@@ -33,7 +33,9 @@ struct Outcome {
 // `checks` in time order, not empty. Checks after the first solving one are not counted.
 Outcome outcomeOf(const QList<ResultRecord> &checks);
 
-// Names told apart only by letter case or blanks around them are one pupil's.
+// Names told apart only by letter case, blanks around them or their Unicode
+// spelling (composed «Ё» or «Е» with a diaeresis, full-width Latin letters) are
+// one pupil's: the report's rows and the kept progress of a typed name both go by it.
 QString pupilKey(const QString &name);
 
 struct ReportRow {
@@ -47,6 +49,7 @@ struct ReportRow {
 struct HardWord {
     QString word; // «3↓»
     int pupils = 0;
+    QString answer = {}; // the word's letters in the crossword as published; empty when it cannot be read
     friend bool operator==(const HardWord &, const HardWord &) = default;
 };
 

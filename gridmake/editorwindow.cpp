@@ -36,7 +36,6 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QSettings>
-#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -47,7 +46,6 @@ namespace gridmake {
 namespace {
 
 using crossword::CellIndex;
-using crossword::CellPosition;
 using crossword::CELL_COUNT;
 using crossword::twipsToPixelRect;
 using gridwidgets::Box;
@@ -84,16 +82,12 @@ QFont boxFont(const char *family, qreal points, bool bold)
     return font;
 }
 
-void place(QWidget *control, CellPosition at, float width, float height)
-{
-    control->setGeometry(twipsToPixelRect(at.left, at.top, width, height));
-}
-
-QPushButton *newButton(QWidget *form, const char *name, const QString &caption, float left)
+QPushButton *newButton(QWidget *form, gridwidgets::WindowScale &scale, const char *name, const QString &caption,
+                       float left)
 {
     auto *button = new QPushButton(caption, form);
     button->setObjectName(QLatin1String(name));
-    place(button, {left, BUTTON_TOP}, crossword::BUTTON_WIDTH, crossword::BUTTON_HEIGHT);
+    scale.place(button, twipsToPixelRect(left, BUTTON_TOP, crossword::BUTTON_WIDTH, crossword::BUTTON_HEIGHT));
     return button;
 }
 
@@ -167,6 +161,8 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorDialogs> dialogs, QWidget *pare
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogs_(std::move(dialogs)),
+      scale_(this, twipsToPixelRect(0, 0, crossword::WINDOW_WIDTH, crossword::WINDOW_HEIGHT).size(),
+             gridwidgets::WindowScale::Frame::Resizable),
       flow_([this](CellIndex i) { return !model_.isHidden(i); })
 {
     setObjectName(QStringLiteral("EditorWindow"));
@@ -176,12 +172,9 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorDialogs> dialogs, QWidget *pare
     setPalette(back);
     setAutoFillBackground(true);
 
-    const QRect client = twipsToPixelRect(0, 0, crossword::WINDOW_WIDTH, crossword::WINDOW_HEIGHT);
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client.size(),
-                                    screen()->availableGeometry()));
-
     createGrid();
     createDesignedControls();
+    scale_.fitScreen();
     createActions();
     showUndoState();
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &EditorWindow::commitData);
@@ -207,25 +200,28 @@ void EditorWindow::createGrid()
             [this](BoxAt at) { editor_->edit(at, Qt::MouseFocusReason); });
     editor_->edit(numberAt(0), Qt::OtherFocusReason);
     editor_->installEventFilter(this);
+    scale_.add(grid_);
+    scale_.add(editor_);
 }
 
 // Created in their tab order after the boxes of the first cell: the buttons, the pane.
 void EditorWindow::createDesignedControls()
 {
-    backButton = newButton(this, "backButton", QStringLiteral("назад"), BACK_LEFT);
-    showButton = newButton(this, "showButton", QStringLiteral("показать"), SHOW_LEFT);
-    saveButton = newButton(this, "saveButton", QStringLiteral("записать"), SAVE_LEFT);
+    backButton = newButton(this, scale_, "backButton", QStringLiteral("назад"), BACK_LEFT);
+    showButton = newButton(this, scale_, "showButton", QStringLiteral("показать"), SHOW_LEFT);
+    saveButton = newButton(this, scale_, "saveButton", QStringLiteral("записать"), SAVE_LEFT);
     connect(backButton, &QPushButton::clicked, this, &EditorWindow::showAllCells);
     connect(showButton, &QPushButton::clicked, this, &EditorWindow::previewShape);
     connect(saveButton, &QPushButton::clicked, this, &EditorWindow::saveCrossword);
 
     cluePane = new QPlainTextEdit(this);
     cluePane->setObjectName(QStringLiteral("cluePane"));
-    cluePane->setFont(boxFont("Times New Roman", 12, false));
+    scale_.setFont(cluePane, boxFont("Times New Roman", 12, false));
     cluePane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cluePane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cluePane->setTabChangesFocus(true);
-    place(cluePane, {crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP}, crossword::CLUE_PANE_WIDTH, CLUE_HEIGHT);
+    scale_.place(cluePane,
+                 twipsToPixelRect(crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP, crossword::CLUE_PANE_WIDTH, CLUE_HEIGHT));
     paneText_ = new gridwidgets::PaneText(cluePane);
     // The raw text keeps a no-break space, which toPlainText() would turn into a blank.
     connect(cluePane, &QPlainTextEdit::textChanged, this, [this] {

@@ -10,6 +10,7 @@
 #include "editormodel.h"
 #include "speller.h"
 #include "typingflow.h"
+#include "windowscale.h"
 
 #include <QWidget>
 
@@ -101,6 +102,7 @@ private:
 
     EditorModel model_;
     std::unique_ptr<EditorDialogs> dialogs_;
+    gridwidgets::WindowScale scale_;
     std::unique_ptr<crossword::Speller> speller_; // the dictionary, once a save has needed it
     EditorActions actions_{};
     TypingFlow flow_;

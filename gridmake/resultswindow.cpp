@@ -12,9 +12,15 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <limits>
 
 namespace gridmake {
 
@@ -34,6 +40,10 @@ ResultsWindow::ResultsWindow(const QString &folder, EditorDialogs &dialogs, QWid
     about_ = new QLabel(this);
     about_->setWordWrap(true);
     about_->setTextFormat(Qt::PlainText);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("progress"));
+    progress_->setFormat(QStringLiteral("Прочитано файлов: %v из %m"));
+    progress_->hide();
     table_ = new QTableWidget(this);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
@@ -55,9 +65,18 @@ ResultsWindow::ResultsWindow(const QString &folder, EditorDialogs &dialogs, QWid
     connect(tableButtons_[1], &QPushButton::clicked, this, &ResultsWindow::print);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(about_);
+    layout->addWidget(progress_);
     layout->addWidget(table_, 1);
     layout->addWidget(legend_);
     layout->addWidget(buttons);
+    connect(&reading_, &QFutureWatcherBase::progressRangeChanged, progress_, &QProgressBar::setRange);
+    connect(&reading_, &QFutureWatcherBase::progressValueChanged, progress_, &QProgressBar::setValue);
+    connect(&reading_, &QFutureWatcherBase::finished, this, [this] {
+        if (reading_.future().resultCount() == 0)
+            return;
+        read_ = reading_.result();
+        showRead();
+    });
     resize(900, 500);
     showCatalogue(folder);
 }
@@ -66,8 +85,30 @@ ResultsWindow::ResultsWindow(const QString &folder, EditorDialogs &dialogs, QWid
 void ResultsWindow::showCatalogue(const QString &folder)
 {
     folder_ = folder;
-    read_ = classresults::readCatalogueResults(folder);
     setWindowTitle(QStringLiteral("Результаты класса: %1").arg(QFileInfo(shown(folder)).fileName()));
+    about_->setText(QStringLiteral("Каталог: %1.\nРезультаты читаются…").arg(shown(folder)));
+    table_->clear();
+    table_->setRowCount(0);
+    table_->setColumnCount(0);
+    for (QPushButton *button : tableButtons_)
+        button->setEnabled(false);
+    legend_->hide();
+    enable_->hide();
+    progress_->setRange(0, 0);
+    progress_->show();
+    reading_.setFuture(QtConcurrent::run([folder](QPromise<classresults::CatalogueResults> &promise) {
+        promise.addResult(classresults::readCatalogueResults(folder, std::nullopt, [&promise](qsizetype done, qsizetype files) {
+            const int most = static_cast<int>(std::min<qsizetype>(files, std::numeric_limits<int>::max()));
+            promise.setProgressRange(0, most);
+            promise.setProgressValue(static_cast<int>(std::min<qsizetype>(done, most)));
+        }));
+    }));
+}
+
+void ResultsWindow::showRead()
+{
+    const QString &folder = folder_;
+    progress_->hide();
     QStringList about{QStringLiteral("Каталог: %1.").arg(shown(folder))};
     if (!read_.refusal.isEmpty())
         about << read_.refusal;
@@ -112,7 +153,10 @@ void ResultsWindow::chooseCatalogue()
 
 void ResultsWindow::saveForExcel()
 {
-    const QString offered = QDir(folder_).filePath(QStringLiteral("%1.xlsx").arg(QFileInfo(shown(folder_)).fileName()));
+    // Not into the catalogue, where every pupil's login may read.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString offered = QDir(documents.isEmpty() ? QDir::homePath() : documents)
+                                .filePath(QStringLiteral("%1.xlsx").arg(QFileInfo(shown(folder_)).fileName()));
     const QString path = dialogs_.askSpreadsheetPath(this, offered);
     if (path.isEmpty())
         return;

@@ -7,8 +7,10 @@
 #include "catalogueresults.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
@@ -22,11 +24,14 @@ class ResultsWindow : public QDialog {
 public:
     ResultsWindow(const QString &folder, EditorDialogs &dialogs, QWidget *parent);
 
-    // The catalogue shown and read again.
+    // The catalogue shown and read again, away from the window's thread, so that
+    // a large or junk results folder leaves the window answering; a bar tells how
+    // far the reading has come.
     void showCatalogue(const QString &folder);
     QTableWidget *table() const { return table_; }
 
 private:
+    void showRead();
     void chooseCatalogue();
     void enableRecording();
     void saveForExcel();
@@ -35,7 +40,9 @@ private:
     EditorDialogs &dialogs_;
     QString folder_;
     classresults::CatalogueResults read_;
+    QFutureWatcher<classresults::CatalogueResults> reading_;
     QLabel *about_ = nullptr;
+    QProgressBar *progress_ = nullptr; // shown while the folder is read
     QTableWidget *table_ = nullptr;
     QLabel *legend_ = nullptr;
     QPushButton *enable_ = nullptr; // shown while the catalogue has no folder "results"

@@ -1,7 +1,6 @@
 #include "appearance.h"
 
 #include "installedfamily.h"
-#include "crossword/twips.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -20,11 +19,6 @@ QFont pointFont(const QString &family, qreal points, QFont::Weight weight)
     font.setPointSizeF(points);
     font.setWeight(weight);
     return font;
-}
-
-void setClientSizeTwips(QWidget *window, float width, float height)
-{
-    window->resize(crossword::twipsToPixels(width), crossword::twipsToPixels(height));
 }
 
 void centreOnScreen(QWidget *window)

@@ -17,9 +17,6 @@ void installFonts();
 // In the installed family that stands for `family` (gridwidgets::installedFamily).
 QFont pointFont(const QString &family, qreal points, QFont::Weight weight = QFont::Normal);
 
-// Gives `window` a client area of the size in twips.
-void setClientSizeTwips(QWidget *window, float width, float height);
-
 // Moves the top-level `window` so that it stands in the middle of its screen.
 void centreOnScreen(QWidget *window);
 

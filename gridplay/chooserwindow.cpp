@@ -5,6 +5,7 @@
 #include "chosencrossword.h"
 #include "crossword/crosswordfile.h"
 #include "enterkey.h"
+#include "largecontrast.h"
 #include "puzzlewindow.h"
 #include "messenger.h"
 #include "resultsrecorder.h"
@@ -51,6 +52,7 @@ ChooserWindow::ChooserWindow(Messenger &messenger, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
       messenger_(messenger),
+      scale_(this, crossword::twipsToPixelRect(0, 0, 4260, 2595).size(), gridwidgets::WindowScale::Frame::Fixed),
       promptLabel(new QLabel(QStringLiteral("выбери и нажми [дальше]"), this)),
       nextButton(new QPushButton(QStringLiteral("дальше"), this)),
       crosswordList(new QComboBox(this))
@@ -58,23 +60,22 @@ ChooserWindow::ChooserWindow(Messenger &messenger, QWidget *parent)
     setObjectName(QStringLiteral("ChooserWindow"));
     setWindowTitle(QStringLiteral("кроссворд"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(crossword::twipsToPixels(4260), crossword::twipsToPixels(2595));
 
     promptLabel->setObjectName(QStringLiteral("promptLabel"));
-    promptLabel->setGeometry(twipsToPixelRect(120, 360, 3975, 375));
+    scale_.place(promptLabel, twipsToPixelRect(120, 360, 3975, 375));
     promptLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    promptLabel->setFont(pointFont(MS_SANS_SERIF, 12));
+    scale_.setFont(promptLabel, pointFont(MS_SANS_SERIF, 12));
 
     // Created before crosswordList so that the tab order is nextButton, crosswordList; the button
     // starts disabled, so the focus opens in the combo box.
     nextButton->setObjectName(QStringLiteral("nextButton"));
-    nextButton->setGeometry(twipsToPixelRect(2640, 1800, 1445, 492));
-    nextButton->setFont(pointFont(MS_SANS_SERIF, 9.75));
+    scale_.place(nextButton, twipsToPixelRect(2640, 1800, 1445, 492));
+    scale_.setFont(nextButton, pointFont(MS_SANS_SERIF, 9.75));
     nextButton->setEnabled(false);
 
     crosswordList->setObjectName(QStringLiteral("crosswordList"));
-    crosswordList->setGeometry(twipsToPixelRect(120, 840, 3975, 420));
-    crosswordList->setFont(pointFont(MS_SANS_SERIF, 12));
+    scale_.place(crosswordList, twipsToPixelRect(120, 840, 3975, 420));
+    scale_.setFont(crosswordList, pointFont(MS_SANS_SERIF, 12));
     crosswordList->setEditable(true);
     // Typed text must neither add, complete nor select an entry.
     crosswordList->setModel(new CatalogueModel(crosswordList));
@@ -86,7 +87,7 @@ ChooserWindow::ChooserWindow(Messenger &messenger, QWidget *parent)
     pressButtonsOnEnter(this);
     crosswordList->installEventFilter(this);
     crosswordList->lineEdit()->installEventFilter(this);
-    centreOnScreen(this);
+    scale_.fitScreen(largeAndContrastChosen());
 }
 
 std::optional<crossword::FileError> ChooserWindow::readCatalogue()
@@ -107,8 +108,8 @@ void ChooserWindow::askName()
 {
     nameField = new QLineEdit(this);
     nameField->setObjectName(QStringLiteral("nameField"));
-    nameField->setGeometry(twipsToPixelRect(120, 1836, 2400, 420));
-    nameField->setFont(pointFont(MS_SANS_SERIF, 12));
+    scale_.place(nameField, twipsToPixelRect(120, 1836, 2400, 420));
+    scale_.setFont(nameField, pointFont(MS_SANS_SERIF, 12));
     nameField->setPlaceholderText(QStringLiteral("твоё имя"));
     nameField->setAccessibleName(QStringLiteral("Имя ученика"));
     connect(nameField, &QLineEdit::textChanged, this, &ChooserWindow::enableNext);

@@ -7,6 +7,8 @@
 #include "files/fileerror.h"
 #include "resultsfolder.h"
 
+#include "windowscale.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -42,6 +44,7 @@ private:
     void openPuzzle();
 
     Messenger &messenger_;
+    gridwidgets::WindowScale scale_;
     QLabel *promptLabel;
     QPushButton *nextButton;
     QComboBox *crosswordList;

@@ -29,11 +29,11 @@ QRect buttonRect(int k)
 
 } // namespace
 
-PickerFrame::PickerFrame(QWidget *parent) : QFrame(parent)
+PickerFrame::PickerFrame(gridwidgets::WindowScale &scale, QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("letterPicker"));
     setFrameShape(QFrame::NoFrame);
-    setGeometry(crossword::twipsToPixelRect(0, 1000, PICKER_SIZE, PICKER_SIZE));
+    scale.place(this, crossword::twipsToPixelRect(0, 1000, PICKER_SIZE, PICKER_SIZE));
     setAccessibleName(QStringLiteral("Выбор буквы"));
     hide();
 
@@ -42,8 +42,8 @@ PickerFrame::PickerFrame(QWidget *parent) : QFrame(parent)
     for (int k = 1; k <= PICKER_BUTTON_COUNT; ++k) {
         auto *button = new QPushButton(this);
         button->setObjectName(QStringLiteral("pickerButton(%1)").arg(k));
-        button->setGeometry(buttonRect(k));
-        button->setFont(k == CLOSE_BUTTON ? closeFont : letterFont);
+        scale.place(button, buttonRect(k));
+        scale.setFont(button, k == CLOSE_BUTTON ? closeFont : letterFont);
         // The last letter, "я", is given by the puzzle window when it loads.
         if (k != PICKER_LETTER_BUTTONS)
             button->setText(pickerButtonCaption(k, alphabet_));

@@ -4,6 +4,7 @@
 // Escape act as the matching button.
 
 #include "crossword/pickeralphabet.h"
+#include "windowscale.h"
 
 #include <QFrame>
 
@@ -18,7 +19,8 @@ class PickerFrame : public QFrame {
     Q_OBJECT
 
 public:
-    explicit PickerFrame(QWidget *parent);
+    // Placed, with its buttons, by the window's `scale`.
+    PickerFrame(gridwidgets::WindowScale &scale, QWidget *parent);
 
     // pickerButton(k), k from 1 to 34.
     QPushButton *button(int k) const { return buttons_.at(k); }

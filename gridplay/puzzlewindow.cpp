@@ -4,6 +4,7 @@
 #include "chosencrossword.h"
 #include "crossword/crosswordfile.h"
 #include "enterkey.h"
+#include "largecontrast.h"
 #include "aboutbox.h"
 #include "panetext.h"
 #include "pickerframe.h"
@@ -25,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextDocument>
 
 using crossword::CellIndex;
@@ -91,19 +93,20 @@ PuzzleWindow::PuzzleWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       letterFont_(pointFont(QStringLiteral("Courier New"), 21.75, QFont::Bold)),
+      scale_(this, crossword::twipsToPixelRect(0, 0, crossword::WINDOW_WIDTH, crossword::WINDOW_HEIGHT).size(),
+             gridwidgets::WindowScale::Frame::Resizable),
       attemptsLog(new QComboBox(this)),
       cluePane(new QPlainTextEdit(this)),
       checkButton(new QPushButton(QStringLiteral("закончить"), this)),
       backButton(new QPushButton(QStringLiteral("назад"), this)),
       logCaption(new QLabel(QStringLiteral("попыток - ошибок"), this)),
-      letterPicker(new PickerFrame(this)),
+      letterPicker(new PickerFrame(scale_, this)),
       paneText_(new gridwidgets::PaneText(cluePane)),
       grid_(newGrid(letterFont_, this))
 {
     setObjectName(QStringLiteral("PuzzleWindow"));
     setWindowTitle(QStringLiteral("кроссворд"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setClientSizeTwips(this, crossword::WINDOW_WIDTH, crossword::WINDOW_HEIGHT);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(grey);
@@ -115,7 +118,7 @@ PuzzleWindow::PuzzleWindow(QWidget *parent)
     // The controls above are created in their tab order: attemptsLog, cluePane, checkButton,
     // backButton; then the picker's buttons, and last the grid, whose keys move and type.
     attemptsLog->setObjectName(QStringLiteral("attemptsLog"));
-    attemptsLog->setGeometry(twipsToPixelRect(11580, 10680, 1575, 315));
+    scale_.place(attemptsLog, twipsToPixelRect(11580, 10680, 1575, 315));
     attemptsLog->setEditable(true);
     attemptsLog->setInsertPolicy(QComboBox::NoInsert);
     attemptsLog->setCompleter(nullptr);
@@ -124,8 +127,8 @@ PuzzleWindow::PuzzleWindow(QWidget *parent)
     attemptsLog->setAccessibleName(QStringLiteral("Попытки и ошибки"));
 
     cluePane->setObjectName(QStringLiteral("cluePane"));
-    cluePane->setGeometry(twipsToPixelRect(crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP,
-                                        crossword::CLUE_PANE_WIDTH, 10215));
+    scale_.place(cluePane, twipsToPixelRect(crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP,
+                                            crossword::CLUE_PANE_WIDTH, 10215));
     cluePane->setReadOnly(true);
     // A caret where the keys go, so that the pane shows when it has the focus
     // (Ctrl+Tab) and its text can be read and copied from the keyboard.
@@ -133,19 +136,19 @@ PuzzleWindow::PuzzleWindow(QWidget *parent)
     cluePane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cluePane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cluePane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    cluePane->setFont(pointFont(QStringLiteral("Times New Roman"), 12));
+    scale_.setFont(cluePane, pointFont(QStringLiteral("Times New Roman"), 12));
     cluePane->setAccessibleName(QStringLiteral("Вопросы"));
     cluePane->viewport()->installEventFilter(this);
 
     checkButton->setObjectName(QStringLiteral("checkButton"));
-    checkButton->setGeometry(twipsToPixelRect(13860, 10560, crossword::BUTTON_WIDTH, crossword::BUTTON_HEIGHT));
+    scale_.place(checkButton, twipsToPixelRect(13860, 10560, crossword::BUTTON_WIDTH, crossword::BUTTON_HEIGHT));
     backButton->setObjectName(QStringLiteral("backButton"));
-    backButton->setGeometry(
-        twipsToPixelRect(crossword::CLUE_PANE_LEFT, 10560, crossword::BUTTON_WIDTH, crossword::BUTTON_HEIGHT));
+    scale_.place(backButton,
+                 twipsToPixelRect(crossword::CLUE_PANE_LEFT, 10560, crossword::BUTTON_WIDTH, crossword::BUTTON_HEIGHT));
     backButton->setEnabled(false);
 
     logCaption->setObjectName(QStringLiteral("logCaption"));
-    logCaption->setGeometry(twipsToPixelRect(11580, 10440, 1575, 255));
+    scale_.place(logCaption, twipsToPixelRect(11580, 10440, 1575, 255));
     logCaption->setFrameStyle(QFrame::Box | QFrame::Plain);
     logCaption->setAlignment(Qt::AlignCenter);
     logCaption->installEventFilter(this);
@@ -158,9 +161,11 @@ PuzzleWindow::PuzzleWindow(QWidget *parent)
     connect(checkButton, &QPushButton::clicked, &puzzle_, &Puzzle::checkAnswers);
     connect(backButton, &QPushButton::clicked, &puzzle_, &Puzzle::resumeEditing);
     connect(letterPicker, &PickerFrame::buttonClicked, &puzzle_, &Puzzle::pickLetter);
+    scale_.add(grid_);
     addActions();
     pressButtonsOnEnter(this);
-    centreOnScreen(this);
+    scale_.fitScreen(largeAndContrastChosen());
+    grid_->setCornerMarksShown(largeAndContrastChosen() || desktopAsksHighContrast());
     opened_.start();
 }
 
@@ -184,6 +189,18 @@ void PuzzleWindow::addActions()
     connect(revealLetter_, &QAction::triggered, &puzzle_, &Puzzle::revealLetter);
     QAction *another = newAction(QStringLiteral("anotherCrossword"), QStringLiteral("Другой кроссворд…"), QKeySequence::Open);
     connect(another, &QAction::triggered, this, &PuzzleWindow::anotherCrosswordAsked);
+    QAction *large = newAction(QStringLiteral("largeAndContrast"), QStringLiteral("Крупно и контрастно"),
+                               QKeySequence(Qt::Key_F6));
+    large->setCheckable(true);
+    large->setChecked(largeAndContrastChosen());
+    connect(large, &QAction::toggled, this, &PuzzleWindow::showLargeAndContrast);
+    // The clue pane's size from the keys as well as by double-clicks; Ctrl+= is
+    // Ctrl++ without Shift.
+    auto *larger = new QShortcut(this);
+    larger->setKeys(QKeySequence::keyBindings(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    connect(larger, &QShortcut::activated, &puzzle_, [this] { puzzle_.stepClueFont(1); });
+    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, &puzzle_,
+            [this] { puzzle_.stepClueFont(-1); });
     QAction *keys = newAction(QStringLiteral("keys"), QStringLiteral("Клавиши"), QKeySequence::HelpContents);
     connect(keys, &QAction::triggered, this, &PuzzleWindow::showKeys);
 }
@@ -195,6 +212,15 @@ void PuzzleWindow::setHintsAllowed(bool allowed)
         removeAction(checkWord_);
         removeAction(revealLetter_);
     }
+}
+
+// Kept for the user; the window grows or shrinks at once, and the picker, if
+// open, stays on its cell.
+void PuzzleWindow::showLargeAndContrast(bool on)
+{
+    chooseLargeAndContrast(on);
+    grid_->setCornerMarksShown(on || desktopAsksHighContrast());
+    scale_.fitScreen(on);
 }
 
 // A box of its own beside the puzzle, which goes on while it is open.
@@ -295,6 +321,7 @@ void PuzzleWindow::showCell(int i)
     const auto cell = static_cast<CellIndex>(i);
     grid_->setText(letterAt(cell), puzzle_.entry(cell));
     grid_->setBoxPalette(letterAt(cell), letterPalettes_.at(static_cast<std::size_t>(puzzle_.colour(cell))));
+    grid_->setCornerMark(letterAt(cell), saysWrong(puzzle_.colour(cell)));
     grid_->accessibleNameChanged(letterAt(cell));
 }
 
@@ -322,7 +349,7 @@ void PuzzleWindow::showPicker()
         return;
     }
     const CellPosition at = puzzle_.pickerPosition();
-    letterPicker->move(crossword::twipsToPixels(at.left), crossword::twipsToPixels(at.top));
+    scale_.move(letterPicker, {crossword::twipsToPixels(at.left), crossword::twipsToPixels(at.top)});
     letterPicker->show();
     letterPicker->setFocus(Qt::OtherFocusReason);
 }
@@ -344,9 +371,7 @@ void PuzzleWindow::showPanePresentation()
     QTextOption option = cluePane->document()->defaultTextOption();
     option.setAlignment(presentation.alignment == PaneAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     cluePane->document()->setDefaultTextOption(option);
-    QFont font = cluePane->font();
-    font.setPointSizeF(presentation.fontSize);
-    cluePane->setFont(font);
+    scale_.setFont(cluePane, pointFont(QStringLiteral("Times New Roman"), presentation.fontSize));
     QPalette palette = cluePane->palette();
     palette.setColor(QPalette::Text, qColor(rgbOf(presentation.colour)));
     cluePane->setPalette(palette);

@@ -9,6 +9,7 @@
 #include "progressfile.h"
 #include "puzzle.h"
 #include "resultsrecorder.h"
+#include "windowscale.h"
 
 #include <QElapsedTimer>
 #include <QPalette>
@@ -90,10 +91,12 @@ private:
     QAction *newAction(const QString &name, const QString &text, const QKeySequence &keys);
     void showKeys();
     void pressCell(gridwidgets::BoxAt at, Qt::MouseButton button);
+    void showLargeAndContrast(bool on);
 
     Puzzle puzzle_;
     QFont letterFont_;
     std::array<QPalette, 4> letterPalettes_; // by CellColour
+    gridwidgets::WindowScale scale_;
 
     QComboBox *attemptsLog;
     QPlainTextEdit *cluePane;

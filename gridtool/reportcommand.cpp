@@ -57,17 +57,20 @@ int report(const Invocation &invocation)
     for (const QString &warning : read.warnings)
         complain(crossword::withControlsAsCodes(warning));
     const classresults::ResultsReport &table = read.report;
+    QStringList cuts; // what the workbook could not hold as it was
     for (const QString &option : {QStringLiteral("--pdf"), QStringLiteral("--xlsx")}) {
         if (!invocation.has(option))
             continue;
         const QString out = invocation.value(option);
         const auto error = option == QLatin1String("--pdf")
                                ? sheets::writeReportSheet(out, classresults::reportCells(table), headingOf(folder))
-                               : classresults::writeReportWorkbook(out, table);
+                               : classresults::writeReportWorkbook(out, table, &cuts);
         if (error) {
             complain(error->message());
             return Problems;
         }
+        for (const QString &cut : cuts)
+            complain(cut);
         print((option == QLatin1String("--pdf") ? QStringLiteral("Лист записан в «%1».")
                                                 : QStringLiteral("Таблица записана в «%1»."))
                   .arg(shown(out)));
@@ -79,7 +82,7 @@ int report(const Invocation &invocation)
     } else if (!invocation.has(QStringLiteral("--pdf")) && !invocation.has(QStringLiteral("--xlsx"))) {
         printText(classresults::reportText(table));
     }
-    return read.warnings.isEmpty() ? Success : Problems;
+    return read.warnings.isEmpty() && cuts.isEmpty() ? Success : Problems;
 }
 
 } // namespace
@@ -96,7 +99,8 @@ extern const CommandSpec reportCommand{
                                   "      --xlsx — файл Excel: таблица и все записи; --since — записи с этой даты\n"
                                   "      (2024-05-14 или 14.05.2024); --pdf — лист A4 для печати с каталогом\n"
                                   "      и датой; столбцы, что не помещаются, — на следующих листах. Файлы и\n"
-                                  "      строки, которые не удалось прочитать, названы и пропущены (код выхода 1).\n"),
+                                  "      строки, которые не удалось прочитать, названы и пропущены (код выхода 1);\n"
+                                  "      так же названо, что в файле Excel обрезано или не вошло.\n"),
     .options = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}, {QStringLiteral("--since"), QStringLiteral("ДАТА")},
                 {QStringLiteral("--pdf"), QStringLiteral("ВЫХОД.pdf")}, {QStringLiteral("--xlsx"), QStringLiteral("ВЫХОД.xlsx")}},
     .fewest = 0,

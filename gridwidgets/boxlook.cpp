@@ -1,5 +1,7 @@
 #include "boxlook.h"
 
+#include "windowscale.h"
+
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -71,6 +73,11 @@ QPoint textOrigin(const QRect &r, const QFontMetrics &metrics, const QString &te
 
 } // namespace
 
+QFont BoxLook::scaled(const QFont &font) const
+{
+    return scaledFont(font, fontFactor_);
+}
+
 LabelLook::LabelLook(const QFont &font, Qt::Alignment alignment, bool opaque, Edge edge)
     : font_(font), alignment_(alignment), opaque_(opaque), edge_(edge)
 {
@@ -83,7 +90,7 @@ void LabelLook::paint(QPainter &painter, const QWidget &grid, const QRect &box, 
         painter.fillRect(box, palette.brush(QPalette::Window));
     if (text.isEmpty())
         return;
-    painter.setFont(font_);
+    painter.setFont(scaled(font_));
     const int uncut = edge_ == Edge::LeavesUncut ? Qt::TextDontClip : 0;
     grid.style()->drawItemText(&painter, box, int(alignment_) | Qt::TextForceLeftToRight | uncut, palette,
                                palette.currentColorGroup() != QPalette::Disabled, text, QPalette::WindowText);
@@ -149,7 +156,7 @@ void LineEditLook::paint(QPainter &painter, const QWidget &grid, const QRect &bo
         return;
     const QRect contents =
         grid.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &grid).marginsRemoved(textMargins_);
-    const QFont font = font_.resolve(grid.font());
+    const QFont font = scaled(font_).resolve(grid.font());
     const LineLayout text_(text, font, &grid);
     QPoint origin = textOrigin(contents, QFontMetrics(font, &grid), text, text_.line, alignment_);
     origin.ry() += drop(grid, text, box.height());
@@ -164,7 +171,7 @@ int LineEditLook::drop(const QWidget &grid, const QString &text, int boxHeight) 
 {
     if (text.isEmpty())
         return 0;
-    const QFont font = font_.resolve(grid.font());
+    const QFont font = scaled(font_).resolve(grid.font());
     const QFontMetrics metrics(font, &grid);
     const LineLayout text_(text, font, &grid);
     const QRect contents = QRect(0, 0, 100, boxHeight).marginsRemoved(textMargins_);
@@ -175,7 +182,7 @@ int LineEditLook::drop(const QWidget &grid, const QString &text, int boxHeight) 
 
 void LineEditLook::apply(QLineEdit *edit) const
 {
-    edit->setFont(font_);
+    edit->setFont(scaled(font_));
     edit->setAlignment(alignment_);
     edit->setTextMargins(textMargins_);
 }

@@ -30,6 +30,15 @@ public:
     // group says whether the box is enabled; `grid` is the widget painted on.
     virtual void paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
                        const QPalette &palette) const = 0;
+
+    // Point sizes times `factor`, as the grid's window is scaled (windowscale.h).
+    void setFontFactor(qreal factor) { fontFactor_ = factor; }
+
+protected:
+    QFont scaled(const QFont &font) const;
+
+private:
+    qreal fontFactor_ = 1;
 };
 
 // A QLabel's plain text: the back colour filled when opaque, then the text aligned.

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cmath>
+
 namespace gridwidgets {
 
 using crossword::CELL_COUNT;
@@ -20,24 +22,60 @@ namespace {
 // Thin enough to leave the box's back colour showing all round the text.
 constexpr int FOCUS_FRAME_WIDTH = 2;
 
+// The corner mark's sides, as a share of the box's width: clear of a letter
+// aligned right and of a number in the top left corner.
+constexpr qreal CORNER_MARK_SHARE = 0.35;
+
+// Black stands out against every back colour a box has (white 21:1, yellow
+// 19.6:1) and against the grey between the boxes (5.3:1).
+void paintCornerMark(QPainter &painter, const QRect &box)
+{
+    const qreal side = std::round(box.width() * CORNER_MARK_SHARE);
+    const QPointF corner(box.left(), box.top() + box.height());
+    const QPointF triangle[] = {corner, corner - QPointF(0, side), corner + QPointF(side, 0)};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(triangle, 3);
+    painter.restore();
+}
+
 } // namespace
 
 CellGrid::CellGrid(const crossword::GridLayout &layout, QAccessible::Role role, std::unique_ptr<BoxLook> letterLook,
                    std::unique_ptr<BoxLook> numberLook, QWidget *window)
-    : QWidget(window), role_(role), letterLook_(std::move(letterLook)), numberLook_(std::move(numberLook))
+    : QWidget(window), layout_(layout), role_(role), letterLook_(std::move(letterLook)),
+      numberLook_(std::move(numberLook))
 {
     installCellGridAccessibility();
     setObjectName(QStringLiteral("Grid"));
-    const auto positions = crossword::placeGrid(crossword::FIRST_CELL, layout.columnPitch);
+    placeBoxes(1);
+}
+
+// Every box from its place in twips, at `scale`.
+void CellGrid::placeBoxes(qreal scale)
+{
+    const auto positions = crossword::placeGrid(crossword::FIRST_CELL, layout_.columnPitch);
     QRect covered;
     for (CellIndex i = 0; i < CELL_COUNT; ++i) {
         const crossword::CellPosition at = positions[i];
-        letterRects_[i] = crossword::twipsToPixelRect(at.left, at.top, crossword::LETTER_BOX_WIDTH,
-                                                      crossword::LETTER_BOX_HEIGHT);
-        numberRects_[i] = crossword::twipsToPixelRect(at.left, at.top, layout.numberWidth, layout.numberHeight);
+        letterRects_[i] = scaledRect(crossword::twipsToPixelRect(at.left, at.top, crossword::LETTER_BOX_WIDTH,
+                                                                 crossword::LETTER_BOX_HEIGHT),
+                                     scale);
+        numberRects_[i] =
+            scaledRect(crossword::twipsToPixelRect(at.left, at.top, layout_.numberWidth, layout_.numberHeight), scale);
         covered |= letterRects_[i] | numberRects_[i];
     }
     setGeometry(covered);
+}
+
+void CellGrid::setScale(qreal geometry, qreal fonts)
+{
+    placeBoxes(geometry);
+    letterLook_->setFontFactor(fonts);
+    numberLook_->setFontFactor(fonts);
+    update();
 }
 
 CellGrid::~CellGrid() = default;
@@ -111,6 +149,23 @@ QPalette CellGrid::boxPalette(BoxAt at) const
     else
         result.setCurrentColorGroup(QPalette::Inactive);
     return result;
+}
+
+void CellGrid::setCornerMark(BoxAt at, bool marked)
+{
+    if (state(at).marked == marked)
+        return;
+    state(at).marked = marked;
+    if (cornerMarksShown_)
+        boxChanged(at);
+}
+
+void CellGrid::setCornerMarksShown(bool shown)
+{
+    if (cornerMarksShown_ == shown)
+        return;
+    cornerMarksShown_ = shown;
+    update();
 }
 
 void CellGrid::accessibleNameChanged(BoxAt at)
@@ -201,7 +256,10 @@ void CellGrid::paintFocusFrame(QPainter &painter, const QRect &box) const
 
 void CellGrid::paintBox(QPainter &painter, BoxAt at) const
 {
-    look(at.box).paint(painter, *this, boxRect(at), text(at), boxPalette(at));
+    const QRect box = boxRect(at);
+    look(at.box).paint(painter, *this, box, text(at), boxPalette(at));
+    if (cornerMarksShown_ && state(at).marked)
+        paintCornerMark(painter, box);
 }
 
 // A press the editor now covers is its own; what follows until the release goes with it.

@@ -8,6 +8,7 @@
 #include "boxlook.h"
 #include "crossword/grid.h"
 #include "crossword/windowlayout.h"
+#include "windowscale.h"
 
 #include <QAccessible>
 #include <QPalette>
@@ -30,7 +31,7 @@ struct BoxAt {
     friend bool operator==(const BoxAt &, const BoxAt &) = default;
 };
 
-class CellGrid : public QWidget {
+class CellGrid : public QWidget, public Scalable {
     Q_OBJECT
 
 public:
@@ -58,6 +59,15 @@ public:
     // Tells a listening tool that what names the box changed.
     void accessibleNameChanged(BoxAt at);
     QAccessible::Role boxRole() const { return role_; }
+
+    // A mark that does not rest on colour alone: a black triangle in the box's
+    // bottom left corner, where neither its letter nor its number stands. Drawn
+    // only while marks are shown.
+    void setCornerMark(BoxAt at, bool marked);
+    bool hasCornerMark(BoxAt at) const { return state(at).marked; }
+    void setCornerMarksShown(bool shown);
+
+    void setScale(qreal geometry, qreal fonts) override;
 
     // Disabled boxes are drawn disabled and let a click through to the window.
     void setBoxesEnabled(bool enabled);
@@ -92,16 +102,19 @@ private:
         QString text;
         std::optional<QPalette> palette;
         bool shown = true;
+        bool marked = false;
     };
     BoxState &state(BoxAt at);
     const BoxState &state(BoxAt at) const;
     const BoxLook &look(Box box) const { return box == Box::Letter ? *letterLook_ : *numberLook_; }
     void paintBox(QPainter &painter, BoxAt at) const;
     void paintFocusFrame(QPainter &painter, const QRect &box) const;
+    void placeBoxes(qreal scale);
     void notifyCurrentFocused();
     bool forwardToEditor(QEvent *event, QPoint point);
     void boxChanged(BoxAt at);
 
+    crossword::GridLayout layout_;
     QAccessible::Role role_;
     std::unique_ptr<BoxLook> letterLook_;
     std::unique_ptr<BoxLook> numberLook_;
@@ -111,6 +124,7 @@ private:
     std::array<BoxState, crossword::CELL_COUNT> numbers_;
     std::function<QString(BoxAt)> names_;
     bool boxesEnabled_ = true;
+    bool cornerMarksShown_ = false;
     std::optional<BoxAt> current_;
     std::optional<BoxAt> pressedAt_;
     QWidget *editor_ = nullptr;

@@ -50,6 +50,17 @@ void GridEditor::edit(BoxAt at, Qt::FocusReason reason)
     setFocus(reason);
 }
 
+void GridEditor::setScale(qreal geometry, qreal fonts)
+{
+    Q_UNUSED(geometry); // it stands where the grid has its box
+    letterLook_.setFontFactor(fonts);
+    numberLook_.setFontFactor(fonts);
+    if (!at_)
+        return;
+    look(at_->box).apply(this);
+    place();
+}
+
 void GridEditor::boxChanged(BoxAt at)
 {
     if (at_ != at)

@@ -15,7 +15,7 @@ class QValidator;
 
 namespace gridwidgets {
 
-class GridEditor : public QLineEdit {
+class GridEditor : public QLineEdit, public Scalable {
     Q_OBJECT
 
 public:
@@ -29,6 +29,9 @@ public:
     std::optional<BoxAt> editedBox() const { return at_; }
     // After the grid's text or visibility of a box changed: the editor follows its box.
     void boxChanged(BoxAt at);
+
+    // Takes its looks' fonts at the grid's scale; add it to the window's scale after the grid.
+    void setScale(qreal geometry, qreal fonts) override;
 
     // The element name of a box, "letterBox(i)" or "numberBox(i)", which the editor takes
     // while it stands on it.

@@ -357,9 +357,7 @@ void Puzzle::placeCursor(CellIndex i)
 
 QString Puzzle::wordName(const crossword::WordRun &run) const
 {
-    const QString &number = cellTable_(run.start, CellTable::NUMBER);
-    return (number.isEmpty() ? QString::number(run.number) : number)
-        + (run.direction == crossword::Direction::Across ? QStringLiteral("→") : QStringLiteral("↓"));
+    return crossword::runName(run, cellTable_);
 }
 
 void Puzzle::showPickerAtCursor()
@@ -371,7 +369,16 @@ void Puzzle::showPickerAtCursor()
 void Puzzle::cycleClueFont()
 {
     hidePicker();
-    const float size = nextClueFontSize(cluePane_.presentation.fontSize);
+    setClueFontSize(nextClueFontSize(cluePane_.presentation.fontSize));
+}
+
+void Puzzle::stepClueFont(int steps)
+{
+    setClueFontSize(steppedClueFontSize(cluePane_.presentation.fontSize, steps));
+}
+
+void Puzzle::setClueFontSize(float size)
+{
     if (size == cluePane_.presentation.fontSize)
         return;
     CluePresentation presentation = cluePane_.presentation;

@@ -173,6 +173,8 @@ public:
     const CluePane &cluePane() const { return cluePane_; }
     // A double-click on the pane: hides the picker, then one step of the size cycle.
     void cycleClueFont();
+    // Ctrl+= and Ctrl+−: the size `steps` sizes of the cycle larger or smaller.
+    void stepClueFont(int steps);
 
 signals:
     void cellChanged(int i);           // entry or colour of cell i
@@ -190,6 +192,7 @@ private:
     void setPickerOpen(bool open);
     void setPaneText(const QString &text);
     void setPanePresentation(const CluePresentation &presentation);
+    void setClueFontSize(float size);
     void setEntry(crossword::CellIndex i, const QString &entry);
     void setColour(crossword::CellIndex i, CellColour colour);
     static void checkIndex(crossword::CellIndex i);

@@ -1,5 +1,7 @@
 #include "puzzlecluepane.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace gridplay {
@@ -17,6 +19,16 @@ float nextClueFontSize(float current)
     if (whole == 18.0f)
         return 12.0f;
     return current;
+}
+
+float steppedClueFontSize(float current, int steps)
+{
+    constexpr std::array<float, 4> sizes{12.0f, 14.0f, 16.0f, 18.0f};
+    const auto at = std::find(sizes.begin(), sizes.end(), std::nearbyint(current));
+    if (at == sizes.end())
+        return current;
+    const auto index = std::clamp<std::ptrdiff_t>(at - sizes.begin() + steps, 0, sizes.size() - 1);
+    return sizes.at(static_cast<std::size_t>(index));
 }
 
 } // namespace gridplay

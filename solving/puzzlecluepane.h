@@ -23,4 +23,9 @@ inline constexpr CluePresentation RESULT_PRESENTATION{PaneAlignment::Centre, 22.
 // as 16); any other size comes back unchanged.
 float nextClueFontSize(float current);
 
+// The size the zoom keys give: `steps` sizes of the cycle larger (or smaller, when
+// negative) than `current`, taken as above, stopping at 12 and 18; any other size
+// comes back unchanged.
+float steppedClueFontSize(float current, int steps);
+
 } // namespace gridplay

@@ -22,6 +22,13 @@ inline constexpr Rgb BLACK{0, 0, 0};
 // which turns White again as soon as a letter is entered in it.
 enum class CellColour { SystemWindow, White, Yellow, WordChecked };
 
+// The colours that say a letter is wrong, which a mark of another kind than
+// colour may repeat.
+constexpr bool saysWrong(CellColour colour)
+{
+    return colour == CellColour::Yellow || colour == CellColour::WordChecked;
+}
+
 // Text colour of the clue pane.
 enum class PaneColour { Black, Blue };
 

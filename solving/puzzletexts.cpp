@@ -47,7 +47,9 @@ QString keysText(bool hintsAllowed)
         "Ctrl+Tab — из сетки к кнопкам и обратно\n");
     text += hintsAllowed ? QStringLiteral("F3 — проверить слово\nF4 — открыть букву\n")
                          : QStringLiteral("Подсказки в этом кроссворде выключены учителем.\n");
-    text += QStringLiteral("Ctrl+O — другой кроссворд\nF1 — эта справка");
+    text += QStringLiteral("Ctrl+=, Ctrl+− — вопросы крупнее, мельче\n"
+                           "F6 — крупно и контрастно\n"
+                           "Ctrl+O — другой кроссворд\nF1 — эта справка");
     return text;
 }
 

@@ -45,6 +45,39 @@ QByteArray native(const QString &path)
     return QFile::encodeName(path);
 }
 
+// Logins of a school with separate logins, run as children under these ids.
+constexpr uid_t TEACHER = 61001;
+constexpr uid_t MASHA = 61002;
+constexpr uid_t PETYA = 61003;
+
+struct Ran {
+    int exitCode = -1;
+    QString output;
+};
+
+// `program` run as the login `uid`, with no other group.
+Ran runAs(uid_t uid, const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(uid),
+                                                         QStringLiteral("--clear-groups"), program}
+                                                 + arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+Ran loginDoes(uid_t uid, const QStringList &arguments)
+{
+    return runAs(uid, QStringLiteral(RESULTS_LOGIN), arguments);
+}
+
+// A shell command of a pupil's, the path given as "$1".
+Ran shellAs(uid_t uid, const QString &command, const QString &path)
+{
+    return runAs(uid, QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command, QStringLiteral("sh"), path});
+}
+
 enum class SwappedIn { Link, FifoWithReader, FifoWithoutReader };
 
 // Puts `what` and a regular file in turn at `path`, each by one rename, as a pupil
@@ -166,53 +199,78 @@ private slots:
                  QStringList{QStringLiteral("ivanov@pc-1.csv")});
     }
 
-    void aFailedAppendNamesTheFileAndCreatesNothing_data()
-    {
-        QTest::addColumn<bool>("removeFolder");
-        QTest::addColumn<crossword::FileError::Kind>("kind");
-        QTest::newRow("the folder gone") << true << crossword::FileError::Kind::NotFound;
-        QTest::newRow("a folder where the file should be") << false << crossword::FileError::Kind::IsDirectory;
-    }
     void aFailedAppendNamesTheFileAndCreatesNothing()
     {
-        QFETCH(bool, removeFolder);
-        QFETCH(crossword::FileError::Kind, kind);
         QTemporaryDir catalogue;
         const QString folder = catalogue.filePath(QStringLiteral("results"));
-        if (!removeFolder)
-            QVERIFY(QDir().mkpath(folder + QStringLiteral("/ivanov@pc-1.csv")));
         const auto error = appendRecord(folder, check(1, 0));
         QVERIFY(error);
-        QCOMPARE(error->kind, kind);
+        QCOMPARE(error->kind, crossword::FileError::Kind::NotFound);
         QVERIFY(error->message().contains(QStringLiteral("ivanov@pc-1.csv")));
-        QCOMPARE(QFileInfo::exists(folder), !removeFolder);
+        QVERIFY(!QFileInfo::exists(folder));
     }
 
-    // Whatever else stands in place of the file: a link (leading anywhere or
-    // nowhere) or a FIFO is refused and left as it was.
-    void aLinkOrAFifoIsNeverAppendedTo_data()
+    // Whatever stands in place of the pupil's file and is not this login's own
+    // file, with one name, takes nothing and is left as it was; the record goes to
+    // the pupil's file under a name of its own, and reading names what stood there.
+    void whatStandsInTheWayTakesNoRecord_data()
     {
-        QTest::addColumn<bool>("fifo");
-        QTest::addColumn<crossword::FileError::Kind>("kind");
-        QTest::newRow("a link to a file") << false << crossword::FileError::Kind::Symlink;
-        QTest::newRow("a FIFO") << true << crossword::FileError::Kind::NotRegular;
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("a link to a file") << QStringLiteral("link");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+        QTest::newRow("a hard link to a file elsewhere") << QStringLiteral("hard link");
+        QTest::newRow("a file of another user") << QStringLiteral("another's file");
+        QTest::newRow("an empty file of another user") << QStringLiteral("another's empty file");
     }
-    void aLinkOrAFifoIsNeverAppendedTo()
+    void whatStandsInTheWayTakesNoRecord()
     {
-        QFETCH(bool, fifo);
-        QFETCH(crossword::FileError::Kind, kind);
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("ivanov@pc-1.csv"));
-        put(folder.filePath(QStringLiteral("other")), "mine\n");
-        if (fifo)
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        QFETCH(QString, what);
+        if (what.startsWith(QStringLiteral("another's")) && ::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("results")));
+        const QString folder = root.filePath(QStringLiteral("results"));
+        const QString other = root.filePath(QStringLiteral("other"));
+        const QString path = folder + QStringLiteral("/ivanov@pc-1.csv");
+        const QByteArray mine = what.endsWith(QStringLiteral("empty file")) ? QByteArray() : QByteArray("mine\n");
+        put(other, mine);
+        if (what == QStringLiteral("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (what == QStringLiteral("link"))
+            QVERIFY(QFile::link(QStringLiteral("../other"), path));
+        else if (what == QStringLiteral("fifo"))
+            QVERIFY(::mkfifo(native(path).constData(), 0644) == 0);
+        else if (what == QStringLiteral("hard link"))
+            QVERIFY(::link(native(other).constData(), native(path).constData()) == 0);
         else
-            QVERIFY(QFile::link(QStringLiteral("other"), path));
+            QVERIFY(QFile::rename(other, path) && ::chown(native(path).constData(), 65534, 65534) == 0);
+
+        QVERIFY(!appendRecord(folder, check(1, 0)));
+        QVERIFY(!appendRecord(folder, check(2, 0)));
+
+        QCOMPARE(contents(folder + QStringLiteral("/ivanov@pc-1@2.csv")),
+                 recordHeader() + recordLine(check(1, 0)) + recordLine(check(2, 0)));
+        if (QFileInfo::exists(other))
+            QCOMPARE(contents(other), mine);
+        else
+            QCOMPARE(contents(path), mine);
+        const FolderRecords read = readResultsFolder(folder);
+        QCOMPARE(read.records, (QList<ResultRecord>{check(1, 0), check(2, 0)}));
+        QCOMPARE(read.warnings.size(), 1);
+        QVERIFY2(read.warnings[0].contains(QStringLiteral("ivanov@pc-1.csv»")), qPrintable(read.warnings[0]));
+    }
+
+    // With every name the pupil may take held, the first refusal is told.
+    void everyNameHeldIsTold()
+    {
+        QTemporaryDir folder;
+        for (int alternative = 1; alternative <= 16; ++alternative)
+            QVERIFY(QDir(folder.path()).mkdir(resultsFileName(QStringLiteral("ivanov"), QStringLiteral("pc-1"), alternative)));
         const auto error = appendRecord(folder.path(), check(1, 0));
         QVERIFY(error);
-        QCOMPARE(error->kind, kind);
-        QCOMPARE(contents(folder.filePath(QStringLiteral("other"))), QByteArray("mine\n"));
-        QCOMPARE(QFileInfo(path).isSymLink(), !fifo);
+        QCOMPARE(error->kind, crossword::FileError::Kind::IsDirectory);
+        QVERIFY(error->message().contains(QStringLiteral("ivanov@pc-1.csv»")));
     }
 
     // A pupil swapping a link or a FIFO in between a check of the file and its
@@ -262,37 +320,82 @@ private slots:
         }
     }
 
-    // Only this user's own file, under its one name, is appended to: a hard link
-    // to a file elsewhere, or a file another pupil put there for this one's
-    // records to read or change, takes nothing.
-    void onlyAFileOfThisUserWithOneNameIsAppendedTo_data()
+    // A teacher turns recording on, Маша checks, Петя tries to read, change,
+    // remove or block her file: what he may do does not reach her records, and
+    // the teacher reads them with what was put in their way named.
+    void separateLoginsKeepTheirOwnResults_data()
     {
-        QTest::addColumn<bool>("otherUser");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a hard link to a file elsewhere") << false << QStringLiteral("другое имя");
-        QTest::newRow("a file of another user") << true << QStringLiteral("другому пользователю");
+        QTest::addColumn<QString>("command"); // Петя's, on Маша's file as "$1"
+        QTest::addColumn<bool>("before");     // run before Маша's first check, as a block
+        QTest::newRow("reading her file") << QStringLiteral("cat \"$1\"") << false;
+        QTest::newRow("listing the folder") << QStringLiteral("ls \"$(dirname \"$1\")\"") << false;
+        QTest::newRow("appending to her file") << QStringLiteral("echo x >> \"$1\"") << false;
+        QTest::newRow("emptying her file") << QStringLiteral("truncate -s 0 \"$1\"") << false;
+        QTest::newRow("removing her file") << QStringLiteral("rm -f \"$1\" && test ! -e \"$1\"") << false;
+        QTest::newRow("renaming her file") << QStringLiteral("mv \"$1\" \"$1.old\"") << false;
+        QTest::newRow("opening her file to all") << QStringLiteral("chmod 666 \"$1\"") << false;
+        QTest::newRow("an empty file in her file's place") << QStringLiteral("touch \"$1\"") << true;
+        QTest::newRow("a folder in her file's place") << QStringLiteral("mkdir \"$1\"") << true;
+        QTest::newRow("a link in her file's place") << QStringLiteral("ln -s /tmp/petya \"$1\"") << true;
     }
-    void onlyAFileOfThisUserWithOneNameIsAppendedTo()
+    void separateLoginsKeepTheirOwnResults()
     {
-        QFETCH(bool, otherUser);
-        QFETCH(QString, reason);
-        if (otherUser && ::geteuid() != 0)
-            QSKIP("only root can give a file to another user");
+        QFETCH(QString, command);
+        QFETCH(bool, before);
+        if (::geteuid() != 0)
+            QSKIP("only root runs children as other logins");
         QTemporaryDir root;
-        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("results")));
-        const QString other = root.filePath(QStringLiteral("other"));
-        const QString path = root.filePath(QStringLiteral("results/ivanov@pc-1.csv"));
-        put(other, "mine\n");
-        if (otherUser) {
-            QVERIFY(QFile::rename(other, path));
-            QVERIFY(::chown(native(path).constData(), 65534, 65534) == 0);
-        } else {
-            QVERIFY(::link(native(other).constData(), native(path).constData()) == 0);
+        const QString catalogue = root.filePath(QStringLiteral("5б"));
+        QVERIFY(QDir().mkdir(catalogue));
+        QVERIFY(::chmod(native(root.path()).constData(), 0755) == 0);
+        QVERIFY(::chown(native(catalogue).constData(), TEACHER, TEACHER) == 0);
+        QCOMPARE(loginDoes(TEACHER, {QStringLiteral("turn-on"), catalogue}).exitCode, 0);
+        const QString folder = catalogue + QStringLiteral("/results");
+        const QString file = folder + QStringLiteral("/Маша@pc.csv");
+
+        if (before)
+            QCOMPARE(shellAs(PETYA, command, file).exitCode, 0);
+        QCOMPARE(loginDoes(MASHA, {QStringLiteral("append"), folder, QStringLiteral("Маша")}).exitCode, 0);
+        if (!before) {
+            const Ran tried = shellAs(PETYA, command, file);
+            QVERIFY(tried.exitCode != 0);
+            QCOMPARE(tried.output, QString());
         }
-        const auto error = appendRecord(root.filePath(QStringLiteral("results")), check(1, 0));
-        QVERIFY(error);
-        QVERIFY2(error->reason.contains(reason), qPrintable(error->reason));
-        QCOMPARE(contents(path), QByteArray("mine\n"));
+        QCOMPARE(loginDoes(MASHA, {QStringLiteral("append"), folder, QStringLiteral("Маша")}).exitCode, 0);
+
+        const QStringList read = loginDoes(TEACHER, {QStringLiteral("read"), folder}).output.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(read.mid(0, 2), (QStringList{QStringLiteral("Маша"), QStringLiteral("Маша")}));
+        QCOMPARE(read.size(), before ? 3 : 2);
+        if (before)
+            QVERIFY2(read[2].contains(QStringLiteral("Маша@pc.csv»")), qPrintable(read[2]));
+        // Another pupil cannot read what she wrote, under any of her names.
+        int hers = 0;
+        for (const QFileInfo &info : QDir(folder).entryInfoList({QStringLiteral("Маша@*")}, QDir::Files)) {
+            if (info.ownerId() != MASHA)
+                continue;
+            ++hers;
+            QVERIFY(shellAs(PETYA, QStringLiteral("cat \"$1\""), info.filePath()).exitCode != 0);
+        }
+        QCOMPARE(hers, 1);
+    }
+
+    // A class sharing one login, each pupil typing a name: every name's file is
+    // the teacher's to read, as with separate logins.
+    void aSharedLoginIsReadByTheTeacher()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root runs children as other logins");
+        QTemporaryDir root;
+        const QString catalogue = root.filePath(QStringLiteral("5б"));
+        QVERIFY(QDir().mkdir(catalogue));
+        QVERIFY(::chmod(native(root.path()).constData(), 0755) == 0);
+        QVERIFY(::chown(native(catalogue).constData(), TEACHER, TEACHER) == 0);
+        QCOMPARE(loginDoes(TEACHER, {QStringLiteral("turn-on"), catalogue}).exitCode, 0);
+        const QString folder = catalogue + QStringLiteral("/results");
+        for (const QString &pupil : {QStringLiteral("Оля"), QStringLiteral("Коля")})
+            QCOMPARE(loginDoes(MASHA, {QStringLiteral("append"), folder, pupil}).exitCode, 0);
+        QCOMPARE(loginDoes(TEACHER, {QStringLiteral("read"), folder}).output,
+                 QStringLiteral("Коля\nОля\n"));
     }
 
     void processesAppendingAtOnceLoseNoRecord()
@@ -322,6 +425,22 @@ private slots:
                 QCOMPARE(record.attempt, ++olya);
         }
         QCOMPARE(olya, RECORDS);
+    }
+
+    // Junk under a results file's name is told in one warning past five lines, not
+    // one a line, and nothing after it is taken for a record.
+    void aFileOfJunkIsToldOnce()
+    {
+        QTemporaryDir folder;
+        QByteArray junk = recordHeader() + recordLine(check(1, 2));
+        for (int line = 0; line < 10000; ++line)
+            junk += "junk\n";
+        put(folder.filePath(QStringLiteral("ivanov@pc-1.csv")), junk + recordLine(check(2, 0)));
+        const FolderRecords read = readResultsFolder(folder.path());
+        QCOMPARE(read.records, QList<ResultRecord>{check(1, 2)});
+        QCOMPARE(read.warnings.size(), 6);
+        QVERIFY2(read.warnings[4].contains(QStringLiteral("ivanov@pc-1.csv», строка 7")), qPrintable(read.warnings[4]));
+        QVERIFY2(read.warnings[5].contains(QStringLiteral("ivanov@pc-1.csv»: больше 5 строк")), qPrintable(read.warnings[5]));
     }
 
     void readingSkipsWhatItCannotRead()

@@ -1,6 +1,9 @@
 // The teacher's table over a class's results.
 
 #include "catalogue/catalogue.h"
+#include "catalogueresults.h"
+#include "crossword/crosswordfile.h"
+#include "gridfixture.h"
 #include "resultsfolder.h"
 #include "resultsreport.h"
 
@@ -126,6 +129,36 @@ private slots:
                                          {QStringLiteral("Маша Иванова"), QStringLiteral("решён с 2-й за 2 мин")}}));
     }
 
+    // Two spellings of a name: one row of the report, or two.
+    void spellingsOfOneName_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("samePupil");
+        QTest::newRow("composed Ё and Е with a diaeresis") << QStringLiteral("\u0401лкин") << QStringLiteral("\u0415\u0308лкин") << true;
+        QTest::newRow("decomposed й in lower case") << QStringLiteral("Йорик") << QStringLiteral("\u0438\u0306орик") << true;
+        QTest::newRow("full-width Latin letters") << QStringLiteral("ivanov") << QStringLiteral("\uff49\uff56\uff41\uff4e\uff4f\uff56") << true;
+        QTest::newRow("a no-break space around") << QStringLiteral("Оля") << QStringLiteral("\u00a0Оля") << true;
+        QTest::newRow("capitals") << QStringLiteral("ОЛЯ") << QStringLiteral("оля") << true;
+        QTest::newRow("Ё and Е are different letters") << QStringLiteral("Ёлкин") << QStringLiteral("Елкин") << false;
+        QTest::newRow("blanks inside tell names apart") << QStringLiteral("Оля Ким") << QStringLiteral("Оля  Ким") << false;
+    }
+    void spellingsOfOneName()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, samePupil);
+        Checks made = timedChecks({{1, 1, 2, 30}, {2, 2, 0, 95}});
+        made[0].pupil = first;
+        made[1].pupil = second;
+        const ResultsReport report = buildReport({QStringLiteral("x")}, made);
+        QCOMPARE(report.rows.size(), samePupil ? 1 : 2);
+        if (samePupil) // shown as first written, its attempts run on
+            QCOMPARE(reportCells(report)[1], (QStringList{first, QStringLiteral("решён с 2-й за 2 мин")}));
+        // Kept progress goes by the same key, so the second spelling finds the first one's.
+        QCOMPARE(pupilKey(first) == pupilKey(second), samePupil);
+    }
+
     // A results folder holding a file of an older gridplay, without seconds,
     // beside one of today's.
     void olderFilesAreReadBesideNewOnes()
@@ -169,6 +202,27 @@ private slots:
                         {QStringLiteral("медиана попыток"), QStringLiteral("2"), {}},
                         {QStringLiteral("трудные слова"), QStringLiteral("2↓ (2), 1→ (1)"), QStringLiteral("4→ (1)")}}));
         QVERIFY(reportCsv(report).endsWith(QStringLiteral("трудные слова,\"2↓ (2), 1→ (1)\",4→ (1)\n")));
+    }
+
+    // The teacher reads the word, not only its number; a crossword no longer
+    // in "Crs" keeps its words' numbers.
+    void hardWordsShowTheirAnswers()
+    {
+        QTemporaryDir folder;
+        const QString fixture = QFINDTESTDATA("hardwords");
+        QVERIFY(QFile::copy(fixture + QStringLiteral("/list.txt"), folder.filePath(QStringLiteral("list.txt"))));
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("results")));
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Crs")));
+        for (const QString &name : QDir(fixture + QStringLiteral("/results")).entryList(QDir::Files))
+            QVERIFY(QFile::copy(fixture + QStringLiteral("/results/") + name, folder.filePath(QStringLiteral("results/") + name)));
+        QVERIFY(!crossword::writeCrossword(folder.filePath(QStringLiteral("Crs/Река")), soundCrossword()));
+        const CatalogueResults read = readCatalogueResults(folder.path());
+        QCOMPARE(read.warnings, QStringList());
+        const Cells cells = reportCells(read.report);
+        QCOMPARE(cells.last(), (QStringList{QStringLiteral("трудные слова"), QStringLiteral("2↓ оса (2), 1→ кот (1)"),
+                                            QStringLiteral("4→ (1)")}));
+        QVERIFY(reportText(read.report).contains(QStringLiteral("2↓ оса (2), 1→ кот (1)")));
+        QVERIFY(reportCsv(read.report).contains(QStringLiteral("\"2↓ оса (2), 1→ кот (1)\"")));
     }
 
     void tableOfAClass_data()
@@ -234,6 +288,24 @@ private slots:
         made << made[0];
         made[1].computer = QStringLiteral("pc\x1b[31m");
         QCOMPARE(reportCells(buildReport({}, made))[2][0], QStringLiteral("U+001B]0;взломU+0007U+001B[2J (pcU+001B[31m)"));
+    }
+
+    // Whole minutes from a minute on, a half minute rounding up.
+    void timeToSolveIsShownRounded_data()
+    {
+        QTest::addColumn<std::int64_t>("seconds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("59 s stays in seconds") << std::int64_t(59) << QStringLiteral("решён с 1-й за 59 с");
+        QTest::newRow("60 s is a minute") << std::int64_t(60) << QStringLiteral("решён с 1-й за 1 мин");
+        QTest::newRow("89 s rounds down") << std::int64_t(89) << QStringLiteral("решён с 1-й за 1 мин");
+        QTest::newRow("90 s rounds up") << std::int64_t(90) << QStringLiteral("решён с 1-й за 2 мин");
+        QTest::newRow("150 s rounds up") << std::int64_t(150) << QStringLiteral("решён с 1-й за 3 мин");
+    }
+    void timeToSolveIsShownRounded()
+    {
+        QFETCH(std::int64_t, seconds);
+        QFETCH(QString, shown);
+        QCOMPARE(reportCells(buildReport({}, timedChecks({{5, 1, 0, seconds}})))[1][1], shown);
     }
 
     void theLongestTimeShowsInMinutes()

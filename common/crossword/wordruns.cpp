@@ -80,6 +80,13 @@ bool isInWordRun(const CellTable &cells, CellIndex cell)
     return false;
 }
 
+QString runName(const WordRun &run, const CellTable &cells)
+{
+    const QString &number = cells(run.start, CellTable::NUMBER);
+    return (number.isEmpty() ? QString::number(run.number) : number)
+        + (run.direction == Direction::Across ? QStringLiteral("→") : QStringLiteral("↓"));
+}
+
 QString directionName(Direction direction)
 {
     return direction == Direction::Across ? QStringLiteral("по горизонтали") : QStringLiteral("по вертикали");

@@ -34,6 +34,10 @@ QList<CellIndex> runCells(const WordRun &run);
 // belongs to at least one run.
 bool isInWordRun(const CellTable &cells, CellIndex cell);
 
+// How pupils and the class report name a word, «8→» or «3↓»: the number its start
+// cell shows (the crossword's own, else the usual rule's) and its direction.
+QString runName(const WordRun &run, const CellTable &cells);
+
 // "по горизонтали" or "по вертикали".
 QString directionName(Direction direction);
 

@@ -222,12 +222,14 @@ std::optional<FileError> checkSaveTarget(const QString &path)
     return folderNotWritable(path);
 }
 
-std::optional<FileError> appendToFile(const QString &path, const QByteArray &header, const QByteArray &bytes)
+std::optional<FileError> appendToFile(const QString &path, const QByteArray &header, const QByteArray &bytes,
+                                     unsigned newFileMode)
 {
     if (namesFolderOnly(path))
         return noName(Operation::Write, path);
     const int fd = ::open(native(path).constData(),
-                          O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+                          O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          static_cast<mode_t>(newFileMode));
     if (fd < 0) {
         const int systemError = errno;
         // A link (ELOOP), a FIFO without a reader (ENXIO), a folder (EISDIR): named by what stands there.

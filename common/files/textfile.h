@@ -27,9 +27,10 @@ Result<QByteArray> loadFile(const QString &path, qint64 maxBytes);
 // appending at once lose nothing. The file is opened without following a link or
 // waiting on a FIFO, and judged by what was opened: written only when it is a
 // regular file of this user with no other name. Whatever is swapped in at `path`
-// meanwhile is refused, never written to or waited on.
+// meanwhile is refused, never written to or waited on. A new file gets `newFileMode`
+// (less the umask, or as the folder's default access list has it).
 [[nodiscard]] std::optional<FileError> appendToFile(const QString &path, const QByteArray &header,
-                                                    const QByteArray &bytes);
+                                                    const QByteArray &bytes, unsigned newFileMode = 0666);
 
 // Replaces the file at `path` with `bytes` through QSaveFile, after
 // checkSaveTarget: on any failure the earlier file, if there was one, stays

@@ -84,6 +84,7 @@ struct RecordingDialogs : EditorDialogs {
     QStringList publishedQuestions; // «Заменить?» of each name already published
     bool replacePublished = false;
     QString spreadsheetPath;
+    QStringList spreadsheetOffers; // the paths offered, one a question
 
     void showError(QWidget *, const QString &message) override { errors << message; }
     void showNote(QWidget *, const QString &text) override { notes << text; }
@@ -122,7 +123,11 @@ struct RecordingDialogs : EditorDialogs {
         publishedQuestions << question;
         return replacePublished;
     }
-    QString askSpreadsheetPath(QWidget *, const QString &) override { return spreadsheetPath; }
+    QString askSpreadsheetPath(QWidget *, const QString &offered) override
+    {
+        spreadsheetOffers << offered;
+        return spreadsheetPath;
+    }
 };
 
 class EditorInTemporaryFolder {

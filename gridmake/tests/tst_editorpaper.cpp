@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -29,6 +30,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTest>
+#include <QTimer>
 #include <QtPlugin>
 
 // The printing linked in, so that its windows are found by their classes.
@@ -114,6 +116,12 @@ private:
         Window *window = nullptr;
         [&] { QTRY_VERIFY((window = form_->findChild<Window *>()) && window->isVisible()); }();
         return window;
+    }
+
+    // The results are read away from the window; the bar goes when they are shown.
+    static void waitForReading(ResultsWindow *results)
+    {
+        QTRY_VERIFY(results->findChild<QProgressBar *>(QStringLiteral("progress"))->isHidden());
     }
 
 private slots:
@@ -393,6 +401,7 @@ private slots:
         }
         auto *results = opened<ResultsWindow>();
         QVERIFY(results);
+        waitForReading(results);
         QCOMPARE(dialogs_->catalogueStarts.size(), 2); // not asked again
         QCOMPARE(results->table()->horizontalHeaderItem(1)->text(), n("животные"));
         QCOMPARE(results->table()->horizontalHeaderItem(2)->text(), n("второй"));
@@ -463,6 +472,7 @@ private slots:
         }
         auto *results = opened<ResultsWindow>();
         QVERIFY(results);
+        waitForReading(results);
         auto *enable = results->findChild<QPushButton *>(n("enable"));
         QVERIFY(enable->isVisible());
         QCOMPARE(enable->text(), n("Включить запись результатов"));
@@ -470,6 +480,7 @@ private slots:
         QVERIFY(!results->findChild<QLabel *>(n("legend"))->isVisible());
 
         enable->click();
+        waitForReading(results);
 
         if (error.isEmpty()) {
             QCOMPARE(dialogs_->errors, QStringList());
@@ -497,6 +508,7 @@ private slots:
         }
         auto *results = opened<ResultsWindow>();
         QVERIFY(results);
+        waitForReading(results);
         QCOMPARE(dialogs_->catalogueStarts, QStringList{QString()});
         QTableWidget *table = results->table();
         QStringList headings;
@@ -515,6 +527,9 @@ private slots:
         dialogs_->spreadsheetPath = QDir(n(".")).absoluteFilePath(n("класс.xlsx"));
         results->findChild<QPushButton *>(n("excel"))->click();
         QCOMPARE(dialogs_->errors, QStringList());
+        // Offered in the teacher's documents, not in the catalogue every pupil reads.
+        QCOMPARE(dialogs_->spreadsheetOffers,
+                 QStringList{QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(n("class.xlsx"))});
         QVERIFY(bytesOf(n("класс.xlsx")).startsWith("PK"));
 
         results->findChild<QPushButton *>(n("print"))->click();
@@ -522,6 +537,35 @@ private slots:
         QTRY_VERIFY((preview = results->findChild<SheetPreview *>()) && preview->isVisible());
         QTRY_COMPARE(preview->pages()->pageCount(), 1);
         QVERIFY(inkOf(preview->pages()->grab().toImage()) > 200);
+    }
+
+    // A junk file of megabytes among the results: the window is there at once,
+    // telling that it reads, its events go on, and the junk is named and skipped.
+    void aJunkResultsFileLeavesTheWindowAnswering()
+    {
+        QVERIFY(QDir().mkpath(n("класс/results")));
+        writeFile(n("класс/list.txt"), "Река\r\n");
+        QByteArray junk;
+        while (junk.size() < 4 << 20)
+            junk += "junk,junk,junk,junk,junk,junk,junk,junk,junk,junk,junk,junk\n";
+        writeFile(n("класс/results/junk@pc.csv"), junk);
+        writeFile(n("класс/results/Оля@pc.csv"), "время,кроссворд,попытка,ошибок,решён,ученик,компьютер\n"
+                                                 "2024-05-14T10:00:00+03:00,Река,1,0,да,Оля,pc\n");
+        ResultsWindow results(n("класс"), *dialogs_, form_);
+        results.show();
+        auto *progress = results.findChild<QProgressBar *>(n("progress"));
+        QVERIFY(progress->isVisible());
+        QCOMPARE(results.table()->columnCount(), 0);
+        QVERIFY(results.findChild<QLabel *>()->text().contains(n("Результаты читаются")));
+        bool answered = false;
+        QTimer::singleShot(0, &results, [&] { answered = true; });
+        waitForReading(&results);
+        QVERIFY(answered);
+        const QString about = results.findChild<QLabel *>()->text();
+        QVERIFY2(about.contains(n("junk@pc.csv»: больше 5 строк")), qPrintable(about));
+        QVERIFY2(about.count(u'\n') < 10, qPrintable(about));
+        QCOMPARE(results.table()->item(0, 0)->text(), n("Оля"));
+        QCOMPARE(results.table()->item(0, 1)->text(), n("решён с 1-й"));
     }
 };
 

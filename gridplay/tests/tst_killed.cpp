@@ -32,7 +32,9 @@ class KilledTest : public QObject {
     static void start(QProcess &program, const CrosswordFolder &folder, const QString &order)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // On the screen of the window it is compared with here.
+        if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.dataFolder());
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(GRIDPLAY_DRIVER));
         environment.insert(QStringLiteral("GRIDPLAY_DRIVE"), order);

@@ -446,6 +446,36 @@ private slots:
         QCOMPARE(sizes, (QList<qreal>{14, 16, 18, 12}));
     }
 
+    void zoomKeysStepTheClueFont_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        QTest::addColumn<QList<qreal>>("sizes");
+        const QKeySequence larger(Qt::CTRL | Qt::Key_Equal);
+        const QKeySequence plus(Qt::CTRL | Qt::Key_Plus);
+        const QKeySequence smaller(Qt::CTRL | Qt::Key_Minus);
+        QTest::newRow("Ctrl+= steps up and stops at 18")
+            << false << QList{larger, larger, larger, larger} << QList<qreal>{14, 16, 18, 18};
+        QTest::newRow("Ctrl++ is Ctrl+=") << false << QList{plus} << QList<qreal>{14};
+        QTest::newRow("Ctrl+− steps down and stops at 12")
+            << false << QList{larger, larger, smaller, smaller, smaller} << QList<qreal>{14, 16, 14, 12, 12};
+        QTest::newRow("the result's size stays") << true << QList{larger, smaller} << QList<qreal>{22, 22};
+    }
+    void zoomKeysStepTheClueFont()
+    {
+        QFETCH(bool, checked);
+        QFETCH(QList<QKeySequence>, keys);
+        open(SHAPES);
+        if (checked)
+            QTest::mouseClick(control<QPushButton>(QStringLiteral("checkButton")), Qt::LeftButton);
+        QList<qreal> sizes;
+        for (const QKeySequence &key : keys) {
+            QTest::keySequence(form_->focusWidget(), key);
+            sizes << pane()->font().pointSizeF();
+        }
+        QTEST(sizes, "sizes");
+    }
+
     void aboutBoxIsOneOwnerlessWindow()
     {
         open(SHAPES);

@@ -185,7 +185,6 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::newRow("the folder removed after the start") << QStringLiteral("removed");
-        QTest::newRow("a folder where the file should be") << QStringLiteral("blocked");
         QTest::newRow("a read-only folder") << QStringLiteral("read-only");
     }
     void aFailedWriteLeavesThePuzzleGoing()
@@ -197,12 +196,8 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("results")));
         openChooserOn(folder);
         openPuzzle();
-        const QString file = QStringLiteral("results/") + classresults::resultsFileName(classresults::loginName(),
-                                                                                         classresults::computerName());
         if (fault == QStringLiteral("removed"))
             QVERIFY(QDir(QStringLiteral("results")).removeRecursively());
-        else if (fault == QStringLiteral("blocked"))
-            QVERIFY(QDir().mkdir(file));
         else
             QVERIFY(QFile::setPermissions(QStringLiteral("results"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
@@ -221,8 +216,6 @@ private slots:
         // Mended, the next check is recorded again.
         if (fault == QStringLiteral("removed"))
             QVERIFY(QDir().mkdir(QStringLiteral("results")));
-        else if (fault == QStringLiteral("blocked"))
-            QVERIFY(QDir().rmdir(file));
         else
             QVERIFY(QFile::setPermissions(QStringLiteral("results"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                                          | QFileDevice::ExeOwner));
@@ -232,6 +225,50 @@ private slots:
         const auto records = recorded();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records[0].attempt, 3);
+    }
+
+    // A folder, a link or an empty file put under the pupil's file name by a
+    // classmate: the check is still recorded, and the teacher's report names what
+    // was put there.
+    void somethingPutInTheWayDoesNotSilenceThePupil_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("»: на этом месте папка");
+        QTest::newRow("a link") << QStringLiteral("link") << QStringLiteral("»: это символьная ссылка на «../elsewhere»");
+        QTest::newRow("an empty file") << QStringLiteral("empty") << QStringLiteral("»: пустой файл");
+    }
+    void somethingPutInTheWayDoesNotSilenceThePupil()
+    {
+        QFETCH(QString, planted);
+        QFETCH(QString, named);
+        CrosswordFolder folder;
+        QVERIFY(QDir().mkdir(QStringLiteral("results")));
+        openChooserOn(folder);
+        openPuzzle();
+        const QString file = QStringLiteral("results/") + classresults::resultsFileName(classresults::loginName(),
+                                                                                         classresults::computerName());
+        if (planted == QStringLiteral("folder"))
+            QVERIFY(QDir().mkdir(file));
+        else if (planted == QStringLiteral("link"))
+            QVERIFY(QFile::link(QStringLiteral("../elsewhere"), file));
+        else
+            folder.writeBytes(file, {});
+        // An empty file of this login's own is appended to; one of another login's is not.
+        if (planted == QStringLiteral("empty") && geteuid() == 0)
+            QVERIFY(::chown(QFile::encodeName(file).constData(), 65534, 65534) == 0);
+        else if (planted == QStringLiteral("empty"))
+            QSKIP("only root can give a file to another user");
+
+        click(puzzle_, puzzleButton("checkButton"));
+        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      1     -      3"));
+        QCOMPARE(log()->count(), 1); // no «не записано» below the line
+        const classresults::FolderRecords read = classresults::readResultsFolder(QStringLiteral("results"));
+        QCOMPARE(read.records.size(), 1);
+        QCOMPARE(read.records[0].pupil, classresults::loginName());
+        QCOMPARE(read.warnings.size(), 1);
+        QVERIFY2(read.warnings[0].contains(QFileInfo(file).fileName() + named), qPrintable(read.warnings[0]));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("elsewhere")));
     }
 };
 

@@ -109,6 +109,9 @@ private slots:
                    n("время,кроссворд,попытка,ошибок,решён,ученик,компьютер\n"
                      "2024-05-14T10:01:00+03:00,лес,1,3,нет,ivanov,pc-1\n"
                      "2024-05-14T10:05:00+03:00,лес,2,0,да,ivanov,pc-1\n").toUtf8());
+        writeBytes(path(n("длинный/list.txt")), cp1251(n("лес\r\n")));
+        writeBytes(path(n("длинный/results/p@pc-1.csv")),
+                   (n("2024-05-14T10:01:00+03:00,лес,1,0,да,") + QString(40000, u'я') + n(",pc-1\n")).toUtf8());
         writeCrosswordFile(path(n("списки")), crosswordOf({n("кот"), n(".с."), n(".а.")}, {{1, 1, n("1")}, {1, 2, n("2")}},
                                                           n("По горизонтали:\r\n1. Мурлычет.\r\n\r\nПо вертикали:\r\n2. Жалит.")));
         writeBytes(path(n("кодировка/words.txt")), cp1251(n("Кощей\r\n")));
@@ -577,6 +580,9 @@ private slots:
         QTest::newRow("a spreadsheet file")
             << QStringList{n("report"), n("--xlsx"), n("results.xlsx"), n("класс")} << false << 0 << n("results.xlsx")
             << QString();
+        QTest::newRow("a spreadsheet with a name cut to a cell's length")
+            << QStringList{n("report"), n("--xlsx"), n("длинный.xlsx"), n("длинный")} << false << 1 << n("длинный.xlsx")
+            << n("Лист «Таблица»: текстов длиннее 32767 знаков (больше не помещается в ячейку) — 1, они обрезаны");
         QTest::newRow("an A4 sheet without a display")
             << QStringList{n("report"), n("--pdf"), n("results.pdf"), n("класс")} << true << 0 << n("results.pdf")
             << QString();

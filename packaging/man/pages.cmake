@@ -101,7 +101,9 @@ and Delete empty it, Space or Enter opens the picker and Escape closes it,
 Ctrl+Tab leaves the grid, Enter presses the focused button, Ctrl+O goes back to
 the chooser; F3 checks the current word and F4 shows the cursor's letter (hints,
 counted, also in a cell's menu; a file *no-hints* beside *list.txt* turns them
-off), F1 lists the keys. "закончить" checks every cell: wrong ones turn
+off), Ctrl+= and Ctrl+- step the clue pane's size, F6 switches «Крупно и
+контрастно» (the window as large as the screen takes, wrong cells marked by a
+black corner too), F1 lists the keys. "закончить" checks every cell: wrong ones turn
 yellow, the errors are counted and logged, and "назад" lets the student correct
 them. A crossword solved without errors is locked with a word of praise. An
 answer with «ё» or a capital is matched by «е» and the lower case; a cell whose
@@ -124,7 +126,9 @@ Delete очищают клетку, пробел или Enter открывают
 закрывает, Ctrl+Tab уводит из сетки, Enter нажимает кнопку в фокусе, Ctrl+O
 возвращает к выбору кроссворда; F3 проверяет текущее слово, F4 открывает букву
 (подсказки считаются, есть и в меню клетки; файл *no-hints* рядом с *list.txt*
-их выключает), F1 показывает клавиши. «закончить» проверяет все клетки: неверные становятся
+их выключает), Ctrl+= и Ctrl+- меняют размер вопросов, F6 включает «Крупно и
+контрастно» (окно во весь экран, неверные клетки отмечены ещё и чёрным уголком),
+F1 показывает клавиши. «закончить» проверяет все клетки: неверные становятся
 жёлтыми, ошибки считаются и записываются в журнал попыток, а «назад» позволяет
 их исправить. Кроссворд, разгаданный без ошибок, закрывается с похвалой. Ответ
 с «ё» или заглавной буквой засчитывается по «е» и строчной; клетка с буквой,

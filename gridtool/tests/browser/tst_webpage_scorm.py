@@ -11,33 +11,7 @@ SCORM_AGAIN = ("scorm-again", "3.4.3")
 
 def scorm_again_script():
     """scorm-again's SCORM 1.2 run-time, installed with npm into NPM_DIR once."""
-    name, version = SCORM_AGAIN
-    package = os.path.join(NPM_DIR, "node_modules", name)
-    try:
-        with open(os.path.join(package, "package.json"), encoding="utf-8") as file:
-            installed = json.load(file)["version"]
-    except (OSError, ValueError, KeyError):
-        installed = None
-    if installed != version:
-        npm = shutil.which("npm")
-        if npm is None:
-            raise AssertionError("npm is not installed: the SCORM test fetches %s@%s with it" % SCORM_AGAIN)
-        os.makedirs(NPM_DIR, exist_ok=True)
-        # A project of its own in NPM_DIR rather than --prefix, which would also move
-        # npm's global configuration (the system's certificate file among it) there.
-        with open(os.path.join(NPM_DIR, "package.json"), "w", encoding="utf-8") as file:
-            file.write('{"private": true}\n')
-        try:
-            # npm's cache in the build folder too, whatever HOME the run has.
-            done = subprocess.run([npm, "install", "--cache", os.path.join(NPM_DIR, "cache"), "--no-save",
-                                   "--no-audit", "--no-fund", "--ignore-scripts", "%s@%s" % SCORM_AGAIN],
-                                  cwd=NPM_DIR, capture_output=True, text=True, timeout=300, check=False)
-        except subprocess.TimeoutExpired:
-            raise AssertionError("npm did not fetch %s@%s within 5 minutes" % SCORM_AGAIN) from None
-        if done.returncode != 0:
-            raise AssertionError("npm could not fetch %s@%s (exit status %d):\n%s"
-                                 % (name, version, done.returncode, done.stderr[-2000:]))
-    return os.path.join(package, "dist", "scorm12.js")
+    return os.path.join(npm_package(*SCORM_AGAIN), "dist", "scorm12.js")
 
 
 # The learning platform: scorm-again's run-time as window.API, every call the

@@ -208,6 +208,37 @@ def tearDownModule():
     PAGES.remove()
 
 
+def npm_package(name, version):
+    """The folder of the npm package `name` at `version`, installed into NPM_DIR once."""
+    package = os.path.join(NPM_DIR, "node_modules", name)
+    try:
+        with open(os.path.join(package, "package.json"), encoding="utf-8") as file:
+            installed = json.load(file)["version"]
+    except (OSError, ValueError, KeyError):
+        installed = None
+    if installed == version:
+        return package
+    npm = shutil.which("npm")
+    if npm is None:
+        raise AssertionError("npm is not installed: the test fetches %s@%s with it" % (name, version))
+    os.makedirs(NPM_DIR, exist_ok=True)
+    # A project of its own in NPM_DIR rather than --prefix, which would also move
+    # npm's global configuration (the system's certificate file among it) there.
+    with open(os.path.join(NPM_DIR, "package.json"), "w", encoding="utf-8") as file:
+        file.write('{"private": true}\n')
+    try:
+        # npm's cache in the build folder too, whatever HOME the run has.
+        done = subprocess.run([npm, "install", "--cache", os.path.join(NPM_DIR, "cache"), "--no-save",
+                               "--no-audit", "--no-fund", "--ignore-scripts", "%s@%s" % (name, version)],
+                              cwd=NPM_DIR, capture_output=True, text=True, timeout=300, check=False)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("npm did not fetch %s@%s within 5 minutes" % (name, version)) from None
+    if done.returncode != 0:
+        raise AssertionError("npm could not fetch %s@%s (exit status %d):\n%s"
+                             % (name, version, done.returncode, done.stderr[-2000:]))
+    return package
+
+
 def url(path):
     return "file://" + os.path.abspath(path)
 

@@ -1,0 +1,151 @@
+#include "windowscale.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gridwidgets {
+
+namespace {
+
+// The text size the layout was drawn for.
+constexpr qreal DESIGNED_DPI = 96;
+// «Крупно»: at most this many times the text's own size.
+constexpr qreal LARGEST = 2;
+
+int scaled(int pixels, qreal scale)
+{
+    return static_cast<int>(std::lround(pixels * scale));
+}
+
+// The window's frame and title bar: known once it is shown, guessed before.
+QSize frameOf(const QWidget *window)
+{
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    if (!frame.isEmpty())
+        return frame;
+    return {0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window)};
+}
+
+} // namespace
+
+QRect scaledRect(const QRect &rect, qreal scale)
+{
+    if (scale == 1)
+        return rect;
+    const int left = scaled(rect.left(), scale);
+    const int top = scaled(rect.top(), scale);
+    return {left, top, scaled(rect.left() + rect.width(), scale) - left, scaled(rect.top() + rect.height(), scale) - top};
+}
+
+QFont scaledFont(const QFont &font, qreal factor)
+{
+    if (factor == 1)
+        return font;
+    QFont result = font;
+    result.setPointSizeF(font.pointSizeF() * factor);
+    return result;
+}
+
+qreal fittingScale(QSize client, QSize frame, QSize available, qreal wanted)
+{
+    const qreal across = qreal(available.width() - frame.width()) / client.width();
+    const qreal down = qreal(available.height() - frame.height()) / client.height();
+    const qreal fits = std::floor(std::min(across, down) * 100) / 100;
+    return std::max(0.01, std::min(wanted, fits));
+}
+
+WindowScale::WindowScale(QWidget *window, QSize client, Frame frame)
+    : window_(window), client_(client), frame_(frame), windowFont_(window->font())
+{
+}
+
+WindowScale::Placed &WindowScale::entry(QWidget *control)
+{
+    auto found = std::find_if(placed_.begin(), placed_.end(), [control](const Placed &p) { return p.control == control; });
+    if (found != placed_.end())
+        return *found;
+    placed_.push_back({control, {}, {}, {}});
+    return placed_.back();
+}
+
+void WindowScale::place(QWidget *control, const QRect &rect)
+{
+    Placed &placed = entry(control);
+    placed.rect = rect;
+    placed.at.reset();
+    apply(placed);
+}
+
+void WindowScale::move(QWidget *control, QPoint at)
+{
+    Placed &placed = entry(control);
+    if (placed.rect)
+        placed.rect->moveTopLeft(at);
+    else
+        placed.at = at;
+    apply(placed);
+}
+
+void WindowScale::setFont(QWidget *control, const QFont &font)
+{
+    Placed &placed = entry(control);
+    placed.font = font;
+    apply(placed);
+}
+
+void WindowScale::add(Scalable *part)
+{
+    parts_.push_back(part);
+    part->setScale(scale_, fontFactor_);
+}
+
+void WindowScale::apply(const Placed &placed) const
+{
+    if (!placed.control)
+        return;
+    if (placed.rect)
+        placed.control->setGeometry(scaledRect(*placed.rect, scale_));
+    if (placed.at)
+        placed.control->move(scaledRect(QRect(*placed.at, QSize()), scale_).topLeft());
+    if (placed.font)
+        placed.control->setFont(scaledFont(*placed.font, fontFactor_));
+}
+
+void WindowScale::applyAll()
+{
+    // Controls that name no font take the window's.
+    if (fontFactor_ != 1 || window_->testAttribute(Qt::WA_SetFont))
+        window_->setFont(scaledFont(windowFont_, fontFactor_));
+    const QSize client = scaledRect(QRect(QPoint(), client_), scale_).size();
+    if (frame_ == Frame::Fixed)
+        window_->setFixedSize(client);
+    else
+        window_->resize(client);
+    for (const Placed &placed : placed_)
+        apply(placed);
+    for (Scalable *part : parts_)
+        part->setScale(scale_, fontFactor_);
+}
+
+void WindowScale::fitScreen(bool large)
+{
+    const QScreen *screen = window_->screen();
+    if (!screen)
+        return;
+    const qreal text = screen->logicalDotsPerInchY() / DESIGNED_DPI;
+    const QRect available = screen->availableGeometry();
+    scale_ = fittingScale(client_, frameOf(window_), available.size(), large ? LARGEST * text : text);
+    fontFactor_ = scale_ / text;
+    applyAll();
+    QRect frame = window_->frameGeometry();
+    frame.moveCenter(available.center());
+    // A window as large as the screen keeps its title bar on it.
+    window_->move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+} // namespace gridwidgets
