@@ -124,6 +124,11 @@ public:
     // True when every placed word is reached from the first through crossings.
     bool connected() const;
 
+    // True when every run of letters is a placed word. A word taken out where it
+    // crossed two words on neighbouring letters leaves those letters side by side,
+    // a run that is no word, until a word is put back across them.
+    bool runsAreWords() const { return strayPairs_ == 0; }
+
     // Why `word`, not placed, has no place on the board as it stands: no letter
     // in common with a placed word, or every place where it crosses one touches
     // another word, or else the block would outgrow the grid.
@@ -150,6 +155,7 @@ private:
     std::vector<int> placed_;
     Box box_;
     int crossings_ = 0;
+    int strayPairs_ = 0; // neighbouring letters along a way no word runs
 };
 
 // Inline: the search asks these for every place it weighs.

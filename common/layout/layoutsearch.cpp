@@ -175,7 +175,7 @@ private:
         fill(trial);
         const long long loss = current.score() - trial.score();
         const bool accepted = loss <= 0 || (temperature > 0 && random_.unit() < std::exp(-loss / temperature));
-        if (accepted && trial.connected())
+        if (accepted && trial.connected() && trial.runsAreWords())
             current = std::move(trial);
     }
 
