@@ -22,8 +22,9 @@ struct ResultRecord {
     bool solved = false;       // the check found no error
     QString pupil;
     QString computer;
-    // Since the crossword was opened (or its progress resumed) up to this check;
-    // nothing in the records of older programs, which had no such column.
+    // Spent on the crossword up to this check, over every session its kept
+    // progress went on from; nothing in the records of older programs, which had
+    // no such column.
     std::optional<std::int64_t> seconds = std::nullopt;
     // Hints used on this crossword so far; nothing before there were hints.
     std::optional<int> hints = std::nullopt;
@@ -31,6 +32,13 @@ struct ResultRecord {
     QStringList missedWords = {};
     friend bool operator==(const ResultRecord &, const ResultRecord &) = default;
 };
+
+} // namespace classresults
+
+// Every member moves by its bytes, so that a list of a million records grows in place.
+Q_DECLARE_TYPEINFO(classresults::ResultRecord, Q_RELOCATABLE_TYPE);
+
+namespace classresults {
 
 // The record of a check made now on this computer's clock.
 ResultRecord recordNow(const QString &crossword, std::int64_t attempt, int errors, const QString &pupil,

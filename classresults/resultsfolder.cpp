@@ -7,9 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
-
 #include <QSet>
+#include <QSysInfo>
 
 #include <acl/libacl.h>
 #include <sys/acl.h>
@@ -40,20 +39,22 @@ QString orUnknown(const QString &name)
 }
 
 // New files get, besides their owner's rights, reading for whoever turns recording
-// on and nothing for anyone else, whatever the pupil's umask.
-bool giveFilesToTheTeacher(const QByteArray &folder)
+// on and nothing for anyone else, whatever the pupil's umask. A file system without
+// access lists refuses, and the folder's group stands in (see newFileModeIn).
+void giveFilesToTheTeacher(const QByteArray &folder)
 {
     const QString text = QStringLiteral("u::rw-,u:%1:r--,g::---,m::r--,o::---").arg(::geteuid());
     acl_t acl = acl_from_text(text.toLatin1().constData());
     if (!acl)
-        return false;
-    const bool set = acl_set_file(folder.constData(), ACL_TYPE_DEFAULT, acl) == 0;
+        return;
+    acl_set_file(folder.constData(), ACL_TYPE_DEFAULT, acl);
     acl_free(acl);
-    return set;
 }
 
 // A folder others may not list is one whose results stay their pupils' own: its
-// files are then readable by their owner and the folder's group only.
+// new files are for their owner to write and for the teacher to read, through the
+// folder's access list or, without one, its group (the teacher's). Elsewhere files
+// are made as they always were.
 unsigned newFileModeIn(const QString &folder)
 {
     struct stat status {};
@@ -227,6 +228,14 @@ FolderRecords readResultsFolder(const QString &folder, const ReadingProgress &pr
     FolderRecords read;
     TextPool pool;
     const QDir dir(folder);
+    // Another login than the teacher's may enter the folder but not list it: its
+    // report would be empty without a word.
+    if (::access(QFile::encodeName(folder).constData(), R_OK) != 0) {
+        read.warnings << QStringLiteral("Не удалось прочитать папку «%1»: нет права её читать; результаты класса "
+                                        "видит тот, кто включил их запись.")
+                             .arg(QDir::toNativeSeparators(folder));
+        return read;
+    }
     // A FIFO, a folder or a link leading nowhere under a results file's name is
     // named by the reader's refusal rather than passed over in silence.
     const QStringList names = dir.entryList({QStringLiteral("*.csv")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,

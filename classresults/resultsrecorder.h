@@ -22,8 +22,9 @@ public:
         bool tell = false; // a failure the pupil has not been told of since the last success
     };
 
-    // A check just made: its attempt and errors, the seconds since the crossword
-    // was opened or resumed, the hints used so far and the words it found wrong.
+    // A check just made: its attempt and errors, the seconds spent on the
+    // crossword over all its sessions, the hints used so far and the words it
+    // found wrong.
     Recorded record(std::int64_t attempt, int errors, std::int64_t seconds, int hints, const QStringList &missedWords);
 
 private:

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 namespace classresults {
@@ -139,9 +140,11 @@ QList<std::optional<Outcome>> outcomesOf(const QStringList &columns, const Check
     return outcomes;
 }
 
-// The seconds of a check count from the opening of its window: a check whose
-// window opened after the check before it begins another opening, and the time of
-// each opening is that of its last check.
+// A check's seconds are all the time spent on the progress it went on from, over
+// every session: the time of each opening is that of its last check. A check whose
+// attempts start again (the crossword opened afresh) begins another opening, and
+// so does one with fewer seconds than the check before it, as older programs
+// counted the seconds again from each resumed session.
 std::optional<std::int64_t> timeSpent(const QList<ResultRecord> &checks)
 {
     std::int64_t total = 0;
@@ -150,12 +153,34 @@ std::optional<std::int64_t> timeSpent(const QList<ResultRecord> &checks)
     for (const ResultRecord &check : checks) {
         if (!check.seconds)
             return std::nullopt;
-        if (previous && check.time.addSecs(-*check.seconds) > previous->time)
+        if (previous && (check.attempt <= previous->attempt || *check.seconds < opening))
             total = sumOf(total, std::exchange(opening, 0));
         opening = *check.seconds;
         previous = &check;
     }
     return sumOf(total, opening);
+}
+
+// In time order, records of one time in the order given. Their positions are
+// sorted and the records then moved into place along the permutation's cycles,
+// so that no second list of records is ever held.
+void sortByTime(Checks &records)
+{
+    QList<qsizetype> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&records](qsizetype a, qsizetype b) { return records[a].time < records[b].time; });
+    // Position `at` is to hold the record now at order[at].
+    for (qsizetype start = 0; start < order.size(); ++start) {
+        qsizetype at = start;
+        while (order[at] != start) {
+            const qsizetype from = order[at];
+            std::swap(records[at], records[from]);
+            order[at] = at;
+            at = from;
+        }
+        order[at] = at;
+    }
 }
 
 } // namespace
@@ -193,29 +218,36 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
 {
     if (since)
         records.removeIf([&](const ResultRecord &record) { return record.time.date() < *since; });
-    std::stable_sort(records.begin(), records.end(),
-                     [](const ResultRecord &a, const ResultRecord &b) { return a.time < b.time; });
+    sortByTime(records);
 
     ResultsReport report;
     report.crosswords = columnsOf(catalogue, records);
-    QMap<QString, QMap<QString, Checks>> byPupil; // pupilKey -> computer -> checks
-    QMap<QString, QString> firstWritten;           // pupilKey -> the name as first written
-    for (const ResultRecord &record : records) {
-        const QString key = pupilKey(record.pupil);
-        byPupil[key][record.computer] << record;
+    // Positions in `records` rather than copies, so that a large folder is held once.
+    QMap<QString, QMap<QString, QList<qsizetype>>> byPupil; // pupilKey -> computer -> checks
+    QMap<QString, QString> firstWritten;                    // pupilKey -> the name as first written
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QString key = pupilKey(records[i].pupil);
+        byPupil[key][records[i].computer] << i;
         if (!firstWritten.contains(key))
-            firstWritten.insert(key, record.pupil.trimmed());
+            firstWritten.insert(key, records[i].pupil.trimmed());
     }
+    const auto checksAt = [&records](const QList<qsizetype> &positions) {
+        Checks checks;
+        checks.reserve(positions.size());
+        for (qsizetype i : positions)
+            checks << records[i];
+        return checks;
+    };
 
     QList<QList<std::int64_t>> solvedOn(report.crosswords.size());
     QList<QList<Checks>> firstChecks(report.crosswords.size()); // by column, a first check per pupil
     report.summaries.resize(report.crosswords.size());
     for (auto pupil = byPupil.cbegin(); pupil != byPupil.cend(); ++pupil) {
-        Checks all;
-        for (const Checks &checks : *pupil)
-            all << checks;
-        std::stable_sort(all.begin(), all.end(),
-                         [](const ResultRecord &a, const ResultRecord &b) { return a.time < b.time; });
+        QList<qsizetype> positions;
+        for (const QList<qsizetype> &computer : *pupil)
+            positions << computer;
+        std::sort(positions.begin(), positions.end()); // in time order, as `records` is
+        const Checks all = checksAt(positions);
         const QList<std::optional<Outcome>> overall = outcomesOf(report.crosswords, all);
         const QMap<QString, Checks> pupilsChecks = byCrossword(all);
         for (qsizetype c = 0; c < report.crosswords.size(); ++c)
@@ -234,7 +266,8 @@ ResultsReport buildReport(const QStringList &catalogue, QList<ResultRecord> reco
             continue;
         }
         for (auto computer = pupil->cbegin(); computer != pupil->cend(); ++computer)
-            report.rows << ReportRow{firstWritten.value(pupil.key()), computer.key(), outcomesOf(report.crosswords, *computer)};
+            report.rows << ReportRow{firstWritten.value(pupil.key()), computer.key(),
+                                     outcomesOf(report.crosswords, checksAt(*computer))};
     }
     for (qsizetype c = 0; c < solvedOn.size(); ++c) {
         report.summaries[c].medianAttempts = median(solvedOn[c]);
@@ -279,8 +312,8 @@ QString reportLegend()
 {
     return QStringLiteral("«решён с N-й за T» — решён с N-й попытки за время T; «нет, N п., E ош.» — не решён:\n"
                           "N попыток, в последней E ошибок; «K подск.» — подсказок; «решили» — учеников\n"
-                          "из тех, кто брался; «трудные слова» — слова с ошибкой при первой проверке,\n"
-                          "в скобках — у скольких учеников.\n");
+                          "из тех, кто брался; «трудные слова» — слова с ошибкой при первой проверке:\n"
+                          "номер, ответ и в скобках — у скольких учеников.\n");
 }
 
 QString reportText(const ResultsReport &report)

@@ -96,6 +96,11 @@ PaneLayout layOutPane(const QString &paneText, const crossword::CellTable &cells
     }
     if (!notes.isEmpty())
         report << shortList(notes);
+    if (const QString pieces = crossword::piecesNote(layout); !pieces.isEmpty()) {
+        if (!report.isEmpty())
+            report << QString();
+        report << pieces;
+    }
     if (layout.cut) {
         if (!report.isEmpty())
             report << QString();

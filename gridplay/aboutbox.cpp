@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "crossword/twips.h"
+#include "largecontrast.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -17,23 +18,23 @@ QString aboutText(const QString &team, const QString &contact)
 AboutBox::AboutBox()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint),
+      scale_(this, crossword::twipsToPixelRect(0, 0, 3210, 1425).size(), gridwidgets::WindowScale::Frame::Fixed),
       aboutLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("дополнительно"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(crossword::twipsToPixels(3210), crossword::twipsToPixels(1425));
 
     aboutLabel->setObjectName(QStringLiteral("aboutLabel"));
-    aboutLabel->setGeometry(crossword::twipsToPixelRect(240, 240, 2655, 975));
+    scale_.place(aboutLabel, crossword::twipsToPixelRect(240, 240, 2655, 975));
     aboutLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    aboutLabel->setFont(pointFont(QStringLiteral("MS Sans Serif"), 12));
+    scale_.setFont(aboutLabel, pointFont(QStringLiteral("MS Sans Serif"), 12));
     // Set when the program is built (the cache variables GRIDPLAY_ABOUT_TEAM and
     // GRIDPLAY_ABOUT_CONTACT), so that a school can name itself.
     aboutLabel->setText(aboutText(QString::fromUtf8(GRIDPLAY_ABOUT_TEAM), QString::fromUtf8(GRIDPLAY_ABOUT_CONTACT)));
     aboutLabel->setWordWrap(true);
     aboutLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    centreOnScreen(this);
+    scale_.fitScreen(largeAndContrastChosen());
 }
 
 void showAbout()

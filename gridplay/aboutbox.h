@@ -2,6 +2,8 @@
 // The about box: who made the kit and how to reach them. One for the whole
 // program, modeless and without an owner, so that it outlives the puzzle window.
 
+#include "windowscale.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -15,6 +17,7 @@ public:
     AboutBox();
 
 private:
+    gridwidgets::WindowScale scale_;
     QLabel *aboutLabel;
 };
 

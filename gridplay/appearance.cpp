@@ -3,8 +3,6 @@
 #include "installedfamily.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QWidget>
 
 namespace gridplay {
 
@@ -19,16 +17,6 @@ QFont pointFont(const QString &family, qreal points, QFont::Weight weight)
     font.setPointSizeF(points);
     font.setWeight(weight);
     return font;
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
 }
 
 } // namespace gridplay

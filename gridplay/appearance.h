@@ -1,6 +1,5 @@
 #pragma once
-// What the solver's windows share of their look: the fonts by name and size,
-// and placement on the screen.
+// What the solver's windows share of their look: the fonts by name and size.
 
 #include <QFont>
 #include <QString>
@@ -16,8 +15,5 @@ void installFonts();
 
 // In the installed family that stands for `family` (gridwidgets::installedFamily).
 QFont pointFont(const QString &family, qreal points, QFont::Weight weight = QFont::Normal);
-
-// Moves the top-level `window` so that it stands in the middle of its screen.
-void centreOnScreen(QWidget *window);
 
 } // namespace gridplay

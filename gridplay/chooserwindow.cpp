@@ -46,6 +46,15 @@ crossword::FileError notPlainName(const QString &name)
             crossword::crosswordPath(name), crossword::plainNameProblem(name)};
 }
 
+// Two windows on one pupil's progress would each save over the other's letters.
+QString openElsewhereMessage(const QString &crossword, const QString &pupil)
+{
+    const QString whose = pupil.isEmpty() ? QString() : QStringLiteral(" под именем «%1»").arg(pupil);
+    return QStringLiteral("Кроссворд «%1»%2 уже открыт в другом окне. Продолжай в нём: "
+                          "если решать в двух окнах сразу, буквы одного из них пропадут.")
+        .arg(crossword, whose);
+}
+
 } // namespace
 
 ChooserWindow::ChooserWindow(Messenger &messenger, QWidget *parent)
@@ -95,7 +104,8 @@ std::optional<crossword::FileError> ChooserWindow::readCatalogue()
     crossword::Result<QStringList> names = crossword::readCatalogue(QLatin1String(crossword::CATALOGUE_FILE_NAME));
     if (!names)
         return names.error();
-    crosswordList->addItems(names.value());
+    // The names in one call: the model resets once, where adding them inserted a row each.
+    static_cast<QStringListModel *>(crosswordList->model())->setStringList(names.value());
     crosswordList->setCurrentIndex(-1);
     results_ = classresults::findResultsFolder(QStringLiteral("."));
     if (results_ && results_->asksName)
@@ -161,10 +171,16 @@ void ChooserWindow::openPuzzle()
     if (results_)
         puzzle->recordResults({results_->path, chosenCrossword, nameField ? typedName : classresults::loginName(),
                                classresults::computerName()});
-    puzzle->setHintsAllowed(crossword::hintsAllowed(QStringLiteral(".")));
-    puzzle->keepProgress(ProgressFile(defaultProgressFolder(), QDir::currentPath(), chosenCrossword,
-                                      classresults::pupilKey(typedName), puzzle->cellTable()),
-                         [this] { return messenger_.askToContinue(this); });
+    const bool hints = crossword::hintsAllowed(QStringLiteral("."));
+    puzzle->setHintsAllowed(hints);
+    if (!puzzle->keepProgress(ProgressFile(defaultProgressFolder(), QDir::currentPath(), chosenCrossword,
+                                           classresults::pupilKey(typedName), puzzle->cellTable(),
+                                           hints ? HintsMode::Allowed : HintsMode::Off),
+                              [this] { return messenger_.askToContinue(this); })) {
+        delete puzzle;
+        messenger_.showError(this, openElsewhereMessage(chosenCrossword, nameField ? typedName : QString()));
+        return;
+    }
     Messenger &messenger = messenger_;
     connect(puzzle, &PuzzleWindow::anotherCrosswordAsked, puzzle, [puzzle, &messenger, typedName] {
         if (openChooser(messenger, typedName))

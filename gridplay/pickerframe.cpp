@@ -1,6 +1,7 @@
 #include "pickerframe.h"
 
 #include "appearance.h"
+#include "enterkey.h"
 #include "puzzleaccessibility.h"
 #include "puzzlepicker.h"
 #include "crossword/twips.h"
@@ -29,29 +30,55 @@ QRect buttonRect(int k)
 
 } // namespace
 
-PickerFrame::PickerFrame(gridwidgets::WindowScale &scale, QWidget *parent) : QFrame(parent)
+PickerFrame::PickerFrame(gridwidgets::WindowScale &scale, QWidget *parent) : QFrame(parent), scale_(scale)
 {
     setObjectName(QStringLiteral("letterPicker"));
     setFrameShape(QFrame::NoFrame);
     scale.place(this, crossword::twipsToPixelRect(0, 1000, PICKER_SIZE, PICKER_SIZE));
     setAccessibleName(QStringLiteral("Выбор буквы"));
     hide();
+}
 
+QPushButton *PickerFrame::button(int k)
+{
+    buildButtons();
+    return buttons_.at(k);
+}
+
+void PickerFrame::setVisible(bool visible)
+{
+    if (visible)
+        buildButtons();
+    QFrame::setVisible(visible);
+}
+
+// The buttons come in the tab order where the frame stands: after the last control
+// before it that takes the focus (Qt orders only controls that take it).
+void PickerFrame::buildButtons()
+{
+    if (buttons_.at(1))
+        return;
     const QFont letterFont = pointFont(QStringLiteral("MS Sans Serif"), 13.5);
     const QFont closeFont = pointFont(QStringLiteral("MS Sans Serif"), 9.75);
+    QWidget *previous = previousInFocusChain();
+    while (previous != this && previous->focusPolicy() == Qt::NoFocus)
+        previous = previous->previousInFocusChain();
     for (int k = 1; k <= PICKER_BUTTON_COUNT; ++k) {
         auto *button = new QPushButton(this);
         button->setObjectName(QStringLiteral("pickerButton(%1)").arg(k));
-        scale.place(button, buttonRect(k));
-        scale.setFont(button, k == CLOSE_BUTTON ? closeFont : letterFont);
-        // The last letter, "я", is given by the puzzle window when it loads.
-        if (k != PICKER_LETTER_BUTTONS)
-            button->setText(pickerButtonCaption(k, alphabet_));
+        scale_.place(button, buttonRect(k));
+        scale_.setFont(button, k == CLOSE_BUTTON ? closeFont : letterFont);
+        button->setText(pickerButtonCaption(k, alphabet_));
         button->setAccessibleName(pickerButtonAccessibleName(k, alphabet_));
         connect(button, &QPushButton::clicked, this, [this, k] { emit buttonClicked(k); });
         button->installEventFilter(this);
+        if (previous != this)
+            QWidget::setTabOrder(previous, button);
+        previous = button;
         buttons_.at(k) = button;
     }
+    pressButtonsOnEnter(this);
+    showAlphabet();
 }
 
 void PickerFrame::setAlphabet(crossword::Alphabet alphabet)
@@ -60,10 +87,16 @@ void PickerFrame::setAlphabet(crossword::Alphabet alphabet)
     // The buttons tile the frame for the Russian letters; the squares a shorter
     // alphabet leaves free show the window's background, not the cells beneath.
     setAutoFillBackground(!isPickerButtonShown(PICKER_LETTER_BUTTONS, alphabet));
+    if (buttons_.at(1))
+        showAlphabet();
+}
+
+void PickerFrame::showAlphabet()
+{
     for (int k = 1; k <= PICKER_LETTER_BUTTONS; ++k) {
-        button(k)->setText(pickerButtonCaption(k, alphabet));
-        button(k)->setAccessibleName(pickerButtonAccessibleName(k, alphabet));
-        button(k)->setVisible(isPickerButtonShown(k, alphabet));
+        buttons_.at(k)->setText(pickerButtonCaption(k, alphabet_));
+        buttons_.at(k)->setAccessibleName(pickerButtonAccessibleName(k, alphabet_));
+        buttons_.at(k)->setVisible(isPickerButtonShown(k, alphabet_));
     }
 }
 

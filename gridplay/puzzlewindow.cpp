@@ -17,7 +17,9 @@
 #include "crossword/windowlayout.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -393,35 +395,62 @@ void PuzzleWindow::recordResults(const classresults::ResultsRecorder &recorder)
 
 // A failed write is one more line of the log, with the reason as its tooltip;
 // the puzzle goes on.
-void PuzzleWindow::recordCheck(std::int64_t attempt, std::int16_t errors)
+// A check with nothing entered is no attempt of the pupil's, so the records
+// neither count it nor show the pupil among those who tried.
+void PuzzleWindow::recordCheck(std::int64_t, std::int16_t errors)
 {
-    const auto recorded = recorder_->record(attempt, errors, opened_.elapsed() / 1000, puzzle_.progress().hintsUsed(),
-                                             puzzle_.missedWords());
+    if (puzzle_.lastCheckBlank())
+        return;
+    const auto recorded = recorder_->record(puzzle_.progress().recordedAttempts(), errors, secondsSpent(),
+                                             puzzle_.progress().hintsUsed(), puzzle_.missedWords());
     if (!recorded.tell)
         return;
     addLogLine(resultNotRecordedLine());
     attemptsLog->setItemData(attemptsLog->count() - 1, recorded.error->message(), Qt::ToolTipRole);
 }
 
-void PuzzleWindow::keepProgress(const ProgressFile &file, const std::function<bool()> &continueSaved)
+bool PuzzleWindow::keepProgress(const ProgressFile &file, const std::function<bool()> &continueSaved)
 {
+    auto lock = std::make_unique<ProgressLock>(file.path());
+    if (!lock->take())
+        return false;
+    progressLock_ = std::move(lock);
     if (const std::optional<PuzzleProgress> saved = file.load()) {
-        if (continueSaved())
+        if (continueSaved()) {
             puzzle_.resume(*saved);
-        else
+            earlierSeconds_ = saved->seconds;
+        } else {
             tellNotSaved(progressFailing_, file.remove(), progressNotSavedLine());
+        }
     }
     progressFile_ = file;
     connect(&puzzle_, &Puzzle::progressChanged, this, &PuzzleWindow::saveProgress);
     opened_.start();
+    return true;
+}
+
+std::int64_t PuzzleWindow::secondsSpent() const
+{
+    return earlierSeconds_ + opened_.elapsed() / 1000;
 }
 
 // Solved, the crossword opens empty next time.
 void PuzzleWindow::saveProgress()
 {
     const bool solved = puzzle_.state() == PuzzleState::Solved;
-    tellNotSaved(progressFailing_, solved ? progressFile_->remove() : progressFile_->save(puzzle_.progress()),
+    PuzzleProgress progress = puzzle_.progress();
+    progress.seconds = secondsSpent();
+    tellNotSaved(progressFailing_, solved ? progressFile_->remove() : progressFile_->save(progress),
                  progressNotSavedLine());
+}
+
+// The time since the last change goes with progress already kept; a crossword
+// opened and closed untouched leaves nothing to continue.
+void PuzzleWindow::closeEvent(QCloseEvent *event)
+{
+    if (progressFile_ && puzzle_.state() != PuzzleState::Solved && QFileInfo::exists(progressFile_->path()))
+        saveProgress();
+    QWidget::closeEvent(event);
 }
 
 // A failure is one more line of the log, with the reason as its tooltip, once

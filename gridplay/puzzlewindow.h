@@ -7,6 +7,7 @@
 #include "files/fileerror.h"
 #include "crossword/grid.h"
 #include "progressfile.h"
+#include "progresslock.h"
 #include "puzzle.h"
 #include "resultsrecorder.h"
 #include "windowscale.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -54,9 +56,10 @@ public:
 
     // After load(): progress saved in `file` comes back when `continueSaved`
     // (asked only when there is some) says so, and is dropped otherwise; from now
-    // on every change is saved there, and a solved crossword's progress dropped.
-    // A failed save is told in the attempts log.
-    void keepProgress(const ProgressFile &file, const std::function<bool()> &continueSaved);
+    // on every change is saved there, with the time spent, and a solved
+    // crossword's progress dropped. A failed save is told in the attempts log.
+    // False, and nothing read or kept, while another window keeps that progress.
+    [[nodiscard]] bool keepProgress(const ProgressFile &file, const std::function<bool()> &continueSaved);
     // The crossword's answers and numbers, as load() read them.
     const crossword::CellTable &cellTable() const { return puzzle_.cellTable(); }
 
@@ -65,6 +68,7 @@ signals:
     void anotherCrosswordAsked();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,6 +90,7 @@ private:
     void addLogLine(const QString &line);
     void recordCheck(std::int64_t attempt, std::int16_t errors);
     void saveProgress();
+    std::int64_t secondsSpent() const;
     void tellNotSaved(bool &failing, const std::optional<crossword::FileError> &error, const QString &line);
     void addActions();
     QAction *newAction(const QString &name, const QString &text, const QKeySequence &keys);
@@ -110,11 +115,13 @@ private:
     gridwidgets::CellGrid *grid_;
     std::optional<classresults::ResultsRecorder> recorder_;
     std::optional<ProgressFile> progressFile_;
+    std::unique_ptr<ProgressLock> progressLock_; // held while the progress is kept here
     QAction *checkWord_;
     QAction *revealLetter_;
     bool hintsAllowed_ = true;
     bool progressFailing_ = false; // told once until a save succeeds again
     QElapsedTimer opened_;         // since the crossword was opened or resumed
+    std::int64_t earlierSeconds_ = 0; // spent in the sessions before, as resumed
     // The last release of a mouse button over the grid, as its click opens the picker.
     QPointF releasedAt_;
     quint64 releasedTime_ = 0;

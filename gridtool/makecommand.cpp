@@ -113,6 +113,8 @@ int make(const Invocation &invocation)
         note.warning ? complain(line) : print(line);
         warned = warned || note.warning;
     }
+    if (const QString pieces = crossword::piecesNote(layout); !pieces.isEmpty())
+        print(pieces);
     if (layout.cut) {
         print(QStringLiteral("Поиск раскладки прерван через %1 с (--seconds): с тем же --seed раскладка может выйти "
                              "другой.")
@@ -141,6 +143,8 @@ extern const CommandSpec makeCommand{
                                   "      уберутся), от 2 до 23 букв, без повторов. Строки, которые не подходят,\n"
                                   "      и слова, которые не вошли в кроссворд, называются с причиной, остальное\n"
                                   "      раскладывается. Печатает сетку, как show; если что-то не вошло, код выхода 1.\n"
+                                  "      Слова, которые в одну группу не сложились, встают отдельными частями,\n"
+                                  "      если так войдёт больше слов; make это пишет.\n"
                                   "      --seed N — другой вариант раскладки (по умолчанию 1; одно N — одна раскладка);\n"
                                   "      --seconds S — искать раскладку не дольше S секунд (по умолчанию 30); если поиск\n"
                                   "      прерван, make так и пишет (код выхода 1). Проверка орфографии перед\n"

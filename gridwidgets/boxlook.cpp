@@ -91,9 +91,51 @@ void LabelLook::paint(QPainter &painter, const QWidget &grid, const QRect &box, 
     if (text.isEmpty())
         return;
     painter.setFont(scaled(font_));
+    // As the style draws enabled text: in the text colour, the pen's width kept.
+    if (edge_ == Edge::LeavesUncut && alignment_ == (Qt::AlignLeft | Qt::AlignTop)
+        && palette.currentColorGroup() != QPalette::Disabled) {
+        if (const std::optional<QGlyphRun> &run = prepared(text, painter.font())) {
+            const QPen pen = painter.pen();
+            painter.setPen(QPen(palette.brush(QPalette::WindowText), pen.widthF()));
+            painter.drawGlyphRun(box.topLeft(), *run);
+            painter.setPen(pen);
+            return;
+        }
+    }
     const int uncut = edge_ == Edge::LeavesUncut ? Qt::TextDontClip : 0;
     grid.style()->drawItemText(&painter, box, int(alignment_) | Qt::TextForceLeftToRight | uncut, palette,
                                palette.currentColorGroup() != QPalette::Disabled, text, QPalette::WindowText);
+}
+
+// Digits need no shaping: the font's glyphs one after another at their kerned
+// advances, from the top of the line, are where the text layout puts them.
+const std::optional<QGlyphRun> &LabelLook::prepared(const QString &text, const QFont &font) const
+{
+    if (font != preparedFont_ || !rawFont_.isValid()) {
+        preparedFont_ = font;
+        rawFont_ = QRawFont::fromFont(font);
+        prepared_.clear();
+    }
+    auto found = prepared_.find(text);
+    if (found != prepared_.end())
+        return *found;
+    std::optional<QGlyphRun> run;
+    const bool digits = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const QList<quint32> glyphs = digits ? rawFont_.glyphIndexesForString(text) : QList<quint32>{};
+    if (!glyphs.isEmpty() && !glyphs.contains(0)) {
+        const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+        QList<QPointF> positions;
+        QPointF at(0, rawFont_.ascent());
+        for (const QPointF &advance : advances) {
+            positions.append(at);
+            at += advance;
+        }
+        run.emplace();
+        run->setRawFont(rawFont_);
+        run->setGlyphIndexes(glyphs);
+        run->setPositions(positions);
+    }
+    return *prepared_.insert(text, run);
 }
 
 LineEditLook::LineEditLook(const QFont &font, Qt::Alignment alignment, const QMargins &textMargins)

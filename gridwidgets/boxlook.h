@@ -5,9 +5,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QMargins>
 #include <QPalette>
 #include <QRect>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStyleOptionFrame>
 
 #include <optional>
@@ -43,7 +46,9 @@ private:
 
 // A QLabel's plain text: the back colour filled when opaque, then the text aligned.
 // A label cuts its text at its edge; a look whose text stands inside its box can
-// leave it uncut, which spares the painter a clip region for each box.
+// leave it uncut, which spares the painter a clip region for each box. Digits
+// uncut at the top left, as the solver's numbers stand, are laid out once for every
+// box that shows them and drawn as the style draws them, with the same pixels.
 class LabelLook final : public BoxLook {
 public:
     enum class Edge { Cuts, LeavesUncut };
@@ -52,10 +57,17 @@ public:
                const QPalette &palette) const override;
 
 private:
+    // The digits of `text` in `font`, laid out once; nothing for another text.
+    const std::optional<QGlyphRun> &prepared(const QString &text, const QFont &font) const;
+
     QFont font_;
     Qt::Alignment alignment_;
     bool opaque_;
     Edge edge_;
+    // Of the font the painter last drew in: digits laid out, or nothing, by text.
+    mutable QFont preparedFont_;
+    mutable QRawFont rawFont_;
+    mutable QHash<QString, std::optional<QGlyphRun>> prepared_;
 };
 
 // A frameless QLineEdit that shows its text from the start, except that a letter

@@ -1,6 +1,7 @@
 #include "windowscale.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -22,11 +23,22 @@ int scaled(int pixels, qreal scale)
     return static_cast<int>(std::lround(pixels * scale));
 }
 
-// The window's frame and title bar: known once it is shown, guessed before.
+// The window's frame and title bar, none until a window manager has framed it.
+QSize framing(const QWidget *window)
+{
+    return window->frameGeometry().size() - window->geometry().size();
+}
+
+bool framed(QSize frame)
+{
+    return frame.width() > 0 || frame.height() > 0;
+}
+
+// Known once the window is framed, guessed before.
 QSize frameOf(const QWidget *window)
 {
-    const QSize frame = window->frameGeometry().size() - window->geometry().size();
-    if (!frame.isEmpty())
+    const QSize frame = framing(window);
+    if (framed(frame))
         return frame;
     return {0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window)};
 }
@@ -62,6 +74,18 @@ qreal fittingScale(QSize client, QSize frame, QSize available, qreal wanted)
 WindowScale::WindowScale(QWidget *window, QSize client, Frame frame)
     : window_(window), client_(client), frame_(frame), windowFont_(window->font())
 {
+    window_->installEventFilter(this);
+}
+
+// A window is framed as it is shown, or later by a window manager, and moved into its frame.
+bool WindowScale::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && event->type() == QEvent::Move) {
+        const QSize frame = framing(window_);
+        if (framed(frame) && frame != fittedFrame_)
+            fitScreen(large_);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 WindowScale::Placed &WindowScale::entry(QWidget *control)
@@ -139,7 +163,9 @@ void WindowScale::fitScreen(bool large)
         return;
     const qreal text = screen->logicalDotsPerInchY() / DESIGNED_DPI;
     const QRect available = screen->availableGeometry();
-    scale_ = fittingScale(client_, frameOf(window_), available.size(), large ? LARGEST * text : text);
+    large_ = large;
+    fittedFrame_ = frameOf(window_);
+    scale_ = fittingScale(client_, fittedFrame_, available.size(), large ? LARGEST * text : text);
     fontFactor_ = scale_ / text;
     applyAll();
     QRect frame = window_->frameGeometry();

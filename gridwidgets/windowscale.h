@@ -6,6 +6,7 @@
 // scale 1 with text of the designed size nothing is touched.
 
 #include <QFont>
+#include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -35,7 +36,7 @@ QFont scaledFont(const QFont &font, qreal factor);
 // `available`; never above what fits, at most 1/100 off.
 qreal fittingScale(QSize client, QSize frame, QSize available, qreal wanted);
 
-class WindowScale {
+class WindowScale : public QObject {
 public:
     enum class Frame { Resizable, Fixed };
     WindowScale(QWidget *window, QSize client, Frame frame);
@@ -48,11 +49,12 @@ public:
 
     // Scales the window to what its screen's text size asks, or with `large` as
     // large as the screen takes, shrunk to fit the screen, and centres it there.
+    // Its frame is guessed until the window manager has framed it; then it is
+    // fitted again.
     void fitScreen(bool large = false);
 
-    qreal scale() const { return scale_; }
-    // Point sizes are multiplied by this: the scale less what the screen's text size adds.
-    qreal fontFactor() const { return fontFactor_; }
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Placed {
@@ -72,7 +74,10 @@ private:
     std::vector<Placed> placed_;
     std::vector<Scalable *> parts_;
     qreal scale_ = 1;
+    // Point sizes are multiplied by this: the scale less what the screen's text size adds.
     qreal fontFactor_ = 1;
+    bool large_ = false;
+    QSize fittedFrame_; // the frame the last fit reckoned with
 };
 
 } // namespace gridwidgets

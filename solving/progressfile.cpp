@@ -15,10 +15,14 @@ namespace {
 // Far above the few kilobytes a progress document takes.
 constexpr qint64 MAX_PROGRESS_BYTES = 1 << 20;
 
-// A file name safe on every system, whatever the names hold.
-QString fileNameOf(const QString &catalogueFolder, const QString &crossword, const QString &pupil)
+// A file name safe on every system, whatever the names hold. Practice keeps
+// the name it had before tests were kept apart.
+QString fileNameOf(const QString &catalogueFolder, const QString &crossword, const QString &pupil, HintsMode hints)
 {
-    const QString key = QStringList{QDir(catalogueFolder).canonicalPath(), crossword, pupil}.join(QChar(0));
+    QStringList parts{QDir(catalogueFolder).canonicalPath(), crossword, pupil};
+    if (hints == HintsMode::Off)
+        parts << QStringLiteral("no-hints");
+    const QString key = parts.join(QChar(0));
     return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex())
         + QStringLiteral(".json");
 }
@@ -31,8 +35,9 @@ QString defaultProgressFolder()
 }
 
 ProgressFile::ProgressFile(const QString &folder, const QString &catalogueFolder, const QString &crossword,
-                           const QString &pupil, const crossword::CellTable &cells)
-    : path_(QDir(folder).filePath(fileNameOf(catalogueFolder, crossword, pupil))), fingerprint_(cellsFingerprint(cells))
+                           const QString &pupil, const crossword::CellTable &cells, HintsMode hints)
+    : path_(QDir(folder).filePath(fileNameOf(catalogueFolder, crossword, pupil, hints))),
+      fingerprint_(cellsFingerprint(cells))
 {
 }
 

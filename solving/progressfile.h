@@ -18,12 +18,16 @@ namespace gridplay {
 // QStandardPaths::AppDataLocation, then "progress".
 QString defaultProgressFolder();
 
+// A test (the catalogue's "no-hints") keeps its progress apart from practice
+// with hints, so that letters a hint opened never come into it.
+enum class HintsMode { Allowed, Off };
+
 class ProgressFile {
 public:
     // `pupil` is empty unless the chooser asks for names; names the same pupil
     // writes differently (case, blanks around) are told apart by the caller.
     ProgressFile(const QString &folder, const QString &catalogueFolder, const QString &crossword,
-                 const QString &pupil, const crossword::CellTable &cells);
+                 const QString &pupil, const crossword::CellTable &cells, HintsMode hints = HintsMode::Allowed);
 
     const QString &path() const { return path_; }
 

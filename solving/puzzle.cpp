@@ -40,15 +40,14 @@ Puzzle::Puzzle(QObject *parent) : QObject(parent)
 void Puzzle::load(const crossword::Crossword &crossword)
 {
     cluePane_.presentation = CLUES_PRESENTATION;
-    progress_.log.clear();
+    progress_ = {};
     errorCount_ = 0;
-    progress_.attempts = 0;
+    lastCheckBlank_ = false;
     state_ = PuzzleState::Solving;
     pickerOpen_ = false;
     cellTable_ = crossword.cells;
     alphabet_ = crossword::alphabetOf(cellTable_);
     clueText_ = crossword.clueText;
-    progress_.entries.fill({});
     progress_.colours.fill(CellColour::White);
     progress_.colours[0] = CellColour::SystemWindow;
     bool anyGiven = false;
@@ -156,6 +155,7 @@ void Puzzle::checkAnswers()
         if (state_ != PuzzleState::Solving)
             return;
         hidePicker();
+        lastCheckBlank_ = nothingEntered();
         for (int i = 0; i < CELL_COUNT; ++i) {
             const auto cell = static_cast<CellIndex>(i);
             if (!isLetterCell(cell) || given_[i])
@@ -176,6 +176,8 @@ void Puzzle::checkAnswers()
         }
         setPanePresentation(RESULT_PRESENTATION);
         ++progress_.attempts;
+        if (lastCheckBlank_)
+            ++progress_.blankChecks;
         progressChanging_ = true;
         const QString line = logLine(progress_.attempts, errorCount_);
         progress_.log.append(line);
@@ -189,6 +191,15 @@ void Puzzle::checkAnswers()
         }
         emit checked(progress_.attempts, errorCount_);
     });
+}
+
+bool Puzzle::nothingEntered() const
+{
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        if (!given_[i] && isLetterCell(static_cast<CellIndex>(i)) && !progress_.entries[i].isEmpty())
+            return false;
+    }
+    return true;
 }
 
 void Puzzle::resumeEditing()
@@ -219,6 +230,9 @@ void Puzzle::resume(const PuzzleProgress &saved)
             setColour(cell, saved.colours[i]);
         }
         progress_.attempts = saved.attempts;
+        progress_.blankChecks = saved.blankChecks;
+        progress_.wordChecks = saved.wordChecks;
+        progress_.lettersShown = saved.lettersShown;
         progressChanging_ = true;
         for (const QString &line : saved.log) {
             progress_.log.append(line);

@@ -137,6 +137,9 @@ public:
     // count as right) and Yellow otherwise, counts the Yellow ones as errors, logs
     // the attempt and shows the failure message (-> Marked) or the praise (-> Solved).
     void checkAnswers();
+    // The last check found no letter entered in any cell the pupil fills: the
+    // window shows it as any other, but it is no attempt for the records.
+    bool lastCheckBlank() const { return lastCheckBlank_; }
     // "назад" (Marked only): clues back in the pane, errorCount 0, every Yellow cell
     // emptied; colours, attempts and the log stay.
     void resumeEditing();
@@ -163,7 +166,8 @@ public:
 
     // --- the pupil's progress: entries, colours, attempts and log, all in one value
     const PuzzleProgress &progress() const { return progress_; }
-    // "Продолжить": after load(), the saved progress of this crossword comes back,
+    // "Продолжить": after load(), the saved progress of this crossword comes back
+    // with its hints and checks counted (its time is the window's),
     // in state Solving whatever was on display when it was saved. Entries no
     // pupil could have made (outside the letter cells, in a given cell, not a
     // picker letter) are passed over.
@@ -197,6 +201,7 @@ private:
     void setColour(crossword::CellIndex i, CellColour colour);
     static void checkIndex(crossword::CellIndex i);
     bool acceptsEntry(crossword::CellIndex i) const;
+    bool nothingEntered() const;
     template<typename Move> void withCursor(Move move);
     template<typename Change> void changingProgress(Change change);
     QString wordName(const crossword::WordRun &run) const;
@@ -206,6 +211,7 @@ private:
     PuzzleProgress progress_;
     bool progressChanging_ = false; // within changingProgress, something changed
     std::int16_t errorCount_ = 0;
+    bool lastCheckBlank_ = false;
     QString clueText_;
     QString paneClues_; // what the pane shows as the clues: clueText_, noted when cells are given
     crossword::CellIndex selectedCell_ = 0;

@@ -23,6 +23,8 @@ const QString LOG = QStringLiteral("log");
 
 const QString WORD_CHECKS = QStringLiteral("wordChecks");
 const QString LETTERS_SHOWN = QStringLiteral("lettersShown");
+const QString BLANK_CHECKS = QStringLiteral("blankChecks");
+const QString SECONDS = QStringLiteral("seconds");
 
 // One character a cell: s(ystem window), w(hite), y(ellow), c(hecked word).
 constexpr char COLOUR_CODES[] = "swyc";
@@ -76,6 +78,8 @@ QByteArray progressBytes(const PuzzleProgress &progress, const QByteArray &finge
                          {COLOURS, colours},
                          {WORD_CHECKS, progress.wordChecks},
                          {LETTERS_SHOWN, progress.lettersShown},
+                         {BLANK_CHECKS, static_cast<double>(progress.blankChecks)},
+                         {SECONDS, static_cast<double>(progress.seconds)},
                          {ENTRIES, entries}};
     return QJsonDocument(document).toJson(QJsonDocument::Compact) + '\n';
 }
@@ -96,10 +100,16 @@ std::optional<PuzzleProgress> parseProgress(const QByteArray &bytes, const QByte
     const std::optional<std::int64_t> wordChecks = object.contains(WORD_CHECKS) ? countOf(object.value(WORD_CHECKS)) : 0;
     const std::optional<std::int64_t> lettersShown =
         object.contains(LETTERS_SHOWN) ? countOf(object.value(LETTERS_SHOWN)) : 0;
-    if (!wordChecks || !lettersShown || *wordChecks > INT_MAX || *lettersShown > INT_MAX)
+    // Kept since blank checks and the time were; none before.
+    const std::optional<std::int64_t> blankChecks = object.contains(BLANK_CHECKS) ? countOf(object.value(BLANK_CHECKS)) : 0;
+    const std::optional<std::int64_t> seconds = object.contains(SECONDS) ? countOf(object.value(SECONDS)) : 0;
+    if (!wordChecks || !lettersShown || *wordChecks > INT_MAX || *lettersShown > INT_MAX || !blankChecks
+        || *blankChecks > *attempts || !seconds)
         return std::nullopt;
     PuzzleProgress progress;
     progress.attempts = *attempts;
+    progress.blankChecks = *blankChecks;
+    progress.seconds = *seconds;
     progress.wordChecks = static_cast<int>(*wordChecks);
     progress.lettersShown = static_cast<int>(*lettersShown);
     for (int i = 0; i < CELL_COUNT; ++i) {

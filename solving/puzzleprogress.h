@@ -1,6 +1,7 @@
 #pragma once
 // A pupil's progress on one crossword, apart from what the window shows of it:
-// the entries and their colours, the attempts and the log. It is what a killed
+// the entries and their colours, the attempts and the log, the hints and the
+// time spent. It is what a killed
 // window leaves behind and what "Продолжить" brings back; the cursor, the picker
 // and a result on display are not part of it.
 
@@ -29,6 +30,12 @@ struct PuzzleProgress {
     int wordChecks = 0;   // «Проверить слово» used
     int lettersShown = 0; // «Открыть букву» used on a cell not yet right
     int hintsUsed() const { return wordChecks + lettersShown; }
+    // Checks made with no letter entered: the window's log counts them, the
+    // records do not, as a press by mistake is no attempt of the pupil's.
+    std::int64_t blankChecks = 0;
+    std::int64_t recordedAttempts() const { return attempts - blankChecks; }
+    // Over every session up to the last save; the window keeps it, as only it has a clock.
+    std::int64_t seconds = 0;
     friend bool operator==(const PuzzleProgress &, const PuzzleProgress &) = default;
 };
 

@@ -368,6 +368,10 @@ private slots:
         QCOMPARE(read.size(), before ? 3 : 2);
         if (before)
             QVERIFY2(read[2].contains(QStringLiteral("Маша@pc.csv»")), qPrintable(read[2]));
+        // Nor can another pupil's report show it: he is told why his is empty.
+        const Ran report = loginDoes(PETYA, {QStringLiteral("read"), folder});
+        QVERIFY2(report.output.startsWith(QStringLiteral("Не удалось прочитать папку «%1»: нет права").arg(folder)),
+                 qPrintable(report.output));
         // Another pupil cannot read what she wrote, under any of her names.
         int hers = 0;
         for (const QFileInfo &info : QDir(folder).entryInfoList({QStringLiteral("Маша@*")}, QDir::Files)) {

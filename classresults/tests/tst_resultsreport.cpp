@@ -92,17 +92,19 @@ private slots:
         QCOMPARE(outcomeOf(made), outcome);
     }
 
-    // Each check counts its seconds from the opening of its window, which a
-    // resumed crossword does again.
+    // Each check holds the time of the progress it went on from, every session of
+    // it; older programs counted again from each resumed session.
     void timeToSolve_data()
     {
         QTest::addColumn<Checks>("made");
         QTest::addColumn<std::optional<std::int64_t>>("seconds");
         QTest::newRow("one opening") << timedChecks({{2, 1, 3, 100}, {5, 2, 0, 290}}) << std::optional<std::int64_t>(290);
-        QTest::newRow("resumed, attempts going on")
+        QTest::newRow("resumed by an older program, counted again")
             << timedChecks({{2, 1, 3, 100}, {30, 2, 0, 60}}) << std::optional<std::int64_t>(160);
-        QTest::newRow("resumed with more seconds than before")
-            << timedChecks({{2, 1, 3, 100}, {30, 2, 0, 400}}) << std::optional<std::int64_t>(500);
+        QTest::newRow("resumed, the time carried on")
+            << timedChecks({{2, 1, 3, 100}, {30, 2, 0, 400}}) << std::optional<std::int64_t>(400);
+        QTest::newRow("resumed, the same seconds")
+            << timedChecks({{2, 1, 3, 100}, {900, 2, 0, 100}}) << std::optional<std::int64_t>(100);
         QTest::newRow("opened afresh") << timedChecks({{2, 1, 3, 100}, {30, 1, 0, 50}}) << std::optional<std::int64_t>(150);
         QTest::newRow("a check of an older program") << timedChecks({{2, 1, 3, std::nullopt}, {5, 2, 0, 290}})
                                                      << std::optional<std::int64_t>();
@@ -116,6 +118,17 @@ private slots:
         QFETCH(Checks, made);
         QFETCH(std::optional<std::int64_t>, seconds);
         QCOMPARE(outcomeOf(made).seconds, seconds);
+    }
+
+    // Records come in file order; the report counts them in time order, those of
+    // one time in the order read.
+    void recordsAreCountedInTimeOrder()
+    {
+        Checks made = timedChecks({{3, 1, 1, 10}, {1, 2, 1, 10}, {2, 3, 1, 10}, {1, 4, 1, 10}, {3, 5, 1, 10}, {0, 6, 1, 10}});
+        QList<std::int64_t> attempts;
+        for (const ResultRecord &record : buildReport({}, made).records)
+            attempts << record.attempt;
+        QCOMPARE(attempts, (QList<std::int64_t>{6, 2, 4, 3, 1, 5}));
     }
 
     void namesWrittenDifferentlyAreOnePupil()

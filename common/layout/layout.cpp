@@ -56,8 +56,17 @@ Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
             listIndex.append(i);
         }
     }
-    const SearchResult found = searchLayout(answers, {settings.seed, std::chrono::steady_clock::now() + settings.budget,
-                                                      settings.effort, settings.threads, settings.sketch});
+    SearchSettings search{settings.seed, std::chrono::steady_clock::now() + settings.budget, settings.effort,
+                          settings.threads, settings.sketch};
+    SearchResult found = searchLayout(answers, search);
+    // One piece whenever one holds them all; else the rest in further pieces, when
+    // that places more words.
+    if (!found.leftOut.empty()) {
+        search.pieces = true;
+        SearchResult inPieces = searchLayout(answers, search);
+        if (inPieces.placed.size() > found.placed.size())
+            found = std::move(inPieces);
+    }
 
     QList<bool> placed(words.size(), false);
     QList<std::pair<Direction, CellIndex>> starts(words.size());
@@ -94,6 +103,7 @@ Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
             layout.leftOut.append({words[index], *reasons[index]});
     }
     layout.crossings = found.crossings;
+    layout.pieces = found.pieces;
     layout.cut = found.cut;
     return layout;
 }

@@ -5,6 +5,9 @@
 // follow the reading-order rule (wordruns.h) and the clue text lists the clues
 // under "По горизонтали:" and "По вертикали:" by number (cluelist.h).
 //
+// When no one group holds every word it can place, the rest stand in further
+// pieces apart from it, if that places more words.
+//
 // The search (layoutsearch.h) places as many words as it can, then looks for more
 // crossings and a smaller block; its work is counted, so the same seed gives the
 // same layout on any machine unless the budget cuts the search short.
@@ -46,6 +49,7 @@ struct Layout {
     QList<PlacedWord> placed;    // across by number, then down by number
     QList<LeftOutWord> leftOut;  // in list order: no place was found for them
     int crossings = 0;           // cells shared by a word across and a word down
+    int pieces = 0;              // groups of words apart from one another: 1 unless no one group held them
     bool cut = false;            // the budget ended the search before its work was done
 };
 

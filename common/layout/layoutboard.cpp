@@ -121,20 +121,31 @@ std::vector<int> Board::crossingWords(int word) const
 
 bool Board::connected() const
 {
-    if (placed_.empty())
-        return true;
+    return pieces().count <= 1;
+}
+
+Board::Pieces Board::pieces() const
+{
+    Pieces pieces;
     std::vector<bool> reached(answers_->size(), false);
-    std::vector<int> queue{placed_.front()};
-    reached[placed_.front()] = true;
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        for (const int crossing : crossingWords(queue[next])) {
-            if (!reached[crossing]) {
-                reached[crossing] = true;
-                queue.push_back(crossing);
+    std::vector<int> queue;
+    for (const int first : placed_) {
+        if (reached[first])
+            continue;
+        reached[first] = true;
+        queue.assign(1, first);
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            for (const int crossing : crossingWords(queue[next])) {
+                if (!reached[crossing]) {
+                    reached[crossing] = true;
+                    queue.push_back(crossing);
+                }
             }
         }
+        ++pieces.count;
+        pieces.lone += queue.size() == 1 ? 1 : 0;
     }
-    return static_cast<int>(queue.size()) == placedCount();
+    return pieces;
 }
 
 LeftOutReason Board::reasonLeftOut(int word) const

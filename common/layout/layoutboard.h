@@ -129,6 +129,14 @@ public:
     // a run that is no word, until a word is put back across them.
     bool runsAreWords() const { return strayPairs_ == 0; }
 
+    // The groups of placed words reached from one another through crossings,
+    // and how many of them are a word alone, crossing none.
+    struct Pieces {
+        int count = 0;
+        int lone = 0;
+    };
+    Pieces pieces() const;
+
     // Why `word`, not placed, has no place on the board as it stands: no letter
     // in common with a placed word, or every place where it crosses one touches
     // another word, or else the block would outgrow the grid.

@@ -44,6 +44,11 @@ constexpr double NOISE = 60.0;
 constexpr double PAIR_CROSSING_WEIGHT = 1000.0;
 // Between places with as many words in the way, the noise that picks one.
 constexpr double BLOCKER_NOISE = 2.0;
+// Where further pieces are allowed, each costs half a word: a word more is worth
+// a piece more, and as many words in fewer pieces are better.
+constexpr long long PIECE_COST = 500'000;
+// A piece is started this far beside the block: one empty line between.
+constexpr int PIECE_GAP = 2;
 
 // splitmix64: small, fast, and the same sequence on every platform.
 class Random {
@@ -69,8 +74,20 @@ struct Shared {
     const std::vector<LetterCodes> &answers;
     std::vector<LetterPositions> positions;
     std::chrono::steady_clock::time_point deadline;
+    bool pieces; // words may stand in further pieces, apart from the first
     std::atomic<bool> cut{false}; // the deadline came before the work was done
 };
+
+// The board's score, where a word alone in a piece of its own counts for nothing
+// and each further piece costs PIECE_COST.
+long long scoreOf(const Board &board, bool piecesAllowed)
+{
+    if (!piecesAllowed)
+        return board.score();
+    const Board::Pieces pieces = board.pieces();
+    const int grouped = pieces.count - pieces.lone;
+    return board.score() - pieces.lone * 1'000'000LL - std::max(0, grouped - 1) * PIECE_COST;
+}
 
 // One round of the search, on its own random sequence: a few greedy builds, the
 // best of them improved step by step with a cooling temperature. Rounds share
@@ -88,20 +105,22 @@ public:
         Board current = build();
         for (int b = 1; b < builds_ && !timeIsUp(); ++b) {
             Board next = build();
-            if (next.score() > current.score())
+            if (score(next) > score(current))
                 current = std::move(next);
         }
         Board best = current;
         for (int s = 0; s < steps_ && !timeIsUp(); ++s) {
             const double temperature = START_TEMPERATURE * (1.0 - static_cast<double>(s) / steps_);
             improve(current, temperature);
-            if (current.score() > best.score())
+            if (score(current) > score(best))
                 best = current;
         }
         return best;
     }
 
 private:
+    long long score(const Board &board) const { return scoreOf(board, shared_.pieces); }
+
     bool timeIsUp() const
     {
         if (std::chrono::steady_clock::now() < shared_.deadline)
@@ -131,8 +150,11 @@ private:
 
     // Places words one at a time, each time the word and place that cross the most
     // letters for the least growth of the block, until no word left out fits.
+    // Where further pieces are allowed, a word that crosses none starts one beside
+    // the block, and goes again if no word comes to cross it.
     void fill(Board &board)
     {
+        std::vector<int> started; // the words that started a piece, in turn
         for (;;) {
             std::optional<std::pair<int, Place>> chosen;
             double bestValue = 0.0;
@@ -149,10 +171,45 @@ private:
                     }
                 });
             }
+            if (!chosen && shared_.pieces)
+                chosen = newPiece(board, started);
             if (!chosen)
-                return;
+                break;
             board.place(chosen->first, chosen->second);
         }
+        for (int word : started) {
+            if (board.crossingWords(word).empty())
+                board.remove(word);
+        }
+    }
+
+    // A word not yet tried as a piece's first, right of the block or below it,
+    // across or down: the longest, for the least growth of the block.
+    std::optional<std::pair<int, Place>> newPiece(const Board &board, std::vector<int> &started)
+    {
+        const Box &box = board.box();
+        std::optional<std::pair<int, Place>> chosen;
+        double bestValue = 0.0;
+        for (int word = 0; word < static_cast<int>(answers_.size()); ++word) {
+            if (board.isPlaced(word) || std::find(started.begin(), started.end(), word) != started.end())
+                continue;
+            for (const Place place : {Place{box.top, box.right + PIECE_GAP, Direction::Across},
+                                      Place{box.top, box.right + PIECE_GAP, Direction::Down},
+                                      Place{box.bottom + PIECE_GAP, box.left, Direction::Across},
+                                      Place{box.bottom + PIECE_GAP, box.left, Direction::Down}}) {
+                if (!board.crossingsAt(word, place))
+                    continue;
+                const double value = static_cast<double>(answers_[word].size()) * CROSSING_WEIGHT
+                    - board.areaWith(word, place) + NOISE * random_.unit();
+                if (!chosen || value > bestValue) {
+                    chosen = {word, place};
+                    bestValue = value;
+                }
+            }
+        }
+        if (chosen)
+            started.push_back(chosen->first);
+        return chosen;
     }
 
     // Takes a few words out, puts words back greedily, and keeps the change when it
@@ -173,9 +230,9 @@ private:
                 trial.remove(word);
         }
         fill(trial);
-        const long long loss = current.score() - trial.score();
+        const long long loss = score(current) - score(trial);
         const bool accepted = loss <= 0 || (temperature > 0 && random_.unit() < std::exp(-loss / temperature));
-        if (accepted && trial.connected() && trial.runsAreWords())
+        if (accepted && (shared_.pieces || trial.connected()) && trial.runsAreWords())
             current = std::move(trial);
     }
 
@@ -299,13 +356,16 @@ std::uint64_t roundSeed(std::uint32_t seed, int round)
 }
 
 struct Best {
+    bool piecesAllowed;
     std::optional<Board> board;
     int round = 0;
 
     // Ties go to the earlier round, so that the best is the same in any order.
     void offer(Board candidate, int from)
     {
-        if (!board || candidate.score() > board->score() || (candidate.score() == board->score() && from < round)) {
+        const long long score = scoreOf(candidate, piecesAllowed);
+        const long long bestScore = board ? scoreOf(*board, piecesAllowed) : 0;
+        if (!board || score > bestScore || (score == bestScore && from < round)) {
             board = std::move(candidate);
             round = from;
         }
@@ -319,7 +379,7 @@ Board runRounds(Shared &shared, std::uint32_t seed, int rounds, int builds, int 
 {
     std::atomic<int> next{0};
     const std::size_t count = static_cast<std::size_t>(std::max(1, threads));
-    std::vector<Best> bests(count);
+    std::vector<Best> bests(count, Best{shared.pieces, std::nullopt});
     std::vector<std::exception_ptr> faults(count);
     auto work = [&](std::size_t t) {
         try {
@@ -347,7 +407,7 @@ Board runRounds(Shared &shared, std::uint32_t seed, int rounds, int builds, int 
         if (fault)
             std::rethrow_exception(fault);
     }
-    Best best;
+    Best best{shared.pieces, std::nullopt};
     for (Best &each : bests) {
         if (each.board)
             best.offer(std::move(*each.board), each.round);
@@ -361,7 +421,8 @@ SearchResult searchLayout(const std::vector<LetterCodes> &answers, const SearchS
 {
     if (answers.empty())
         return {};
-    Shared shared{answers, std::vector<LetterPositions>(answers.size()), settings.deadline}; // the board points into it
+    // The board points into it.
+    Shared shared{answers, std::vector<LetterPositions>(answers.size()), settings.deadline, settings.pieces};
     for (std::size_t word = 0; word < answers.size(); ++word) {
         for (std::size_t i = 0; i < answers[word].size(); ++i)
             shared.positions[word][answers[word][i]].push_back(static_cast<std::uint8_t>(i));
@@ -372,7 +433,14 @@ SearchResult searchLayout(const std::vector<LetterCodes> &answers, const SearchS
     const int steps = settings.sketch ? SKETCH_STEPS : STEPS_PER_ROUND * std::min(words, STEPS_FULL_UP_TO) / words;
     // The cores this process may use, as Qt counts them (its CPU affinity on Linux).
     const int threads = std::min(rounds, settings.threads > 0 ? settings.threads : QThread::idealThreadCount());
-    const Board board = runRounds(shared, settings.seed, rounds, builds, steps, threads);
+    Board board = runRounds(shared, settings.seed, rounds, builds, steps, threads);
+    // A word alone in a piece counts for nothing: it is left out.
+    if (board.placedCount() > 1) {
+        for (int word : std::vector<int>(board.placedWords())) {
+            if (board.crossingWords(word).empty())
+                board.remove(word);
+        }
+    }
     const Box &box = board.box();
     const int top = box.top - (GRID_ROWS - box.height()) / 2;
     const int left = box.left - (GRID_COLUMNS - box.width()) / 2;
@@ -386,6 +454,7 @@ SearchResult searchLayout(const std::vector<LetterCodes> &answers, const SearchS
             result.leftOut.push_back({word, board.reasonLeftOut(word)});
     }
     result.crossings = board.crossings();
+    result.pieces = board.pieces().count;
     result.cut = shared.cut;
     return result;
 }

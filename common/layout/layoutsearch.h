@@ -13,6 +13,9 @@
 //    greedily, and a change that made the layout worse is kept only now and then,
 //    less often as the round goes on; or two words are taken out and put back at
 //    the best pair of places, so that two words that only gain together are found.
+// Where further pieces are allowed, a word that crosses no word on the board
+// starts a piece of its own beside the block, and the layout with the most words
+// in pieces of two or more, then the fewest pieces, wins; a word alone is left out.
 // The rounds are independent, each on a sequence of its own seed, and run on as
 // many threads as there are cores; the best is kept, ties going to the earlier
 // round. So the same seed gives the same layout on any machine, at any load and
@@ -43,6 +46,7 @@ struct SearchResult {
     std::vector<SearchPlacement> placed; // the block centred in the grid
     std::vector<std::pair<int, LeftOutReason>> leftOut; // the other words by index, with why
     int crossings = 0;
+    int pieces = 0;   // groups of words crossing one another, apart from the rest
     bool cut = false; // the deadline ended the search before its work was done
 };
 
@@ -52,6 +56,7 @@ struct SearchSettings {
     int effort = 1;  // times the rounds of the search's work
     int threads = 0; // at most, or 0 for one per core
     bool sketch = false; // one round of one build and a few steps: every move, little depth (the fuzzer)
+    bool pieces = false; // words that no one group takes may stand in further pieces
 };
 
 SearchResult searchLayout(const std::vector<LetterCodes> &answers, const SearchSettings &settings);

@@ -33,6 +33,18 @@ QList<ListLineNote> listLineNotes(const WordList &list, const Layout &layout)
     return notes;
 }
 
+QString piecesNote(const Layout &layout)
+{
+    if (layout.pieces < 2)
+        return {};
+    // "из N частей", N in the genitive.
+    static const QStringList genitive{QStringLiteral("двух"), QStringLiteral("трёх"), QStringLiteral("четырёх"),
+                                      QStringLiteral("пяти"), QStringLiteral("шести"), QStringLiteral("семи"),
+                                      QStringLiteral("восьми"), QStringLiteral("девяти")};
+    const QString count = layout.pieces - 2 < genitive.size() ? genitive[layout.pieces - 2] : QString::number(layout.pieces);
+    return QStringLiteral("Все слова в одну группу не сложились: кроссворд из %1 частей, стоящих порознь.").arg(count);
+}
+
 QString notInCrosswordHeading()
 {
     return QStringLiteral("Не вошли в кроссворд:");

@@ -23,6 +23,10 @@ struct ListLineNote {
 
 QList<ListLineNote> listLineNotes(const WordList &list, const Layout &layout);
 
+// What the teacher is told of a layout in further pieces, a sentence ending in a
+// full stop ("… кроссворд из двух частей."); empty for one piece.
+QString piecesNote(const Layout &layout);
+
 // The heading under which the editor's pane keeps the lines that did not go in.
 QString notInCrosswordHeading(); // "Не вошли в кроссворд:"
 

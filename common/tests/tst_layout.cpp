@@ -1,5 +1,6 @@
 // Every layout is checked for what makes it a crossword: the answers are exactly
-// the runs of the grid (nothing touches, nothing is extended), one connected group,
+// the runs of the grid (nothing touches, nothing is extended), the groups of
+// letters the layout tells (one, unless no one group holds the words),
 // the numbers and clue text of the reading-order rule, every word placed or named.
 
 #include "crossword/cluelist.h"
@@ -34,38 +35,32 @@ QString key(Direction direction, CellIndex start, const QString &word)
     return QString("%1 %2 %3").arg(direction == Direction::Across ? "across" : "down").arg(start).arg(word);
 }
 
-int letterCells(const CellTable &cells)
-{
-    int count = 0;
-    for (CellIndex cell = 0; cell < CELL_COUNT; ++cell)
-        count += cells(cell, CellTable::LETTER).isEmpty() ? 0 : 1;
-    return count;
-}
-
-int reachedFromFirstLetter(const CellTable &cells)
+// The groups of letters that touch side by side.
+int letterGroups(const CellTable &cells)
 {
     QList<bool> reached(CELL_COUNT, false);
-    QList<int> queue;
-    for (CellIndex cell = 0; cell < CELL_COUNT && queue.isEmpty(); ++cell) {
-        if (!cells(cell, CellTable::LETTER).isEmpty()) {
-            queue.append(cell);
-            reached[cell] = true;
-        }
-    }
-    for (qsizetype next = 0; next < queue.size(); ++next) {
-        const int cell = queue[next];
-        const int row = rowOf(cell), column = columnOf(cell);
-        for (auto [r, c] : {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}) {
-            if (!onGrid(r, c))
-                continue;
-            const int neighbour = cellAt(r, c);
-            if (!reached[neighbour] && !cells(neighbour, CellTable::LETTER).isEmpty()) {
-                reached[neighbour] = true;
-                queue.append(neighbour);
+    int groups = 0;
+    for (CellIndex first = 0; first < CELL_COUNT; ++first) {
+        if (reached[first] || cells(first, CellTable::LETTER).isEmpty())
+            continue;
+        ++groups;
+        reached[first] = true;
+        QList<int> queue{first};
+        for (qsizetype next = 0; next < queue.size(); ++next) {
+            const int cell = queue[next];
+            const int row = rowOf(cell), column = columnOf(cell);
+            for (auto [r, c] : {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}) {
+                if (!onGrid(r, c))
+                    continue;
+                const int neighbour = cellAt(r, c);
+                if (!reached[neighbour] && !cells(neighbour, CellTable::LETTER).isEmpty()) {
+                    reached[neighbour] = true;
+                    queue.append(neighbour);
+                }
             }
         }
     }
-    return static_cast<int>(queue.size());
+    return groups;
 }
 
 // The failed property, or an empty string.
@@ -110,8 +105,8 @@ QString propertyBroken(const QList<ListedWord> &words, const Layout &layout)
     }
     if (crossings != layout.crossings)
         return QString("%1 crossings counted, %2 told").arg(crossings).arg(layout.crossings);
-    if (reachedFromFirstLetter(cells) != letterCells(cells))
-        return "the letters are not one group";
+    if (letterGroups(cells) != layout.pieces)
+        return QString("%1 groups of letters, %2 pieces told").arg(letterGroups(cells)).arg(layout.pieces);
     QStringList given, accounted;
     for (const ListedWord &word : words)
         given.append(word.answer);
@@ -154,20 +149,28 @@ private slots:
     {
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<int>("leftOut");
+        QTest::addColumn<int>("pieces");
 
-        QTest::newRow("nothing") << QStringList{} << 0;
-        QTest::newRow("one word") << QStringList{"кот"} << 0;
-        QTest::newRow("two that share a letter") << QStringList{"кот", "оса"} << 0;
-        QTest::newRow("one that shares no letter is named") << QStringList{"кот", "оса", "луг"} << 1;
-        QTest::newRow("the longest words, one each way") << QStringList{LONGEST_DOWN, LONGEST_ACROSS} << 0;
+        QTest::newRow("nothing") << QStringList{} << 0 << 0;
+        QTest::newRow("one word") << QStringList{"кот"} << 0 << 1;
+        QTest::newRow("two that share a letter") << QStringList{"кот", "оса"} << 0 << 1;
+        QTest::newRow("one that shares no letter is named, not laid alone") << QStringList{"кот", "оса", "луг"} << 1 << 1;
+        QTest::newRow("the longest words, one each way") << QStringList{LONGEST_DOWN, LONGEST_ACROSS} << 0 << 1;
         QTest::newRow("two words of the grid's height, only one fits")
-            << QStringList{LONGEST_DOWN, "хцабвгдежзийклмнопрсту"} << 1;
-        QTest::newRow("longer than the grid, or too short") << QStringList{"кот", LONGEST_DOWN + "ч", "к"} << 2;
+            << QStringList{LONGEST_DOWN, "хцабвгдежзийклмнопрсту"} << 1 << 1;
+        QTest::newRow("longer than the grid, or too short") << QStringList{"кот", LONGEST_DOWN + "ч", "к"} << 2 << 1;
+        // Three animals share no letter with the other three: two pieces, no word left out.
+        QTest::newRow("six animals in two groups of three")
+            << QStringList{"кот", "заяц", "кит", "змея", "тигр", "пума"} << 0 << 2;
+        QTest::newRow("two pairs apart, and a word that crosses none")
+            << QStringList{"кот", "ток", "луна", "ум", "щи"} << 1 << 2;
+        // A word that crosses both pairs: one group holds them all, and two pieces are not made.
+        QTest::newRow("one piece where one holds them") << QStringList{"кот", "ток", "луна", "ум", "тулуп"} << 0 << 1;
         QTest::newRow("a school list of twenty")
             << QStringList{"береза", "осина", "рябина", "подсолнух", "одуванчик", "ромашка", "колокольчик",
                            "василек", "крапива", "папоротник", "подберезовик", "лисичка", "мухомор", "шишка",
                            "желудь", "ландыш", "тюльпан", "сирень", "клубника", "смородина"}
-            << 0;
+            << 0 << 1;
     }
     void lists()
     {
@@ -178,6 +181,7 @@ private slots:
         const QString broken = propertyBroken(words, layout);
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
         QCOMPARE(layout.leftOut.size(), leftOut);
+        QTEST(layout.pieces, "pieces");
     }
 
     // Thirty words of fifteen letters cannot share a 20 x 23 grid: some are named,
@@ -276,6 +280,7 @@ private slots:
         QTest::addColumn<QStringList>("answers");
         QTest::newRow("twenty words") << schoolWords().mid(40, 20);
         QTest::newRow("a hundred words") << schoolWords().mid(0, 100);
+        QTest::newRow("six animals in two pieces") << QStringList{"кот", "заяц", "кит", "змея", "тигр", "пума"};
     }
     void sameSeedSameLayout()
     {

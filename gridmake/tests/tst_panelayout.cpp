@@ -73,6 +73,9 @@ private slots:
         QTest::newRow("a hyphen dropped is only noted")
             << QStringLiteral("кот-ток — зверь\nтоп — верх") << true
             << QStringList{"строка 1: «кот-ток» вписан в сетку как «котток»: дефис убран"};
+        QTest::newRow("two pieces, said so, and a word that crosses none")
+            << QStringLiteral("кот — зверь\nток — ток\nлуна — спутник\nум — разум\nщи — суп") << true
+            << QStringList{"строка 5: «щи» не вошло в кроссворд", "кроссворд из двух частей"};
         QTest::newRow("an English list") << QStringLiteral("cat — A pet\ntop — Up\noat — Grain") << true << QStringList{};
         QTest::newRow("a mixed list: the first answer's alphabet")
             << QStringLiteral("cat — A pet\ntop — Up\nкот — зверь") << true

@@ -35,11 +35,11 @@ crossword::Crossword wasp()
     return crosswordOf({QStringLiteral("оса")}, {{1, 1, QStringLiteral("1")}}, QStringLiteral("1. Жалит."));
 }
 
-// The files the progress is kept in.
+// The files the progress is kept in (not the lock of an open window beside one).
 QStringList progressFiles(const CrosswordFolder &folder)
 {
     QStringList found;
-    QDirIterator it(folder.dataFolder(), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(folder.dataFolder(), {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         found << it.next();
     return found;

@@ -254,7 +254,6 @@ private slots:
         QCOMPARE(pane()->font().pointSizeF(), 12.0);
         QCOMPARE(pane()->font().family(), gridwidgets::installedFamily(QStringLiteral("Times New Roman")));
         QCOMPARE(pane()->palette().color(QPalette::Text), QColor(Qt::black));
-        QCOMPARE(picker(32)->text(), QStringLiteral("я"));
         QVERIFY(!control<QPushButton>(QStringLiteral("backButton"))->isEnabled());
         QVERIFY(control<QPushButton>(QStringLiteral("checkButton"))->isEnabled());
         QCOMPARE(control<QComboBox>(QStringLiteral("attemptsLog"))->count(), 0);
@@ -262,6 +261,32 @@ private slots:
         QCOMPARE(letterBackColour(form_, 0), QGuiApplication::palette().color(QPalette::Base));
         QCOMPARE(letterBackColour(form_, 1), QColor(Qt::white));
         QCOMPARE(QApplication::focusWidget(), grid());
+        // The picker, built when it first opens, shows the last letter too.
+        pressOnCell(0);
+        QVERIFY(frame()->isVisible());
+        QCOMPARE(picker(32)->text(), QStringLiteral("я"));
+    }
+
+    // Built when the picker first opens, its buttons still come in the tab order
+    // after «назад» and before the grid, in their order.
+    void pickerButtonsKeepTheirTabOrder()
+    {
+        open(SHAPES);
+        pressOnCell(0);
+        QVERIFY(frame()->isVisible());
+        // The next widget after `from` that takes the focus.
+        const auto after = [](QWidget *from) {
+            QWidget *next = from->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus)
+                next = next->nextInFocusChain();
+            return next;
+        };
+        QWidget *next = control<QPushButton>(QStringLiteral("backButton"));
+        for (int k = 1; k <= 34; ++k) {
+            next = after(next);
+            QCOMPARE(next, picker(k));
+        }
+        QCOMPARE(after(next), grid());
     }
 
     // A click on the number label opens the picker where one on its letter does.
@@ -449,25 +474,30 @@ private slots:
     void zoomKeysStepTheClueFont_data()
     {
         QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("focus");
         QTest::addColumn<QList<QKeySequence>>("keys");
         QTest::addColumn<QList<qreal>>("sizes");
         const QKeySequence larger(Qt::CTRL | Qt::Key_Equal);
         const QKeySequence plus(Qt::CTRL | Qt::Key_Plus);
         const QKeySequence smaller(Qt::CTRL | Qt::Key_Minus);
         QTest::newRow("Ctrl+= steps up and stops at 18")
-            << false << QList{larger, larger, larger, larger} << QList<qreal>{14, 16, 18, 18};
-        QTest::newRow("Ctrl++ is Ctrl+=") << false << QList{plus} << QList<qreal>{14};
+            << false << "Grid" << QList{larger, larger, larger, larger} << QList<qreal>{14, 16, 18, 18};
+        QTest::newRow("Ctrl++ is Ctrl+=") << false << "Grid" << QList{plus} << QList<qreal>{14};
         QTest::newRow("Ctrl+− steps down and stops at 12")
-            << false << QList{larger, larger, smaller, smaller, smaller} << QList<qreal>{14, 16, 14, 12, 12};
-        QTest::newRow("the result's size stays") << true << QList{larger, smaller} << QList<qreal>{22, 22};
+            << false << "Grid" << QList{larger, larger, smaller, smaller, smaller} << QList<qreal>{14, 16, 14, 12, 12};
+        QTest::newRow("from the pane itself") << false << "cluePane" << QList{larger, smaller} << QList<qreal>{14, 12};
+        QTest::newRow("from the log") << false << "attemptsLog" << QList{larger} << QList<qreal>{14};
+        QTest::newRow("the result's size stays") << true << "Grid" << QList{larger, smaller} << QList<qreal>{22, 22};
     }
     void zoomKeysStepTheClueFont()
     {
         QFETCH(bool, checked);
+        QFETCH(QString, focus);
         QFETCH(QList<QKeySequence>, keys);
         open(SHAPES);
         if (checked)
             QTest::mouseClick(control<QPushButton>(QStringLiteral("checkButton")), Qt::LeftButton);
+        control(focus)->setFocus();
         QList<qreal> sizes;
         for (const QKeySequence &key : keys) {
             QTest::keySequence(form_->focusWidget(), key);

@@ -176,6 +176,7 @@ private slots:
         typeText(nameField(), QStringLiteral("Оля  К "));
         QVERIFY(next()->isEnabled());
         openPuzzle();
+        fill(0, QStringLiteral("к"));
         click(puzzle_, puzzleButton("checkButton"));
         QVERIFY(QFileInfo::exists(QStringLiteral("results/Оля К@%1.csv").arg(classresults::safeNamePart(classresults::computerName()))));
         QCOMPARE(recorded().value(0).pupil, QStringLiteral("Оля К"));
@@ -196,6 +197,7 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("results")));
         openChooserOn(folder);
         openPuzzle();
+        fill(0, QStringLiteral("к")); // a check with nothing entered records nothing
         if (fault == QStringLiteral("removed"))
             QVERIFY(QDir(QStringLiteral("results")).removeRecursively());
         else
@@ -209,7 +211,7 @@ private slots:
         QVERIFY(puzzleButton("backButton")->isEnabled());
         click(puzzle_, puzzleButton("backButton"));
         click(puzzle_, puzzleButton("checkButton"));
-        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      2     -      3"));
+        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      2     -      2"));
         QCOMPARE(log()->count(), 3);
         QCOMPARE(QFileInfo::exists(QStringLiteral("results")), fault != QStringLiteral("removed"));
 
@@ -221,7 +223,7 @@ private slots:
                                                                          | QFileDevice::ExeOwner));
         click(puzzle_, puzzleButton("backButton"));
         click(puzzle_, puzzleButton("checkButton"));
-        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      3     -      3"));
+        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      3     -      2"));
         const auto records = recorded();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records[0].attempt, 3);
@@ -260,8 +262,9 @@ private slots:
         else if (planted == QStringLiteral("empty"))
             QSKIP("only root can give a file to another user");
 
+        fill(0, QStringLiteral("к"));
         click(puzzle_, puzzleButton("checkButton"));
-        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      1     -      3"));
+        QCOMPARE(log()->lineEdit()->text(), QStringLiteral("      1     -      2"));
         QCOMPARE(log()->count(), 1); // no «не записано» below the line
         const classresults::FolderRecords read = classresults::readResultsFolder(QStringLiteral("results"));
         QCOMPARE(read.records.size(), 1);

@@ -129,6 +129,9 @@ private slots:
         writeBytes(path(n("слова.txt")), n("кот — Мурлычет\nоса — Жалит\nлуг — Там пасутся коровы\n").toUtf8());
         writeBytes(path(n("ошибки.txt")), n("кот — Мурлычет\nкот1 — Тоже кот\n").toUtf8());
         writeBytes(path(n("опечатка.txt")), n("дом — Жильё\nмедвед — Лесной зверь\n").toUtf8());
+        // No letter of the first three animals is in the other three.
+        writeBytes(path(n("звери.txt")), n("кот — Мурлычет\nзаяц — Косой\nкит — Плавает\nзмея — Ползает\n"
+                                           "тигр — Полосатый\nпума — Горная кошка\n").toUtf8());
         writeBytes(path(n("english.txt")), n("cat — A pet\nact — A deed\ntea — A drink\n").toUtf8());
         writeBytes(path(n("литература.txt")),
                    n("Онегин — Герой романа\nЦаревна-Лебедь — Героиня сказки\nГвидон — Князь\n").toUtf8());
@@ -670,19 +673,34 @@ private slots:
         QCOMPARE(readBytes(path(n("назад/списки"))), readBytes(path(n("списки"))));
     }
 
-    // The teacher's way from a word list to the pupils: make, list the name, check.
+    // The teacher's way from a word list to the pupils: make, list the name, check;
+    // in one piece, or in two when no one group holds every word.
+    void madeCrosswordOpensAndChecksClean_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("placed");
+        QTest::addColumn<bool>("inPieces");
+        QTest::newRow("the sample list") << n(SAMPLE_WORDS) << n("слов 20 из 20") << false;
+        QTest::newRow("six animals in two pieces") << n("звери.txt") << n("слов 6 из 6") << true;
+    }
     void madeCrosswordOpensAndChecksClean()
     {
-        QVERIFY(QDir(dir_.path()).mkpath(n("урок/Crs")));
-        const Run made = runProgram(dir_.path(), {n("make"), n(SAMPLE_WORDS), n("урок/Crs/лес")});
+        QFETCH(QString, list);
+        QFETCH(QString, placed);
+        QFETCH(bool, inPieces);
+        const QString lesson = n("урок-") + QTest::currentDataTag();
+        QVERIFY(QDir(dir_.path()).mkpath(lesson + n("/Crs")));
+        const Run made = runProgram(dir_.path(), {n("make"), list, lesson + n("/Crs/лес")});
         QCOMPARE(made.exitCode, 0);
         QCOMPARE(QString::fromUtf8(made.err), QString());
-        QVERIFY2(QString::fromUtf8(made.out).contains(n("слов 20 из 20")), made.out.constData());
-        const auto read = crossword::readCrossword(path(n("урок/Crs/лес")));
+        const QString out = QString::fromUtf8(made.out);
+        QVERIFY2(out.contains(placed), made.out.constData());
+        QCOMPARE(out.contains(n("кроссворд из двух частей")), inPieces);
+        const auto read = crossword::readCrossword(path(lesson + n("/Crs/лес")));
         QVERIFY(read.ok());
         QVERIFY(read.value().clueText.startsWith(n("По горизонтали:\r\n")));
-        writeBytes(path(n("урок/list.txt")), cp1251(n("лес\r\n")));
-        const Run checked = runProgram(dir_.path(), {n("check"), n("урок")});
+        writeBytes(path(lesson + n("/list.txt")), cp1251(n("лес\r\n")));
+        const Run checked = runProgram(dir_.path(), {n("check"), lesson});
         QCOMPARE(checked.exitCode, 0);
         QVERIFY2(QString::fromUtf8(checked.out).contains(n("проблем: 0.")), checked.out.constData());
     }

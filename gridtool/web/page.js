@@ -8,12 +8,15 @@ const GridPage = (() => {
   const data = JSON.parse(document.getElementById("puzzle-data").textContent);
   const puzzle = R.makePuzzle(data);
   const isLetter = (i) => R.isLetterCell(puzzle, i);
-  // A script before this one may keep the entries apart, for each learner of a
-  // learning platform.
-  const options = window.GridPageOptions || {};
-  const storageKey = "gridtool-crossword:" + puzzle.id + (options.storageKeySuffix || "");
-
   const form = document.getElementById("PuzzleWindow");
+  // The teacher's "no-hints" (gridtool html --no-hints): no F3, F4 nor their entries.
+  const hintsOn = form.dataset.hints !== "off";
+  // A script before this one may keep the entries apart, for each learner of a
+  // learning platform. A test without hints keeps its own, so that letters a
+  // hint opened in practice never come into it.
+  const options = window.GridPageOptions || {};
+  const storageKey = "gridtool-crossword:" + puzzle.id + (options.storageKeySuffix || "") + (hintsOn ? "" : ":no-hints");
+
   const board = document.getElementById("board");
   const grid = document.getElementById("grid");
   const wordClue = document.getElementById("word-clue");
@@ -27,8 +30,6 @@ const GridPage = (() => {
   const restart = document.getElementById("restart");
   const menu = document.getElementById("menu");
   const keysBox = document.getElementById("keys");
-  // The teacher's "no-hints" (gridtool html --no-hints): no F3, F4 nor their entries.
-  const hintsOn = form.dataset.hints !== "off";
   // A press this long on a cell opens its menu where no contextmenu event comes.
   const LONG_PRESS_MS = 550;
 

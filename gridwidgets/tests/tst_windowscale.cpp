@@ -3,7 +3,9 @@
 
 #include "windowscale.h"
 
+#include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 using gridwidgets::fittingScale;
 using gridwidgets::scaledRect;
@@ -67,6 +69,22 @@ private slots:
             QCOMPARE(scaledRect({left + 29, 0, 29, 31}, scale).left(), first.right() + 1);
             QVERIFY(scaledRect({left + 30, 0, 29, 31}, scale).left() >= first.right() + 1);
         }
+    }
+
+    // The screen of this test (framed-screen.json) is lower than the window and
+    // frames it: fitted first with a guessed title bar, the window is fitted again
+    // to its real frame, as high as the screen takes.
+    void fittedAgainToItsRealFrame()
+    {
+        QWidget window;
+        gridwidgets::WindowScale scale(&window, {1016, 741}, gridwidgets::WindowScale::Frame::Resizable);
+        scale.fitScreen();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        QVERIFY(window.frameGeometry().size() != window.size());
+        QVERIFY(available.contains(window.frameGeometry()));
+        QCOMPARE_GE(window.frameGeometry().height(), available.height() - 741 / 100);
     }
 };
 

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
+#include <functional>
+
 using namespace gridplay;
 using crossword::CellIndex;
 using crossword::cellAt;
@@ -61,7 +64,11 @@ PuzzleProgress progressAfter(const QStringList &steps)
 
 const QByteArray FINGERPRINT = cellsFingerprint(catAndWasp().cells);
 
+using Change = std::function<void(PuzzleProgress &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class PuzzleProgressTest : public QObject {
     Q_OBJECT
@@ -105,6 +112,8 @@ private slots:
         QTest::newRow("after back") << QStringList{"type к", "check", "back", "type о", "check", "back"};
         // Kept only where dropping it failed.
         QTest::newRow("solved") << QStringList{"type к", "type о", "type т", "pick с at 21", "pick а at 41", "check"};
+        QTest::newRow("hints used") << QStringList{"type к", "type у", "F3", "F4", "F4"};
+        QTest::newRow("a check with nothing entered") << QStringList{"check", "back", "type к"};
     }
     void resumeBringsTheProgressBackWhileSolving()
     {
@@ -169,6 +178,105 @@ private slots:
         QCOMPARE(progress.wordChecks, 1);
         QCOMPARE(progress.lettersShown, 1);
         QCOMPARE(parseProgress(progressBytes(progress, FINGERPRINT), FINGERPRINT), progress);
+    }
+
+    // Every field, and every value of the colours, written and read back alone:
+    // a value the reader does not know throws the whole progress away.
+    void eachFieldReadsBack_data()
+    {
+        QTest::addColumn<Change>("change");
+        const auto colour = [](CellColour c) { return Change([c](PuzzleProgress &p) { p.colours[1] = c; }); };
+        const auto entry = [](const QString &e) { return Change([e](PuzzleProgress &p) { p.entries[0] = e; }); };
+        const auto count = [](std::int64_t PuzzleProgress::*field, std::int64_t n) {
+            return Change([field, n](PuzzleProgress &p) { p.*field = n; });
+        };
+        const auto hints = [](int PuzzleProgress::*field, int n) {
+            return Change([field, n](PuzzleProgress &p) { p.*field = n; });
+        };
+        const auto log = [](const QStringList &lines) { return Change([lines](PuzzleProgress &p) { p.log = lines; }); };
+        constexpr std::int64_t exact = std::int64_t(1) << 53; // the largest count a JSON number holds exactly
+        QTest::newRow("colour: system window") << colour(CellColour::SystemWindow);
+        QTest::newRow("colour: white") << colour(CellColour::White);
+        QTest::newRow("colour: yellow") << colour(CellColour::Yellow);
+        QTest::newRow("colour: checked word") << colour(CellColour::WordChecked);
+        QTest::newRow("entry: none") << entry({});
+        QTest::newRow("entry: a letter") << entry(QStringLiteral("к"));
+        QTest::newRow("entry: a blank") << entry(QStringLiteral(" "));
+        QTest::newRow("entry: a Latin letter") << entry(QStringLiteral("z"));
+        QTest::newRow("attempts: 0") << count(&PuzzleProgress::attempts, 0);
+        QTest::newRow("attempts: 1") << count(&PuzzleProgress::attempts, 1);
+        QTest::newRow("attempts: 2^53") << count(&PuzzleProgress::attempts, exact);
+        QTest::newRow("log: none") << log({});
+        QTest::newRow("log: one line") << log({QStringLiteral("  1 - 3")});
+        QTest::newRow("log: quotes and a line end") << log({QStringLiteral("\"a\"\n"), QStringLiteral("2 - 0")});
+        QTest::newRow("word checks: 0") << hints(&PuzzleProgress::wordChecks, 0);
+        QTest::newRow("word checks: 1") << hints(&PuzzleProgress::wordChecks, 1);
+        QTest::newRow("word checks: most") << hints(&PuzzleProgress::wordChecks, INT_MAX);
+        QTest::newRow("letters shown: 0") << hints(&PuzzleProgress::lettersShown, 0);
+        QTest::newRow("letters shown: 1") << hints(&PuzzleProgress::lettersShown, 1);
+        QTest::newRow("letters shown: most") << hints(&PuzzleProgress::lettersShown, INT_MAX);
+        QTest::newRow("blank checks: 0") << count(&PuzzleProgress::blankChecks, 0);
+        QTest::newRow("blank checks: every attempt") << Change([](PuzzleProgress &p) { p.attempts = p.blankChecks = 3; });
+        QTest::newRow("seconds: 0") << count(&PuzzleProgress::seconds, 0);
+        QTest::newRow("seconds: 1") << count(&PuzzleProgress::seconds, 1);
+        QTest::newRow("seconds: 2^53") << count(&PuzzleProgress::seconds, exact);
+    }
+    void eachFieldReadsBack()
+    {
+        QFETCH(Change, change);
+        PuzzleProgress progress = progressAfter({});
+        change(progress);
+        QCOMPARE(parseProgress(progressBytes(progress, FINGERPRINT), FINGERPRINT), progress);
+    }
+
+    // Progress kept before checks with nothing entered and the time were counted.
+    void progressWithoutBlankChecksOrTimeReadsAsNone()
+    {
+        PuzzleProgress progress = progressAfter({"type к", "check"});
+        QByteArray bytes = progressBytes(progress, FINGERPRINT);
+        bytes.replace(",\"blankChecks\":0", "").replace(",\"seconds\":0", "");
+        QVERIFY(!bytes.contains("blankChecks") && !bytes.contains("seconds"));
+        QCOMPARE(parseProgress(bytes, FINGERPRINT), progress);
+    }
+
+    // A check with no letter entered in a cell the pupil fills is one of the
+    // window's attempts but none of the records'.
+    void blankChecksAreCountedApart_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("lastBlank");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<int>("recorded");
+        QTest::newRow("nothing entered") << QStringList{"check"} << true << 1 << 0;
+        QTest::newRow("a letter typed") << QStringList{"type у", "check"} << false << 1 << 1;
+        QTest::newRow("a letter shown") << QStringList{"F4", "check"} << false << 1 << 1;
+        QTest::newRow("back emptied every cell") << QStringList{"type у", "check", "back", "check"} << true << 2 << 1;
+        QTest::newRow("a blank check, then a letter") << QStringList{"check", "back", "type к", "check"} << false << 2 << 1;
+    }
+    void blankChecksAreCountedApart()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, lastBlank);
+        QFETCH(int, attempts);
+        QFETCH(int, recorded);
+        Puzzle puzzle;
+        puzzle.load(catAndWasp());
+        for (const QString &step : steps)
+            play(puzzle, step);
+        QCOMPARE(puzzle.lastCheckBlank(), lastBlank);
+        QCOMPARE(puzzle.progress().attempts, attempts);
+        QCOMPARE(puzzle.progress().recordedAttempts(), recorded);
+    }
+
+    // A given cell is filled from the start, by no pupil.
+    void aGivenCellIsNothingEntered()
+    {
+        Puzzle puzzle;
+        puzzle.load(crosswordOf({QStringLiteral("к7т")}, {{1, 1, QStringLiteral("1")}}));
+        QVERIFY(puzzle.isGiven(1));
+        puzzle.checkAnswers();
+        QVERIFY(puzzle.lastCheckBlank());
+        QCOMPARE(puzzle.progress().recordedAttempts(), 0);
     }
 
     void progressWithoutHintCountsReadsAsNoneUsed()
@@ -237,6 +345,11 @@ private slots:
         QTest::newRow("negative attempts") << QByteArray(good).replace("\"attempts\":1", "\"attempts\":-1");
         QTest::newRow("attempts not whole") << QByteArray(good).replace("\"attempts\":1", "\"attempts\":1.5");
         QTest::newRow("a log line not text") << QByteArray(good).replace("\"log\":[", "\"log\":[7,");
+        QTest::newRow("attempts past 2^53") << QByteArray(good).replace("\"attempts\":1", "\"attempts\":9007199254740994");
+        QTest::newRow("word checks past an int") << QByteArray(good).replace("\"wordChecks\":0", "\"wordChecks\":2147483648");
+        QTest::newRow("more blank checks than attempts") << QByteArray(good).replace("\"blankChecks\":0", "\"blankChecks\":2");
+        QTest::newRow("negative seconds") << QByteArray(good).replace("\"seconds\":0", "\"seconds\":-1");
+        QTest::newRow("seconds not a number") << QByteArray(good).replace("\"seconds\":0", "\"seconds\":\"0\"");
     }
     void damagedDocumentsAreNotRead()
     {

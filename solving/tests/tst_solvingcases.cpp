@@ -4,6 +4,7 @@
 #include "puzzle.h"
 #include "puzzlekeys.h"
 #include "puzzlepicker.h"
+#include "puzzleprogress.h"
 #include "puzzletexts.h"
 
 #include "gridfixture.h"
@@ -14,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <memory>
 
 using namespace gridplay;
 using crossword::CellIndex;
@@ -175,6 +178,21 @@ void apply(Puzzle &puzzle, const QJsonObject &step)
         qFatal("a step the table does not know: %s", QJsonDocument(step).toJson(QJsonDocument::Compact).constData());
 }
 
+// The crossword opened again in a new window and «Продолжить» chosen: the
+// progress as its file keeps it, resumed into a puzzle of its own; none when
+// the file's bytes are not read back.
+std::unique_ptr<Puzzle> reopened(const Puzzle &before, const crossword::Crossword &crossword)
+{
+    const QByteArray fingerprint = cellsFingerprint(crossword.cells);
+    const std::optional<PuzzleProgress> kept = parseProgress(progressBytes(before.progress(), fingerprint), fingerprint);
+    if (!kept)
+        return nullptr;
+    auto puzzle = std::make_unique<Puzzle>();
+    puzzle->load(crossword);
+    puzzle->resume(*kept);
+    return puzzle;
+}
+
 // The puzzle drawn as the table draws entries.
 QJsonArray entriesOf(const Puzzle &puzzle, qsizetype rows)
 {
@@ -303,14 +321,19 @@ private slots:
         QFETCH(QJsonArray, steps);
         const crossword::Crossword solved = crosswordFrom(crossword);
         const qsizetype rows = crossword[QLatin1String("rows")].toArray().size();
-        Puzzle puzzle;
-        puzzle.load(solved);
+        auto puzzle = std::make_unique<Puzzle>();
+        puzzle->load(solved);
         for (qsizetype n = 0; n < steps.size(); ++n) {
             const QJsonObject step = steps[n].toObject();
-            apply(puzzle, step);
+            if (step.contains(QLatin1String("reopen"))) {
+                puzzle = reopened(*puzzle, solved);
+                QVERIFY2(puzzle, qPrintable(QStringLiteral("step %1: the kept progress was not read back").arg(n + 1)));
+            } else {
+                apply(*puzzle, step);
+            }
             const QJsonObject expected = step[QLatin1String("expect")].toObject();
             for (auto field = expected.begin(); field != expected.end(); ++field) {
-                const QJsonValue actual = seen(puzzle, field.key(), solved, rows);
+                const QJsonValue actual = seen(*puzzle, field.key(), solved, rows);
                 QVERIFY2(actual == field.value(),
                          qPrintable(QStringLiteral("step %1 %2: %3 is %4, the table says %5")
                                         .arg(n + 1)

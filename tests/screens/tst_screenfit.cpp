@@ -5,6 +5,7 @@
 
 #include "windowtesting.h"
 
+#include "aboutbox.h"
 #include "appearance.h"
 #include "chooserwindow.h"
 #include "editorwindow.h"
@@ -78,9 +79,12 @@ class ScreenFitTest : public QObject {
                          qPrintable(QStringLiteral("«%1» is cut").arg(button->text())));
         }
         for (auto *label : window->findChildren<QLabel *>()) {
-            if (label->isVisible())
-                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
-                         qPrintable(QStringLiteral("«%1» is cut").arg(label->text())));
+            if (!label->isVisible())
+                continue;
+            const QRect room = label->contentsRect();
+            const bool whole = label->wordWrap() ? label->heightForWidth(room.width()) <= room.height()
+                                                 : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
+            QVERIFY2(whole, qPrintable(QStringLiteral("«%1» is cut").arg(label->text())));
         }
     }
 
@@ -145,6 +149,16 @@ private slots:
         QVERIFY(controlOf(puzzle, QStringLiteral("letterPicker"))->isVisible());
         controlsInsideScreen(puzzle);
         captionsWhole(puzzle);
+    }
+
+    void aboutBox()
+    {
+        gridplay::showAbout();
+        QWidget *about = shownWindow(QStringLiteral("AboutBox"));
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QVERIFY(about->screen()->availableGeometry().contains(about->geometry()));
+        captionsWhole(about);
     }
 
     void editor()

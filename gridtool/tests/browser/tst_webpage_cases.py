@@ -18,13 +18,28 @@ class SolvingCasesTest(PageTest):
     def play(self, case):
         drawn = PAGES.cases["crosswords"][case["crossword"]]
         letters = drawn_cells(drawn["rows"])
-        self.open(PAGES.case_pages[case["crossword"]])
+        self.open_cleared(PAGES.case_pages[case["crossword"]])
         for n, step in enumerate(case["steps"], start=1):
             self.do(step)
             shown = self.js(SHOWN)
             for field, expected in step.get("expect", {}).items():
                 self.assertEqual(self.seen(field, shown, drawn, letters, step["expect"]), expected,
                                  "step %d %s: %s" % (n, json.dumps(step, ensure_ascii=False), field))
+
+    def open_cleared(self, path):
+        """The page opened with nothing stored. The browser's clear may reach an open
+        page of the origin later and take what the page has stored since, which a case
+        that opens its page again would miss: a key stored before the clear is gone
+        once it has arrived."""
+        if self.driver.current_url.startswith("file://"):
+            self.js("window.localStorage.setItem('cleared', 'not yet')")
+            self.wait_until_stored()
+        self.open(path)
+        for _ in range(200):
+            if self.js("return window.localStorage.getItem('cleared')") is None:
+                return
+            time.sleep(0.05)
+        self.fail("the browser never cleared the stored entries")
 
     def do(self, step):
         if "click" in step:
@@ -51,6 +66,9 @@ class SolvingCasesTest(PageTest):
                 "return [...document.querySelectorAll('#letterPicker button')].findIndex(b => b.textContent === arguments[0])",
                 step["pick"]) + 1
             self.driver.find_element(By.ID, "pickerButton-%d" % k).click()
+        elif "reopen" in step:
+            # The page opened again: what it kept comes back.
+            self.reload()
         else:
             self.button(step["press"]).click()
 

@@ -34,6 +34,33 @@ class HintsTest(PageTest):
                 self.assertEqual("F3 — проверить слово" in keys, not options)
                 self.assertEqual("выключены" in keys, bool(options))
 
+    def test_a_test_page_keeps_apart_from_practice(self):
+        """Letters opened with a hint on the practice page never come into the test
+        page of the same crossword, and each page keeps its own letters."""
+        practice, test = self.page(), self.page("--no-hints")
+        down = [r * COLUMNS + 2 for r in range(3)]  # the first three cells of 1 down
+        self.open(practice)
+        practice_id = self.js("return GridPage.puzzle.id")
+        self.js("document.querySelector('[data-cell][tabindex=\"0\"]').focus()")
+        self.keys("пы")
+        self.keys(Keys.F4)
+        self.assertEqual([self.entry(i) for i in down], ["п", "ы", "ш"])
+        self.wait_until_stored()
+
+        self.open(test, fresh=False)
+        self.assertEqual(self.js("return GridPage.puzzle.id"), practice_id)
+        self.assertEqual([self.entry(i) for i in down], ["", "", ""])
+        self.assertEqual(self.js(SHOWN)["hints"], [0, 0])
+        self.js("document.querySelector('[data-cell][tabindex=\"0\"]').focus()")
+        self.keys("у")
+        self.wait_until_stored()
+
+        self.open(practice, fresh=False)
+        self.assertEqual([self.entry(i) for i in down], ["п", "ы", "ш"])
+        self.assertEqual(self.js(SHOWN)["hints"], [0, 1])
+        self.open(test, fresh=False)
+        self.assertEqual([self.entry(i) for i in down], ["у", "", ""])
+
 
 
 class SiteHintsTest(unittest.TestCase):

@@ -180,6 +180,38 @@ class ScormTest(PageTest):
         self.driver.switch_to.frame("sco")
         self.assertEqual(self.entry(0), "е")
 
+    def test_a_test_package_keeps_apart_from_practice(self):
+        """The packages of one crossword from a site with hints and from one with
+        "no-hints": the letter a learner opened with a hint in practice is not in
+        the test, and the practice keeps it."""
+        folder = os.path.join(self.root, "no-hints-class")
+        shutil.copytree(EXAMPLES, folder)
+        open(os.path.join(folder, "no-hints"), "w").close()
+        for name, catalogue in [("practice", EXAMPLES), ("test", folder)]:
+            out = os.path.join(self.root, name + "-site")
+            made = run("site", "--scorm", catalogue, out)
+            self.assertEqual([made.returncode, made.stderr], [0, ""])
+            package = sorted(f for f in os.listdir(out) if f.endswith(".zip"))[0]
+            with zipfile.ZipFile(os.path.join(out, package)) as zipped:
+                zipped.extractall(os.path.join(self.root, name))
+            with open(os.path.join(self.root, name + ".html"), "w", encoding="utf-8") as file:
+                file.write(HOST_PAGE.replace("package/index.html", name + "/index.html"))
+
+        def first_letter(host):
+            self.driver.switch_to.default_content()
+            self.driver.get(self.base + host + ".html?learner=anna")
+            self.driver.switch_to.frame("sco")
+            return self.entry(self.js("return Number(document.querySelector('[data-cell][tabindex=\"0\"]').dataset.cell)"))
+
+        self.open_served("practice.html?learner=anna")
+        self.driver.switch_to.frame("sco")
+        self.js("document.querySelector('[data-cell][tabindex=\"0\"]').focus()")
+        self.keys(Keys.F4)
+        opened = first_letter("practice")
+        self.assertNotEqual(opened, "")
+        self.assertEqual(first_letter("test"), "", "the test starts without the letter the hint opened")
+        self.assertEqual(first_letter("practice"), opened)
+
     def test_site_writes_a_package_beside_each_page(self):
         out = os.path.join(self.root, "site")
         made = run("site", "--scorm", EXAMPLES, out)

@@ -46,8 +46,6 @@ class StorageTest(PageTest):
             self.driver.switch_to.alert.text
 
 
-# The table's keys as chromedriver types them; any other item is typed as text.
-
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -380,6 +380,7 @@ class PageTest(unittest.TestCase):
 
 
 
+# The table's keys as chromedriver types them; any other item is typed as text.
 TABLE_KEYS = {"Tab": Keys.TAB, "Backspace": Keys.BACKSPACE, "Delete": Keys.DELETE, "Enter": Keys.ENTER,
               "Space": Keys.SPACE, "Escape": Keys.ESCAPE, "ArrowLeft": Keys.ARROW_LEFT,
               "ArrowRight": Keys.ARROW_RIGHT, "ArrowUp": Keys.ARROW_UP, "ArrowDown": Keys.ARROW_DOWN,
