@@ -3,6 +3,7 @@
 #include "cataloguespelling.h"
 
 #include "catalogue/catalogue.h"
+#include "classsettings.h"
 #include "crossword/crosswordfile.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ QList<Problem> checkEntry(const QString &folder, const QString &name, CatalogueS
         return {aboutName(Kind::CrosswordUnreadable, name, read.error().message())};
     ++report.read;
     report.hints.append(spelling.clueHints(read.value(), name));
+    report.warnings.append(spelling.giveaways(read.value(), name));
     return crosswordProblems(read.value(), name) + spelling.answerProblems(read.value(), name);
 }
 
@@ -79,7 +81,11 @@ CatalogueReport checkCatalogue(const QString &folder, bool clueSpelling)
         report.problems.append(checkEntry(folder, name, spelling, report));
     }
     report.problems.append(spelling.listProblems());
+    // A switch spelled almost right leaves hints on or names unasked, in silence.
+    for (const QString &lookalike : classresults::lookalikeSwitches(folder))
+        report.problems.append(Problem{Kind::SwitchLookalike, lookalike, 0, 0, {}});
     report.spellingNote = spelling.uncheckedNote();
+    report.unsoughtNote = spelling.unsoughtNote();
     return report;
 }
 

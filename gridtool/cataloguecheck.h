@@ -1,8 +1,8 @@
 #pragma once
 // The check of a catalogue folder: "list.txt" readable and not empty, every name
 // plain, listed once and leading to a crossword the solver can read, the
-// problems of each crossword, the spelling of its answers and, when asked, the
-// words of its clue text.
+// problems of each crossword, the spelling of its answers, names that look like
+// a class switch but are none and, when asked, the words of its clue text.
 
 #include "problem.h"
 
@@ -16,6 +16,8 @@ struct CatalogueReport {
     int read = 0;   // crosswords read without error, each name once
     QList<Problem> problems;
     QList<Problem> hints;   // unknown words of the clue texts, when they were checked
+    QList<Problem> warnings; // clues that give their answers away
+    QString unsoughtNote;   // hints left without the corrections looked for, if any
     QString spellingNote;   // why the spelling was not checked; empty when it was
 
     // The last line of the report, in Russian.

@@ -423,7 +423,8 @@ private slots:
                                   "Новый кроссворд\tCtrl+N", "Отменить\tCtrl+Z", "Повторить\tCtrl+Shift+Z",
                                   "Пронумеровать\tCtrl+R", "Составить из списка слов\tCtrl+G",
                                   "Буква или номер клетки\tF2", "Печать…\tCtrl+P",
-                                  "Опубликовать в каталог…\tCtrl+Shift+P", "Результаты класса…\t", "Клавиши\tF1"};
+                                  "Опубликовать в каталог…\tCtrl+Shift+P", "Результаты класса…\t", "Настройки класса…\t",
+                                  "Клавиши\tF1"};
         QCOMPARE(entries.mid(entries.size() - actions.size()), actions);
         for (const QString &entry : own)
             QVERIFY2(!entries.filter(entry).isEmpty(), qPrintable(entries.join(u'|')));
@@ -489,6 +490,26 @@ private slots:
             QCOMPARE(letterText(459), QStringLiteral("я"));
             QVERIFY(pane()->toPlainText().startsWith(QStringLiteral("кот — Мурлычет")));
         }
+    }
+
+    // The layout's note warns of a clue that gives its answer away; an English
+    // list gets English headings in the pane.
+    void aLayoutWarnsOfAClueGivingItsAnswerAway()
+    {
+        pane()->setFocus();
+        type(pane(), QStringLiteral("кот — Кот мурлычет\nток — Течёт по проводам"));
+        press(Qt::CTRL | Qt::Key_G);
+        QCOMPARE(dialogs_->notes.size(), 1);
+        QVERIFY2(dialogs_->notes[0].contains(QStringLiteral("выдаёт ответ «кот»: в нём «Кот».")), qPrintable(dialogs_->notes[0]));
+    }
+    void anEnglishListGetsEnglishHeadings()
+    {
+        pane()->setFocus();
+        type(pane(), QStringLiteral("cat — A pet\nact — A deed\ntea — A drink"));
+        press(Qt::CTRL | Qt::Key_G);
+        QCOMPARE(dialogs_->notes, QStringList());
+        const QString shown = pane()->toPlainText();
+        QVERIFY2(shown.startsWith(QStringLiteral("Across:\n")) && shown.contains(QStringLiteral("\nDown:\n")), qPrintable(shown));
     }
 
     // A term's vocabulary, longer than the words a layout tries (and than the 128

@@ -85,9 +85,18 @@ private:
         QVERIFY(form_->openFile(n("животные")));
     }
 
-    // Publishes into a fresh catalogue "класс" under `name`, the name offered when empty.
+    // Publishes into a fresh catalogue "класс" under `name`, the name offered when
+    // empty; an empty grid is given a letter first, since a crossword without one is refused.
     void publishAs(const QString &name)
     {
+        bool anyLetter = false;
+        for (int i = 0; i < crossword::CELL_COUNT; ++i)
+            anyLetter = anyLetter || !testing::boxText(form_, {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Letter}).isEmpty();
+        if (!anyLetter) {
+            form_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form_));
+            QTest::keyClick(testing::clickBox(form_, {0, gridwidgets::Box::Letter}), Qt::Key_K, Qt::NoModifier);
+        }
         dialogs_->catalogueFolder = QDir(n("класс")).absolutePath();
         QDir().mkpath(dialogs_->catalogueFolder);
         dialogs_->publishName = name;
@@ -155,6 +164,26 @@ private slots:
         const int keyInk = inkOf(pages->grab().toImage());
         QVERIFY2(keyInk > sheetInk * 11 / 10, qPrintable(QStringLiteral("%1 %2").arg(sheetInk).arg(keyInk)));
         QCOMPARE(pages->pageCount(), 1);
+    }
+
+    // The print dialog offers the document's name as the PDF's file name, and the
+    // PDF takes it as its title: the crossword's name alone, without what a FAT
+    // stick or a Windows share refuses in a file name.
+    void thePdfIsNamedForTheCrossword_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("a plain name") << n("Сказка о царе Салтане") << n("Сказка о царе Салтане");
+        QTest::newRow("a colon and a question mark") << n("Сказки: кто автор?") << n("Сказки кто автор");
+        QTest::newRow("slashes, quotes and brackets") << n("7/8 \"А\" <класс>") << n("7 8 А класс");
+    }
+    void thePdfIsNamedForTheCrossword()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, offered);
+        WorksheetPreview preview(crossword::Crossword{}, title, form_);
+        QCOMPARE(preview.windowTitle(), n("Печать: ") + title);
+        QCOMPARE(preview.printer()->docName(), offered);
     }
 
     // The preview and gridtool pdf draw one sheet: as many pages either way, for

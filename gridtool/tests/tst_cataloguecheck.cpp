@@ -1,4 +1,5 @@
 #include "cataloguecheck.h"
+#include "cataloguespelling.h"
 #include "fixture.h"
 #include "utf8text.h"
 
@@ -21,6 +22,7 @@ QString tag(const Problem &problem)
         {Kind::CrosswordUnreadable, QStringLiteral("unreadable")},
         {Kind::PossibleTypo, QStringLiteral("typo")},
         {Kind::TeacherWordsUnreadable, QStringLiteral("unreadable words")},
+        {Kind::SwitchLookalike, QStringLiteral("lookalike")},
     };
     using Found = crossword::CrosswordProblem::Kind;
     static const QHash<Found, QString> found{
@@ -81,6 +83,14 @@ private slots:
         QTest::newRow("words.txt unreadable")
             << Files{{n("list.txt"), cp1251(n("хороший\r\n"))}, {n("Crs/хороший"), sound}, {n("words.txt/x"), QByteArray()}}
             << QStringList{n("unreadable words")} << 1 << 1;
+        QTest::newRow("switches spelled almost right")
+            << Files{{n("list.txt"), cp1251(n("хороший\r\n"))}, {n("Crs/хороший"), sound}, {n("No-Hints"), {}},
+                     {n("no-hints.txt"), {}}, {n("results/Ask-Name"), {}}}
+            << QStringList{n("lookalike"), n("lookalike"), n("lookalike")} << 1 << 1;
+        QTest::newRow("the switches themselves are no problem")
+            << Files{{n("list.txt"), cp1251(n("хороший\r\n"))}, {n("Crs/хороший"), sound}, {n("no-hints"), {}},
+                     {n("results/ask-name"), {}}}
+            << QStringList() << 1 << 1;
         QTest::newRow("a UTF-8 list of sound crosswords")
             << Files{{n("list.txt"), n("хороший\nлес\n").toUtf8()}, {n("Crs/хороший"), sound}, {n("Crs/лес"), sound}}
             << QStringList() << 2 << 2;
@@ -103,6 +113,59 @@ private slots:
         QCOMPARE(report.listed, listed);
         QCOMPARE(report.read, read);
         QVERIFY(report.summary().contains(QStringLiteral("проблем: %1.").arg(expected.size())));
+    }
+
+    // Hints stay on, and the teacher is told why.
+    void aSwitchLinkLeadingNowhereIsAProblem()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(n("list.txt")), cp1251(n("хороший\r\n")));
+        writeBytes(dir.filePath(n("Crs/хороший")), crossword::crosswordBytes(soundCrossword()));
+        QVERIFY(QFile::link(n("/nowhere/no-hints"), dir.filePath(n("no-hints"))));
+        const CatalogueReport report = checkCatalogue(dir.path());
+        QCOMPARE(report.problems.size(), 1);
+        QCOMPARE(report.problems.first().line(),
+                 n("«%1/no-hints» — символьная ссылка, которая никуда не ведёт, и не действует: выключает подсказки "
+                   "только «no-hints» рядом с list.txt.")
+                     .arg(dir.path()));
+    }
+
+    // A clue that gives its answer away is a warning, not a problem; a joined
+    // answer, as make writes «Царевна-Лебедь», is no typo.
+    void cluesGivingAnswersAwayAreWarnings()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(n("list.txt")), cp1251(n("лиса\r\n")));
+        writeBytes(dir.filePath(n("Crs/лиса")),
+                   crossword::crosswordBytes(crosswordOf(
+                       {n("лиса"), n(""), n("царевналебедь")}, {{1, 1, n("1")}, {3, 1, n("2")}},
+                       n("По горизонтали:\r\n1. Рыжая лиса живёт в лесу.\r\n2. Героиня сказки о царе Салтане.\r\n"))));
+        const CatalogueReport report = checkCatalogue(dir.path());
+        QCOMPARE(report.problems.size(), 0);
+        QCOMPARE(report.warnings.size(), 1);
+        QCOMPARE(report.warnings[0].line(),
+                 n("«лиса»: строка 1, столбец 1: вопрос 1 по горизонтали выдаёт ответ «лиса»: в нём «лиса»."));
+    }
+
+    // Corrections are looked for the first unknown clue words of a catalogue only;
+    // the rest are named, and a note says so.
+    void cluesWordsPastTheFirstAreNamedWithoutCorrections()
+    {
+        const qsizetype sought = CatalogueSpelling::CLUE_SUGGESTIONS;
+        QStringList unknown;
+        for (qsizetype k = 0; k < sought + 2; ++k)
+            unknown.append(n("ыъ") + n("абвгдежзий")[k / 10] + n("абвгдежзий")[k % 10]);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(n("list.txt")), cp1251(n("кот\r\n")));
+        writeBytes(dir.filePath(n("Crs/кот")),
+                   crossword::crosswordBytes(crosswordOf({n("кот")}, {{1, 1, n("1")}},
+                                                         n("По горизонтали:\r\n1. ") + unknown.join(u' ') + n(".\r\n"))));
+        const CatalogueReport report = checkCatalogue(dir.path(), true);
+        QCOMPARE(report.hints.size(), sought + 2);
+        QVERIFY2(report.hints[sought - 1].line().contains(n("если это имя")), qPrintable(report.hints[sought - 1].line()));
+        QVERIFY2(report.hints[sought].line().endsWith(n("«") + unknown[sought] + n("» — нет в словаре.")),
+                 qPrintable(report.hints[sought].line()));
+        QVERIFY2(report.unsoughtNote.contains(n("для остальных 2 — нет")), qPrintable(report.unsoughtNote));
     }
 
     // The line a teacher reads names the crossword, then the cell, then the problem.

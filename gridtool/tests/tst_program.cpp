@@ -101,9 +101,13 @@ private slots:
         QVERIFY(dir_.isValid());
         writeCrosswordFile(path(n("crossword")), soundCrossword());
         writeCrosswordFile(path(n("faulty")), crosswordOf({n("Кот")}, {}, ONE_CLUE));
+        writeCrosswordFile(path(n("без букв")), crosswordOf({}, {}, ONE_CLUE));
         writeBytes(path(n("класс/list.txt")), cp1251(n("лес\r\n")));
         writeCrosswordFile(path(n("класс/Crs/лес")), soundCrossword());
         writeBytes(path(n("плохой/list.txt")), cp1251(n("лес\r\nнет\r\n")));
+        writeBytes(path(n("настройки/list.txt")), cp1251(n("лес\r\n")));
+        writeBytes(path(n("похожий/list.txt")), cp1251(n("лес\r\n")));
+        writeBytes(path(n("похожий/No-Hints")), {});
         writeCrosswordFile(path(n("плохой/Crs/лес")), soundCrossword());
         writeBytes(path(n("класс/results/ivanov@pc-1.csv")),
                    n("время,кроссворд,попытка,ошибок,решён,ученик,компьютер\n"
@@ -133,6 +137,7 @@ private slots:
         writeBytes(path(n("звери.txt")), n("кот — Мурлычет\nзаяц — Косой\nкит — Плавает\nзмея — Ползает\n"
                                            "тигр — Полосатый\nпума — Горная кошка\n").toUtf8());
         writeBytes(path(n("english.txt")), n("cat — A pet\nact — A deed\ntea — A drink\n").toUtf8());
+        writeBytes(path(n("выдаёт.txt")), n("оса — Жалит\nлиса — Рыжая лиса живёт в лесу\n").toUtf8());
         writeBytes(path(n("литература.txt")),
                    n("Онегин — Герой романа\nЦаревна-Лебедь — Героиня сказки\nГвидон — Князь\n").toUtf8());
         writeBytes(path(n("utf16.txt")), QByteArray("\xFF\xFE") + QByteArray("k\0o\0t\0"));
@@ -425,6 +430,9 @@ private slots:
             << QStringList{n("add"), n("faulty"), n("осень"), n("класс")} << false << 1
             << n("слово по горизонтали «Кот» начинается здесь, но в клетке нет номера")
             << QString();
+        QTest::newRow("add refuses a crossword without a letter")
+            << QStringList{n("add"), n("без букв"), n("пустой"), n("класс")} << false << 1 << QString()
+            << n("Кроссворд не опубликован: в сетке нет ни одной буквы, ученику нечего разгадывать");
         QTest::newRow("add refuses a listed name")
             << QStringList{n("add"), n("crossword"), n("лес"), n("класс")} << false << 1 << QString() << n("--replace");
         QTest::newRow("pdf") << QStringList{n("pdf"), n("crossword"), n("sheet.pdf")} << false << 0 << n("sheet.pdf")
@@ -459,6 +467,9 @@ private slots:
         QTest::newRow("make lays out a list with a faulty line and names the line")
             << QStringList{n("make"), n("ошибки.txt"), n("ошибки.crs")} << false << 1 << n("слов 1 из 2")
             << n("«ошибки.txt», строка 2: в ответе цифра «1»: ответ — только русские буквы.");
+        QTest::newRow("make warns of a clue that gives its answer away")
+            << QStringList{n("make"), n("выдаёт.txt"), n("выдаёт.crs")} << false << 0
+            << n("«выдаёт.txt», строка 2: вопрос выдаёт ответ «лиса»: в нём «лиса».") << QString();
         QTest::newRow("make of an English list")
             << QStringList{n("make"), n("english.txt"), n("english.crs")} << false << 0 << n("слов 3 из 3") << QString();
         QTest::newRow("make of names and a hyphen: no false warning")
@@ -471,6 +482,24 @@ private slots:
         QTest::newRow("words add into a catalogue's words.txt")
             << QStringList{n("words"), n("add"), n("Онегин"), n("Болдино"), n("класс")} << false << 0
             << n("В «класс/words.txt» добавлено слов: 2 (Онегин, Болдино).") << QString();
+        QTest::newRow("settings shows the switches")
+            << QStringList{n("settings"), n("класс")} << false << 0 << n("results=on\nask-name=off\nhints=on\n") << QString();
+        QTest::newRow("settings turns hints off")
+            << QStringList{n("settings"), n("настройки"), n("hints=off")} << false << 0
+            << n("results=off\nask-name=off\nhints=off\n") << QString();
+        QTest::newRow("settings names a lookalike")
+            << QStringList{n("settings"), n("похожий")} << false << 1 << n("No-Hints» похож на переключатель") << QString();
+        QTest::newRow("settings asks the name only with results")
+            << QStringList{n("settings"), n("настройки"), n("ask-name=on")} << false << 1 << QString()
+            << n("имя спрашивается, только когда результаты записываются");
+        QTest::newRow("settings with a value that is no switch")
+            << QStringList{n("settings"), n("класс"), n("hints=yes")} << false << 2 << QString()
+            << n("нужно ИМЯ=on или ИМЯ=off");
+        QTest::newRow("settings with a name that is no switch")
+            << QStringList{n("settings"), n("класс"), n("colour=on")} << false << 2 << QString()
+            << n("настройки есть только results, ask-name и hints");
+        QTest::newRow("settings of a folder that is no catalogue")
+            << QStringList{n("settings"), n("нет-такой")} << false << 1 << QString() << n("такой папки нет");
         QTest::newRow("words add of a letter a Windows-1251 words.txt lacks")
             << QStringList{n("words"), n("add"), n("Łódź"), n("кодировка")} << false << 0
             << n("«кодировка/words.txt» был в кодировке Windows-1251, в которой нет букв новых слов; теперь он в UTF-8.\n"
@@ -730,6 +759,20 @@ private slots:
             QCOMPARE(err, QString());
         else
             QVERIFY2(err.contains(errPart), qPrintable(err));
+    }
+
+    // What make joined («Царевна-Лебедь» as «царевналебедь») is no typo when the
+    // crossword is added to a catalogue and checked.
+    void aJoinedAnswerPassesAfterMakeAddAndCheck()
+    {
+        writeBytes(path(n("сказка.txt")), n("Царевна-Лебедь — Героиня сказки\nвена — Сосуд\n").toUtf8());
+        QVERIFY(QDir().mkpath(path(n("сказки"))));
+        QCOMPARE(runProgram(dir_.path(), {n("make"), n("сказка.txt"), n("сказка.crs")}).exitCode, 0);
+        const Run added = runProgram(dir_.path(), {n("add"), n("сказка.crs"), n("сказка"), n("сказки")});
+        QVERIFY2(!added.out.contains(n("царевналебедь").toUtf8()), added.out.constData());
+        const Run checked = runProgram(dir_.path(), {n("check"), n("--spelling"), n("сказки")});
+        QVERIFY2(!checked.out.contains(n("царевналебедь").toUtf8()), checked.out.constData());
+        QVERIFY2(checked.out.contains(n("проблем: 0").toUtf8()), checked.out.constData());
     }
 
     // The results folder is every pupil's to write: names and file names reach the
