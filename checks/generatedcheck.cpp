@@ -15,9 +15,9 @@ using Kind = CrosswordProblem::Kind;
 
 const QString LINE_BREAK = QStringLiteral("\r\n");
 
-QString headingOf(Direction direction)
+QString headingOf(Direction direction, Alphabet language)
 {
-    return direction == Direction::Across ? acrossHeading() : downHeading();
+    return direction == Direction::Across ? acrossHeading(language) : downHeading(language);
 }
 
 // The clue numbers listed under each heading, in the order they stand.
@@ -42,10 +42,8 @@ ClueNumbers readClueSheet(const QString &clueText, QList<CrosswordProblem> &prob
                              QStringLiteral("%1: строки разделены не парой CR LF").arg(place)});
         else if (line.isEmpty())
             continue;
-        else if (line == acrossHeading())
-            current = &numbers.across;
-        else if (line == downHeading())
-            current = &numbers.down;
+        else if (const std::optional<Direction> heading = headingDirection(line))
+            current = *heading == Direction::Across ? &numbers.across : &numbers.down;
         else if (const std::optional<ClueLine> clue = readClueLine(line); clue && clue->strict && current)
             current->append(clue->number);
         else
@@ -71,7 +69,7 @@ void checkNumberOrder(const CellTable &cells, const QList<WordRun> &runs, QList<
     }
 }
 
-void checkClueList(Direction direction, const QList<WordRun> &runs, const QList<int> &listed,
+void checkClueList(Direction direction, const QList<WordRun> &runs, const QList<int> &listed, Alphabet language,
                    QList<CrosswordProblem> &problems)
 {
     QList<int> wanted;
@@ -83,13 +81,13 @@ void checkClueList(Direction direction, const QList<WordRun> &runs, const QList<
             problems.append({Kind::ClueMissing, run.start, 0,
                              QStringLiteral("слово %1 %2 («%3»): нет вопроса под заголовком «%4»")
                                  .arg(QString::number(run.number), directionName(direction), run.word,
-                                      headingOf(direction))});
+                                      headingOf(direction, language))});
     }
     for (int number : listed) {
         if (!wanted.contains(number))
             problems.append({Kind::ClueWithoutWord, std::nullopt, 0,
                              QStringLiteral("под заголовком «%1» стоит вопрос %2, а слова %2 %3 в сетке нет")
-                                 .arg(headingOf(direction), QString::number(number), directionName(direction))});
+                                 .arg(headingOf(direction, language), QString::number(number), directionName(direction))});
     }
     QList<int> sorted = listed;
     std::sort(sorted.begin(), sorted.end());
@@ -97,7 +95,7 @@ void checkClueList(Direction direction, const QList<WordRun> &runs, const QList<
     if (repeated || sorted != listed)
         problems.append({Kind::CluesOutOfOrder, std::nullopt, 0,
                          QStringLiteral("под заголовком «%1» вопросы должны идти по одному на номер, по возрастанию")
-                             .arg(headingOf(direction))});
+                             .arg(headingOf(direction, language))});
 }
 
 } // namespace
@@ -108,8 +106,9 @@ QList<CrosswordProblem> checkGeneratedCrossword(const Crossword &crossword)
     const QList<WordRun> runs = findWordRuns(crossword.cells);
     checkNumberOrder(crossword.cells, runs, problems);
     const ClueNumbers listed = readClueSheet(crossword.clueText, problems);
-    checkClueList(Direction::Across, runs, listed.across, problems);
-    checkClueList(Direction::Down, runs, listed.down, problems);
+    const Alphabet language = alphabetOf(crossword.cells);
+    checkClueList(Direction::Across, runs, listed.across, language, problems);
+    checkClueList(Direction::Down, runs, listed.down, language, problems);
     return problems;
 }
 

@@ -2,9 +2,9 @@
 // What a crossword a program writes (the sample catalogue, a laid-out word list)
 // must be beyond the teacher's checks:
 //  - every word's number is the one the reading-order rule gives (wordruns.h);
-//  - every number of a word across stands under "По горизонтали:", every number of
-//    a word down under "По вертикали:", once each and in ascending order, and no
-//    other; every other line of the clue text is blank.
+//  - every number of a word across stands under "По горизонтали:" ("Across:"),
+//    every number of a word down under "По вертикали:" ("Down:"), once each and in
+//    ascending order, and no other; every other line of the clue text is blank.
 // And, for the sample catalogue, whether the clue text fits the clue pane.
 
 #include "crosswordproblem.h"

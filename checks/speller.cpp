@@ -6,7 +6,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace crossword {
@@ -21,26 +20,29 @@ constexpr QChar YO = u'ё';
 constexpr QChar CAPITAL_YE = u'Е';
 constexpr QChar CAPITAL_YO = u'Ё';
 
-// The dictionary of each alphabet and the Debian package that installs it.
-QLatin1String dictionaryName(Alphabet alphabet)
+// The dictionaries of each alphabet, each with the Debian package that installs it.
+struct DictionaryName {
+    QLatin1String name;
+    QLatin1String package;
+};
+
+QList<DictionaryName> dictionaryNames(Alphabet alphabet)
 {
-    return alphabet == Alphabet::English ? QLatin1String("en_US") : QLatin1String("ru_RU");
+    if (alphabet == Alphabet::English)
+        return {{QLatin1String("en_GB"), QLatin1String("hunspell-en-gb")},
+                {QLatin1String("en_US"), QLatin1String("hunspell-en-us")}};
+    return {{QLatin1String("ru_RU"), QLatin1String("hunspell-ru")}};
 }
 
-QLatin1String dictionaryPackage(Alphabet alphabet)
+QString dictionaryFile(const QString &folder, QLatin1String name, const char *suffix)
 {
-    return alphabet == Alphabet::English ? QLatin1String("hunspell-en-us") : QLatin1String("hunspell-ru");
+    return QDir(folder).filePath(name + QLatin1String(suffix));
 }
 
-QString dictionaryFile(const QString &folder, Alphabet alphabet, const char *suffix)
+bool holdsDictionary(const QString &folder, QLatin1String name)
 {
-    return QDir(folder).filePath(dictionaryName(alphabet) + QLatin1String(suffix));
-}
-
-bool holdsDictionary(const QString &folder, Alphabet alphabet)
-{
-    return QFileInfo(dictionaryFile(folder, alphabet, ".aff")).isFile()
-           && QFileInfo(dictionaryFile(folder, alphabet, ".dic")).isFile();
+    return QFileInfo(dictionaryFile(folder, name, ".aff")).isFile()
+           && QFileInfo(dictionaryFile(folder, name, ".dic")).isFile();
 }
 
 QString quotedFolders(const QStringList &folders)
@@ -84,36 +86,48 @@ QStringList yoReadings(const QString &word)
     return readings;
 }
 
-// Damerau-Levenshtein distance of the two words in lower case, «ё» as «е»: the
-// fewest letters put in, taken out, changed or swapped with a neighbour.
-int editDistance(const QString &first, const QString &second)
+// The letters a slip may put into a word of `alphabet`.
+QStringView slipLetters(Alphabet alphabet)
 {
-    const QString a = folded(first);
-    const QString b = folded(second);
-    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
-    for (qsizetype i = 0; i <= a.size(); ++i)
-        d[i][0] = static_cast<int>(i);
-    for (qsizetype j = 0; j <= b.size(); ++j)
-        d[0][j] = static_cast<int>(j);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int change = a[i - 1] == b[j - 1] ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    }
-    return d[a.size()][b.size()];
+    return alphabet == Alphabet::English ? ENGLISH_LETTERS : u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
 }
 
-// A suggestion plausibly meant by `word`: as long give or take two letters, and one
-// slip away (two for a word of eight letters or more).
-bool isCloseSuggestion(const QString &word, const QString &suggestion)
+// A word one slip away from the typed one, and how likely the slip.
+struct Slip {
+    QString word;
+    bool doubledLetter = false; // a doubled letter typed once: «aple» for «apple»
+};
+
+// Every word one slip away from `word`, most likely slips first: a letter left
+// out, one typed for another, two neighbours swapped, one typed too many.
+QList<Slip> slipsFrom(const QString &word, QStringView letters)
 {
-    constexpr qsizetype LONG_WORD = 8;
-    if (std::abs(word.size() - suggestion.size()) > 2)
-        return false;
-    return editDistance(word, suggestion) <= (word.size() >= LONG_WORD ? 2 : 1);
+    QList<Slip> slips;
+    for (qsizetype at = 0; at <= word.size(); ++at) {
+        for (QChar letter : letters) {
+            const bool doubled = (at > 0 && word[at - 1] == letter) || (at < word.size() && word[at] == letter);
+            slips.append({QString(word).insert(at, letter), doubled});
+        }
+    }
+    for (qsizetype at = 0; at < word.size(); ++at) {
+        for (QChar letter : letters) {
+            if (letter != word[at]) {
+                QString changed = word;
+                changed[at] = letter;
+                slips.append({changed, false});
+            }
+        }
+    }
+    for (qsizetype at = 0; at + 1 < word.size(); ++at) {
+        if (word[at] != word[at + 1]) {
+            QString swapped = word;
+            std::swap(swapped[at], swapped[at + 1]);
+            slips.append({swapped, false});
+        }
+    }
+    for (qsizetype at = 0; at < word.size(); ++at)
+        slips.append({QString(word).remove(at, 1), false});
+    return slips;
 }
 
 } // namespace
@@ -136,45 +150,61 @@ Speller::Speller(const QStringList &folders) : folders_(folders) {}
 
 Speller::~Speller() = default;
 
-Speller::Dictionary &Speller::dictionary(Alphabet alphabet)
+Speller::Language &Speller::language(Alphabet alphabet)
 {
-    Dictionary &dictionary = dictionaries_.at(static_cast<std::size_t>(alphabet));
-    if (dictionary.opened)
-        return dictionary;
-    dictionary.opened = true;
-    const QLatin1String name = dictionaryName(alphabet);
-    const auto found = std::find_if(folders_.begin(), folders_.end(),
-                                    [&](const QString &folder) { return holdsDictionary(folder, alphabet); });
-    if (found == folders_.end()) {
-        dictionary.unavailableReason = QStringLiteral("нет словаря %1 (файлов %1.aff и %1.dic) в %2 %3; его ставит пакет %4")
-                                           .arg(name,
-                                                folders_.size() == 1 ? QStringLiteral("папке") : QStringLiteral("папках"),
-                                                quotedFolders(folders_), dictionaryPackage(alphabet));
-        return dictionary;
+    Language &language = languages_.at(static_cast<std::size_t>(alphabet));
+    if (language.opened)
+        return language;
+    language.opened = true;
+    QStringList missing;
+    QStringList packages;
+    for (const auto &[name, package] : dictionaryNames(alphabet)) {
+        const auto found = std::find_if(folders_.begin(), folders_.end(),
+                                        [&](const QString &folder) { return holdsDictionary(folder, name); });
+        if (found == folders_.end()) {
+            missing.append(name);
+            packages.append(package);
+            continue;
+        }
+        auto dictionary = std::make_unique<Dictionary>();
+        dictionary->hunspell = std::make_unique<Hunspell>(QFile::encodeName(dictionaryFile(*found, name, ".aff")).constData(),
+                                                          QFile::encodeName(dictionaryFile(*found, name, ".dic")).constData());
+        const std::string encoding = dictionary->hunspell->get_dict_encoding();
+        dictionary->encoder = QStringEncoder(qtEncodingName(encoding).constData(), QStringConverter::Flag::Stateless);
+        dictionary->decoder = QStringDecoder(qtEncodingName(encoding).constData(), QStringConverter::Flag::Stateless);
+        if (!dictionary->encoder.isValid() || !dictionary->decoder.isValid()) {
+            language.unavailableReason = QStringLiteral("словарь «%1» записан в кодировке %2, которую программа не читает")
+                                             .arg(QDir::toNativeSeparators(dictionaryFile(*found, name, ".dic")),
+                                                  QString::fromStdString(encoding));
+            continue;
+        }
+        language.dictionaries.push_back(std::move(dictionary));
     }
-    auto hunspell = std::make_unique<Hunspell>(QFile::encodeName(dictionaryFile(*found, alphabet, ".aff")).constData(),
-                                               QFile::encodeName(dictionaryFile(*found, alphabet, ".dic")).constData());
-    const std::string encoding = hunspell->get_dict_encoding();
-    dictionary.encoder = QStringEncoder(qtEncodingName(encoding).constData(), QStringConverter::Flag::Stateless);
-    dictionary.decoder = QStringDecoder(qtEncodingName(encoding).constData(), QStringConverter::Flag::Stateless);
-    if (!dictionary.encoder.isValid() || !dictionary.decoder.isValid()) {
-        dictionary.unavailableReason = QStringLiteral("словарь «%1» записан в кодировке %2, которую программа не читает")
-                                           .arg(QDir::toNativeSeparators(dictionaryFile(*found, alphabet, ".dic")),
-                                                QString::fromStdString(encoding));
-        return dictionary;
+    if (!language.dictionaries.empty())
+        language.unavailableReason.clear();
+    else if (language.unavailableReason.isEmpty()) {
+        const QString where = QStringLiteral("%1 %2")
+                                  .arg(folders_.size() == 1 ? QStringLiteral("папке") : QStringLiteral("папках"),
+                                       quotedFolders(folders_));
+        if (missing.size() == 1)
+            language.unavailableReason = QStringLiteral("нет словаря %1 (файлов %1.aff и %1.dic) в %2; его ставит пакет %3")
+                                             .arg(missing.front(), where, packages.front());
+        else
+            language.unavailableReason = QStringLiteral("нет словарей %1 (файлов .aff и .dic) в %2; их ставят пакеты %3")
+                                             .arg(missing.join(QStringLiteral(" и ")), where,
+                                                  packages.join(QStringLiteral(" и ")));
     }
-    dictionary.hunspell = std::move(hunspell);
-    return dictionary;
+    return language;
 }
 
 bool Speller::isReady(Alphabet alphabet)
 {
-    return dictionary(alphabet).hunspell != nullptr;
+    return !language(alphabet).dictionaries.empty();
 }
 
 QString Speller::unavailableReason(Alphabet alphabet)
 {
-    return dictionary(alphabet).unavailableReason;
+    return language(alphabet).unavailableReason;
 }
 
 void Speller::setOwnWords(const QStringList &words)
@@ -201,36 +231,72 @@ bool Speller::knows(const QString &word)
 
 QStringList Speller::suggestions(const QString &word)
 {
-    Dictionary &found = dictionary(alphabetOfWord(word));
-    if (!found.hunspell)
+    const Alphabet alphabet = alphabetOfWord(word);
+    if (word.isEmpty() || !isReady(alphabet))
         return {};
     if (const auto known = suggested_.constFind(word); known != suggested_.constEnd())
         return *known;
-    std::vector<std::string> offered = found.hunspell->suggest(QByteArray(found.encoder.encode(word)).toStdString());
-    std::erase_if(offered, [](const std::string &suggestion) { return suggestion.find_first_of(" -") != std::string::npos; });
-    std::stable_partition(offered.begin(), offered.end(),
-                          [&](const std::string &suggestion) { return isHeadword(found, suggestion); });
-    QStringList result;
-    for (const std::string &suggestion : offered) {
-        if (result.size() == MOST_SUGGESTIONS)
-            break;
-        const QString decoded = found.decoder.decode(QByteArrayView(suggestion.data(), static_cast<qsizetype>(suggestion.size())));
-        if (isCloseSuggestion(word, decoded))
-            result.append(decoded);
+    QList<Slip> found;
+    QSet<QString> seen;
+    for (Slip &slip : slipsFrom(word, slipLetters(alphabet))) {
+        if (slip.word != word && !seen.contains(slip.word) && dictionaryHolds(slip.word)) {
+            seen.insert(slip.word);
+            found.append(std::move(slip));
+        }
     }
+    // The likeliest first, each group in the order of its slips.
+    std::stable_partition(found.begin(), found.end(), [this](const Slip &slip) { return isHeadword(slip.word); });
+    std::stable_partition(found.begin(), found.end(), [&](const Slip &slip) { return slip.word.front() == word.front(); });
+    std::stable_partition(found.begin(), found.end(), [](const Slip &slip) { return slip.doubledLetter; });
+    QStringList result;
+    for (qsizetype i = 0; i < found.size() && result.size() < MOST_SUGGESTIONS; ++i)
+        result.append(found[i].word);
     suggested_.insert(word, result);
+    return result;
+}
+
+QStringList Speller::stems(const QString &word)
+{
+    if (const auto known = stems_.constFind(word); known != stems_.constEnd())
+        return *known;
+    Language &found = language(alphabetOfWord(word));
+    QStringList result;
+    for (const QString &reading : yoReadings(word)) {
+        for (const auto &dictionary : found.dictionaries) {
+            for (const std::string &stem : dictionary->hunspell->stem(QByteArray(dictionary->encoder.encode(reading)).toStdString())) {
+                const QString decoded = dictionary->decoder.decode(QByteArrayView(stem.data(), static_cast<qsizetype>(stem.size())));
+                if (!result.contains(decoded))
+                    result.append(decoded);
+            }
+        }
+    }
+    stems_.insert(word, result);
     return result;
 }
 
 bool Speller::dictionaryHolds(const QString &word)
 {
-    Dictionary &found = dictionary(alphabetOfWord(word));
-    return found.hunspell->spell(QByteArray(found.encoder.encode(word)).toStdString());
+    Language &found = language(alphabetOfWord(word));
+    return std::any_of(found.dictionaries.begin(), found.dictionaries.end(),
+                       [&](const std::unique_ptr<Dictionary> &dictionary) { return dictionary->holds(word); });
 }
 
-bool Speller::isHeadword(Dictionary &dictionary, const std::string &encoded)
+bool Speller::isHeadword(const QString &word)
 {
-    const std::vector<std::string> stems = dictionary.hunspell->stem(encoded);
+    Language &found = language(alphabetOfWord(word));
+    return std::any_of(found.dictionaries.begin(), found.dictionaries.end(),
+                       [&](const std::unique_ptr<Dictionary> &dictionary) { return dictionary->isHeadword(word); });
+}
+
+bool Speller::Dictionary::holds(const QString &word)
+{
+    return hunspell->spell(QByteArray(encoder.encode(word)).toStdString());
+}
+
+bool Speller::Dictionary::isHeadword(const QString &word)
+{
+    const std::string encoded = QByteArray(encoder.encode(word)).toStdString();
+    const std::vector<std::string> stems = hunspell->stem(encoded);
     return std::find(stems.begin(), stems.end(), encoded) != stems.end();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The hunspell dictionaries, Russian for Russian words and American English for
-// Latin ones, asked about one word at a time, and the teacher's own words beside
-// them. A dictionary is opened when a word of its alphabet is first asked about; one
-// that cannot be opened knows no word and tells why, so that callers skip the
-// spelling check and say so. Each answer is remembered, so that a word is looked
-// up and suggested for once per speller however often it comes.
+// The hunspell dictionaries, Russian for Russian words and British with American
+// English for Latin ones (schools teach British spelling, books bring American),
+// asked about one word at a time, and the teacher's own words beside them. The
+// dictionaries of an alphabet are opened when a word of it is first asked about;
+// an alphabet none of whose dictionaries opens knows no word and tells why, so that
+// callers skip the spelling check and say so. Each answer is remembered, so that a
+// word is looked up and suggested for once per speller however often it comes.
 
 #include "crossword/pickeralphabet.h"
 
@@ -17,12 +18,13 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class Hunspell;
 
 namespace crossword {
 
-// The folders the dictionaries ru_RU and en_US are looked for in: those of DICPATH
+// The folders the dictionaries ru_RU, en_GB and en_US are looked for in: those of DICPATH
 // (separated by ":"), as the hunspell program reads it, or Debian's
 // /usr/share/hunspell when DICPATH is unset.
 QStringList dictionaryFolders();
@@ -55,30 +57,43 @@ public:
     // «е» may stand for its «ё».
     bool knows(const QString &word);
 
-    // Up to three single-word corrections without a hyphen, plausibly meant (as long give or take two
-    // letters, one slip away, two in a word of eight letters or more), the
-    // dictionary's headwords first, since answers are mostly headwords; in
-    // hunspell's order otherwise.
+    // Up to three dictionary words one slip away from `word` (a letter left out,
+    // put in, changed, or two neighbours swapped), a doubled letter typed once
+    // first, then those that keep the first letter, then the dictionary's
+    // headwords, since answers are mostly headwords. Found by trying each slip
+    // rather than by hunspell's own search, which takes fifty times longer.
     QStringList suggestions(const QString &word);
+
+    // The dictionary forms hunspell's stemmer gives for `word` («кошка» for
+    // «кошки»), «ё» read in for «е» as knows() reads it; the word itself among
+    // them when it is one; none for a word no dictionary of its alphabet holds.
+    QStringList stems(const QString &word);
 
 private:
     struct Dictionary {
-        bool opened = false; // tried, whether it came or not
         std::unique_ptr<Hunspell> hunspell;
-        QString unavailableReason;
         QStringEncoder encoder;
         QStringDecoder decoder;
+
+        bool holds(const QString &word);
+        bool isHeadword(const QString &word);
+    };
+    struct Language {
+        bool opened = false; // tried, whether any came or not
+        std::vector<std::unique_ptr<Dictionary>> dictionaries;
+        QString unavailableReason;
     };
 
-    Dictionary &dictionary(Alphabet alphabet);
+    Language &language(Alphabet alphabet);
     bool dictionaryHolds(const QString &word);
-    static bool isHeadword(Dictionary &dictionary, const std::string &encoded);
+    bool isHeadword(const QString &word);
 
     QStringList folders_;
-    std::array<Dictionary, 2> dictionaries_; // by Alphabet
+    std::array<Language, 2> languages_; // by Alphabet
     QSet<QString> ownWords_; // folded: lower case, «ё» as «е»
     QHash<QString, bool> known_;             // the dictionaries' answers so far
     QHash<QString, QStringList> suggested_;
+    QHash<QString, QStringList> stems_;
 };
 
 } // namespace crossword

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace crossword {
 
@@ -41,7 +42,20 @@ bool isHyphenInWord(QStringView text, qsizetype at)
 struct ClueWord {
     QString word;
     int line;
+    bool name; // capitalised inside a sentence
 };
+
+// Whether what stands before `at` on its line (blanks, opening quotes, brackets
+// and dashes passed over) ends a sentence, a clue's number among them, or is nothing.
+bool startsSentence(QStringView text, qsizetype at)
+{
+    static const QString passedOver = QStringLiteral(" \t«\"„“'(—–-");
+    while (at > 0 && passedOver.contains(text[at - 1]))
+        --at;
+    if (at == 0 || text[at - 1] == QLatin1Char('\n') || text[at - 1] == QLatin1Char('\r'))
+        return true;
+    return QStringView(u".!?…").contains(text[at - 1]);
+}
 
 // The words of the clue text, letters joined by inner hyphens, with their lines.
 QList<ClueWord> clueWords(const QString &text)
@@ -61,9 +75,40 @@ QList<ClueWord> clueWords(const QString &text)
             ++i;
         const bool afterFigure = start >= 2 && text[start - 1] == QLatin1Char('-') && text[start - 2].isDigit();
         if (!afterFigure)
-            words.append(ClueWord{text.sliced(start, i - start), line});
+            words.append(ClueWord{text.sliced(start, i - start), line, text[start].isUpper() && !startsSentence(text, start)});
     }
     return words;
+}
+
+// Known as an answer is: in lower case or capitalised.
+bool knowsAnswer(const QString &word, Speller &speller)
+{
+    QString name = word;
+    name[0] = name[0].toUpper();
+    return speller.knows(word) || speller.knows(name);
+}
+
+// A dictionary form, in lower case or capitalised: «лебедь», «Иван», not «вед» of «веды».
+bool isHeadword(const QString &word, Speller &speller)
+{
+    QString name = word;
+    name[0] = name[0].toUpper();
+    return speller.stems(word).contains(word) || speller.stems(name).contains(name);
+}
+
+// A word the kit may have joined from a list's «Царевна-Лебедь» or «ice-cream»:
+// dictionary forms of three letters or more, one after another («медвед» is no
+// «мед» with «вед»). A word one slip from a dictionary word is rather a slip:
+// «teecher» is no «tee» with «cher».
+bool isJoinedWords(const QString &word, Speller &speller)
+{
+    constexpr qsizetype SHORTEST_PART = 3;
+    for (qsizetype at = SHORTEST_PART; at + SHORTEST_PART <= word.size(); ++at) {
+        const QString rest = word.sliced(at);
+        if (isHeadword(word.first(at), speller) && (isHeadword(rest, speller) || isJoinedWords(rest, speller)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -73,6 +118,8 @@ QString PossibleTypo::text() const
     QString where;
     if (run)
         where = QStringLiteral("слово %1 %2 ").arg(run->number).arg(directionName(run->direction));
+    if (!sought)
+        return QStringLiteral("%1«%2» — нет в словаре").arg(where, word);
     if (suggestions.isEmpty())
         return QStringLiteral("%1«%2» — нет в словаре — если это имя или термин, добавьте его в %3")
             .arg(where, word, QLatin1String(TEACHER_WORDS_FILE_NAME));
@@ -87,7 +134,7 @@ std::optional<PossibleTypo> misspelledAnswer(const QString &answer, Speller &spe
     const QString word = answer.toLower();
     QString name = word;
     name[0] = name[0].toUpper();
-    if (speller.knows(word) || speller.knows(name))
+    if (knowsAnswer(word, speller) || (isJoinedWords(word, speller) && speller.suggestions(word).isEmpty()))
         return std::nullopt;
     const bool capitalised = answer.front().isUpper() && answer != answer.toUpper();
     if (capitalised)
@@ -119,6 +166,12 @@ QList<PossibleTypo> misspelledAnswers(const CellTable &cells, Speller &speller)
 
 QList<PossibleTypo> misspelledClueWords(const QString &clueText, Speller &speller)
 {
+    qsizetype unlimited = std::numeric_limits<qsizetype>::max();
+    return misspelledClueWords(clueText, speller, unlimited);
+}
+
+QList<PossibleTypo> misspelledClueWords(const QString &clueText, Speller &speller, qsizetype &suggestionsLeft)
+{
     QList<PossibleTypo> typos;
     QSet<QString> seen;
     for (const ClueWord &clueWord : clueWords(clueText)) {
@@ -128,8 +181,14 @@ QList<PossibleTypo> misspelledClueWords(const QString &clueText, Speller &spelle
         seen.insert(clueWord.word);
         if (!speller.isReady(Alphabet::Russian) || speller.knows(clueWord.word))
             continue;
-        PossibleTypo found = typo(clueWord.word, speller);
-        found.clueLine = clueWord.line;
+        // Never a common word for a name: «Салтане» is no slip of «Сатане».
+        PossibleTypo found{clueWord.word, {}, std::nullopt, clueWord.line};
+        if (!clueWord.name && suggestionsLeft > 0) {
+            found.suggestions = speller.suggestions(clueWord.word);
+            --suggestionsLeft;
+        } else if (!clueWord.name) {
+            found.sought = false;
+        }
         typos.append(found);
     }
     return typos;

@@ -413,7 +413,7 @@ bool holdsLists(const QString &intro, const ClueList &lists)
 }
 
 // The clue text without its last line end, which the crossword file adds.
-QString clueTextOf(const QJsonObject &root, const QString &name)
+QString clueTextOf(const QJsonObject &root, const QString &name, Alphabet language)
 {
     QStringList above;
     const QString intro = optionalText(root, QStringLiteral("intro"));
@@ -430,6 +430,7 @@ QString clueTextOf(const QJsonObject &root, const QString &name)
     if ((lists.across.isEmpty() && lists.down.isEmpty()) || (!intro.isEmpty() && holdsLists(intro, lists)))
         return preamble;
     lists.preamble = preamble.isEmpty() ? QString() : preamble + QStringLiteral("\r\n");
+    lists.headings = language;
     QString text = formatClueList(lists);
     text.chop(2);
     return text;
@@ -443,7 +444,9 @@ Result<Crossword> parseIpuz(QByteArray bytes, const QString &path, const QString
         const QJsonObject root = documentObject(std::move(bytes));
         checkVersion(root);
         checkKind(root);
-        return Crossword{cellTable(root), clueTextOf(root, name)};
+        CellTable cells = cellTable(root);
+        const Alphabet language = alphabetOf(cells);
+        return Crossword{std::move(cells), clueTextOf(root, name, language)};
     } catch (const Refusal &refusal) {
         return FileError{FileError::Operation::Read, FileError::Kind::NotIpuz, path, refusal.reason};
     }

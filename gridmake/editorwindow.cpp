@@ -6,6 +6,7 @@
 #include "crosswordtitle.h"
 #include "editorpaper.h"
 #include "foreignsave.h"
+#include "giveaway.h"
 #include "grideditor.h"
 #include "installedfamily.h"
 #include "ipuzexport.h"
@@ -540,15 +541,21 @@ void EditorWindow::layOutWordList()
     const PaneLayout laidOut = layOutPane(model_.content().clueText, model_.crossword().cells, settings);
     QGuiApplication::restoreOverrideCursor();
     const bool gridEmpty = model_.crossword().cells == crossword::CellTable{};
+    QString report = laidOut.report;
     if (laidOut.crossword) {
         if (!gridEmpty && !dialogs_->askReplaceGrid(this))
             return;
         model_.showAll();
         model_.setContent(*laidOut.crossword);
         showEverything();
+        QStringList given;
+        for (const crossword::GivenAway &found : crossword::cluesGivingAnswersAway(*laidOut.crossword, speller()))
+            given.append(found.text() + QLatin1Char('.'));
+        if (!given.isEmpty())
+            report += (report.isEmpty() ? QString() : QStringLiteral("\n\n")) + given.join(u'\n');
     }
-    if (!laidOut.report.isEmpty())
-        dialogs_->showNote(this, laidOut.report);
+    if (!report.isEmpty())
+        dialogs_->showNote(this, report);
 }
 
 // Between the letter box and the number box of the cell being edited.

@@ -90,6 +90,7 @@ crossword::Crossword numbered(const crossword::Crossword &content)
 
     if (content.clueText.trimmed().isEmpty()) {
         ClueList frame;
+        frame.headings = crossword::alphabetOf(content.cells);
         for (const WordRun &run : runs)
             (run.direction == Direction::Across ? frame.across : frame.down).append(Clue{run.number, {}});
         result.clueText = crossword::formatClueList(frame);

@@ -45,9 +45,9 @@ QString paneAsWordList(const QString &paneText, const crossword::CellTable &cell
         if (notIn)
             continue;
         const std::optional<crossword::ClueLine> clue = crossword::readClueLine(line);
-        if (isLine(line, crossword::acrossHeading()))
+        if (isLine(line, crossword::acrossHeading()) || isLine(line, crossword::acrossHeading(crossword::Alphabet::English)))
             section = crossword::Direction::Across;
-        else if (isLine(line, crossword::downHeading()))
+        else if (isLine(line, crossword::downHeading()) || isLine(line, crossword::downHeading(crossword::Alphabet::English)))
             section = crossword::Direction::Down;
         else if (isLine(line, crossword::notInCrosswordHeading()))
             notIn = true;

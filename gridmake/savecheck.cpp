@@ -2,6 +2,7 @@
 
 #include "crossword/cellplace.h"
 #include "crosswordcheck.h"
+#include "giveaway.h"
 #include "shortlist.h"
 #include "spelling.h"
 #include "teacherwords.h"
@@ -41,6 +42,8 @@ SaveCheck problemsBeforeSave(const crossword::Crossword &crossword, crossword::S
         if (!unknown.contains(typo.word))
             unknown.append(typo.word);
     }
+    for (const crossword::GivenAway &given : crossword::cluesGivingAnswersAway(crossword, speller))
+        found.append(Found{given.run.start, QStringLiteral("%1: %2").arg(crossword::cellPlace(given.run.start), given.text())});
     if (listFault)
         found.append(Found{std::nullopt, listFault->message()});
     sortByCell(found);

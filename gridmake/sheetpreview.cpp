@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace gridmake {
 
@@ -14,11 +15,17 @@ SheetPreview::SheetPreview(const sheets::A4Page &paper, sheets::DrawPages draw, 
     resize(900, 850); // the tool bar whole, the print button in it, and a page large enough to read
     printer()->setPageLayout(sheets::a4Layout(paper));
     printer()->setResolution(paper.dotsPerInch);
-    printer()->setDocName(title);
+    setDocumentName(title);
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *printer) {
         QPainter painter(printer);
         draw_(*printer, painter);
     });
+}
+
+void SheetPreview::setDocumentName(const QString &name)
+{
+    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]+"));
+    printer()->setDocName(QString(name).replace(refused, QStringLiteral(" ")).simplified());
 }
 
 // In the tool bar, the choices would push Qt's own tools, the print button

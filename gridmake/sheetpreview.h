@@ -19,6 +19,7 @@ class SheetPreview : public QPrintPreviewDialog {
 public:
     // `draw` paints the pages onto the printer, set to `paper` first: its page and
     // its resolution, so that text breaks into the lines and pages of the PDF.
+    // `title` is the window's, and the document's name until setDocumentName().
     SheetPreview(const sheets::A4Page &paper, sheets::DrawPages draw, const QString &title, QWidget *parent);
 
     // Puts `choice` into the row above the tool bar, after those put there before.
@@ -26,6 +27,10 @@ public:
     // Draws the pages again, after a choice changed.
     void redraw();
     QPrintPreviewWidget *pages() const;
+
+    // The PDF's title and the file name the print dialog offers for it, less the
+    // characters FAT sticks and Windows shares refuse in a name (a colon among them).
+    void setDocumentName(const QString &name);
 
 private:
     sheets::DrawPages draw_;

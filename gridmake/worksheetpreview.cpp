@@ -17,6 +17,7 @@ WorksheetPreview::WorksheetPreview(const crossword::Crossword &crossword, const 
           QStringLiteral("Печать: %1").arg(title), parent),
       crossword_(crossword), title_(title)
 {
+    setDocumentName(title);
     sheetChoice_ = new QComboBox(this);
     sheetChoice_->setObjectName(QStringLiteral("sheetChoice"));
     sheetChoice_->addItems({QStringLiteral("Лист для учеников"), QStringLiteral("Ответы для учителя")});

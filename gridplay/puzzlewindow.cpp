@@ -305,6 +305,8 @@ void PuzzleWindow::connectPuzzle()
     connect(&puzzle_, &Puzzle::panePresentationChanged, this, &PuzzleWindow::showPanePresentation);
     connect(&puzzle_, &Puzzle::logLineAdded, this, &PuzzleWindow::addLogLine);
     connect(&puzzle_, &Puzzle::cursorChanged, this, &PuzzleWindow::showCursor);
+    // In the log's text part until the next check's line: no dialog to stop the typing.
+    connect(&puzzle_, &Puzzle::layoutNoted, attemptsLog, &QComboBox::setEditText);
 }
 
 // The keys of the grid, Tab among them: Ctrl+Tab leaves it, as it leaves a text pane.

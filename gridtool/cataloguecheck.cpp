@@ -30,6 +30,7 @@ QList<Problem> checkEntry(const QString &folder, const QString &name, CatalogueS
         return {aboutName(Kind::CrosswordUnreadable, name, read.error().message())};
     ++report.read;
     report.hints.append(spelling.clueHints(read.value(), name));
+    report.warnings.append(spelling.giveaways(read.value(), name));
     return crosswordProblems(read.value(), name) + spelling.answerProblems(read.value(), name);
 }
 
@@ -80,6 +81,7 @@ CatalogueReport checkCatalogue(const QString &folder, bool clueSpelling)
     }
     report.problems.append(spelling.listProblems());
     report.spellingNote = spelling.uncheckedNote();
+    report.unsoughtNote = spelling.unsoughtNote();
     return report;
 }
 

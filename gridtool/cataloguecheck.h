@@ -16,6 +16,8 @@ struct CatalogueReport {
     int read = 0;   // crosswords read without error, each name once
     QList<Problem> problems;
     QList<Problem> hints;   // unknown words of the clue texts, when they were checked
+    QList<Problem> warnings; // clues that give their answers away
+    QString unsoughtNote;   // hints left without the corrections looked for, if any
     QString spellingNote;   // why the spelling was not checked; empty when it was
 
     // The last line of the report, in Russian.

@@ -1,5 +1,6 @@
 #include "cataloguespelling.h"
 
+#include "giveaway.h"
 #include "spelling.h"
 #include "teacherwords.h"
 
@@ -23,16 +24,38 @@ QList<Problem> CatalogueSpelling::answerProblems(const crossword::Crossword &cro
     return problems;
 }
 
+QList<Problem> CatalogueSpelling::giveaways(const crossword::Crossword &crossword, const QString &name)
+{
+    QList<Problem> warnings;
+    for (const crossword::GivenAway &found : crossword::cluesGivingAnswersAway(crossword, speller_))
+        warnings.append(Problem{Kind::GivesAnswerAway, found.text(), crossword::rowOf(found.run.start) + 1,
+                                crossword::columnOf(found.run.start) + 1, name});
+    return warnings;
+}
+
 QList<Problem> CatalogueSpelling::clueHints(const crossword::Crossword &crossword, const QString &name)
 {
     QList<Problem> hints;
     if (!clues_)
         return hints;
-    for (const crossword::PossibleTypo &typo : crossword::misspelledClueWords(crossword.clueText, speller_))
+    for (const crossword::PossibleTypo &typo : crossword::misspelledClueWords(crossword.clueText, speller_, suggestionsLeft_)) {
+        if (!typo.sought)
+            ++unsought_;
         hints.append(Problem{Kind::UnknownClueWord,
                              QStringLiteral("текст вопросов, строка %1: %2").arg(typo.clueLine).arg(typo.text()), 0, 0,
                              name});
+    }
     return hints;
+}
+
+QString CatalogueSpelling::unsoughtNote() const
+{
+    if (unsought_ == 0)
+        return {};
+    return QStringLiteral("Исправления искались для первых %1 таких слов, для остальных %2 — нет: поиск каждого "
+                          "долог, а первые обычно показывают, что не так.")
+        .arg(CLUE_SUGGESTIONS)
+        .arg(unsought_);
 }
 
 QString CatalogueSpelling::uncheckedNote()

@@ -27,8 +27,19 @@ public:
     // Possible typos in the answers of `crossword`, listed as `name`.
     QList<Problem> answerProblems(const crossword::Crossword &crossword, const QString &name);
 
-    // Unknown words of its clue text; none unless clue texts are checked.
+    // The clues of `crossword` that give their answers away, at the words' first cells.
+    QList<Problem> giveaways(const crossword::Crossword &crossword, const QString &name);
+
+    // Unknown words of its clue text; none unless clue texts are checked. Corrections
+    // are looked for the first CLUE_SUGGESTIONS of them in the catalogue that are no
+    // names, since each search costs about as much as looking up a thousand words:
+    // answers, which the pupil must type, always get theirs.
     QList<Problem> clueHints(const crossword::Crossword &crossword, const QString &name);
+
+    // Said below the hints once corrections were looked for no more; empty before.
+    QString unsoughtNote() const;
+
+    static constexpr qsizetype CLUE_SUGGESTIONS = 50;
 
     bool checksClues() const { return clues_; }
 
@@ -41,6 +52,8 @@ private:
     QSet<crossword::Alphabet> alphabets_;
     bool clues_;
     QList<Problem> listProblems_;
+    qsizetype suggestionsLeft_ = CLUE_SUGGESTIONS;
+    int unsought_ = 0; // hints without the corrections looked for
 };
 
 } // namespace gridtool

@@ -14,11 +14,18 @@ int check(const Invocation &invocation)
         checkCatalogue(invocation.arguments.value(0, QStringLiteral(".")), invocation.has(QStringLiteral("--spelling")));
     for (const Problem &problem : report.problems)
         print(problem.line());
+    if (!report.warnings.isEmpty()) {
+        print(QStringLiteral("Вопросы, которые выдают ответ (%1), — предупреждения, не проблемы:").arg(report.warnings.size()));
+        for (const Problem &warning : report.warnings)
+            print(warning.line());
+    }
     if (!report.hints.isEmpty()) {
         print(QStringLiteral("Слова текста вопросов, которых нет в словаре (%1), — подсказки, не проблемы:")
                   .arg(report.hints.size()));
         for (const Problem &hint : report.hints)
             print(hint.line());
+        if (!report.unsoughtNote.isEmpty())
+            print(report.unsoughtNote);
     }
     if (!report.spellingNote.isEmpty())
         print(report.spellingNote);
@@ -37,7 +44,9 @@ extern const CommandSpec checkCommand{
                                   "      в ответах (по русскому словарю hunspell-ru и списку слов учителя words.txt\n"
                                   "      рядом с list.txt, по одному слову в строке; «е» вместо «ё» и заглавные —\n"
                                   "      не опечатка). Без словаря один раз говорит, что правописание не проверено.\n"
-                                  "      --spelling — ещё и слова текста вопросов, которых нет в словаре, как подсказки.\n"),
+                                  "      Предупреждает о вопросах, которые выдают ответ: в них есть сам ответ или его\n"
+                                  "      форма. --spelling — ещё и слова текста вопросов, которых нет в словаре, как\n"
+                                  "      подсказки.\n"),
     .options = {OptionSpec{QStringLiteral("--spelling"), {}}},
     .fewest = 0,
     .most = 1,

@@ -8,6 +8,7 @@
 #include "crossword/crosswordfile.h"
 #include "layout/layout.h"
 #include "layout/listreport.h"
+#include "giveaway.h"
 #include "spelling.h"
 #include "teacherwords.h"
 #include "layout/wordlist.h"
@@ -72,6 +73,11 @@ void warnOfTypos(const crossword::WordList &list, const QString &listPath)
     for (const crossword::ListedWord &word : list.words) {
         for (const crossword::PossibleTypo &typo : crossword::misspelledListedWord(word, speller))
             print(QStringLiteral("«%1», строка %2: %3.").arg(shown(listPath)).arg(word.line).arg(typo.text()));
+        if (const std::optional<QString> given = crossword::wordGivingAway(word.answer, word.clue, speller))
+            print(QStringLiteral("«%1», строка %2: %3.")
+                      .arg(shown(listPath))
+                      .arg(word.line)
+                      .arg(crossword::givenAwayText(word.written, *given)));
     }
 }
 

@@ -194,7 +194,7 @@ PublishOutcome publishCrossword(const PublishRequest &request)
 
     CatalogueSpelling spelling(request.folder, false);
     const QList<Problem> warnings = crosswordProblems(read.value(), name) + spelling.answerProblems(read.value(), name)
-                                    + spelling.listProblems();
+                                    + spelling.giveaways(read.value(), name) + spelling.listProblems();
     return PublishOutcome{{}, warnings, !plan.listed, spelling.uncheckedNote()};
 }
 

@@ -1,5 +1,6 @@
 #include "puzzle.h"
 
+#include "keyboardlayout.h"
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
 
@@ -45,6 +46,7 @@ void Puzzle::load(const crossword::Crossword &crossword)
     lastCheckBlank_ = false;
     state_ = PuzzleState::Solving;
     pickerOpen_ = false;
+    layoutNote_.clear();
     cellTable_ = crossword.cells;
     alphabet_ = crossword::alphabetOf(cellTable_);
     clueText_ = crossword.clueText;
@@ -288,11 +290,18 @@ void Puzzle::cursorToPreviousWord()
 
 bool Puzzle::typeLetter(const QString &text)
 {
-    const QString letter = crossword::pickerFolded(text);
-    if (!crossword::isPickerLetter(letter, alphabet_))
+    QString letter = crossword::pickerFolded(text);
+    const bool otherLayout = !crossword::isPickerLetter(letter, alphabet_);
+    if (otherLayout)
+        letter = letterOnSameKey(text, alphabet_);
+    if (letter.isEmpty())
         return false;
     const CellIndex cell = cursor_.cell();
     if (acceptsEntry(cell)) {
+        if (otherLayout && layoutNote_.isEmpty()) {
+            layoutNote_ = otherLayoutNote(text, letter);
+            emit layoutNoted(layoutNote_);
+        }
         changingProgress([&] { setEntry(cell, letter); });
         // A given cell takes no entry, so typing goes on past it.
         withCursor([&] {

@@ -120,9 +120,12 @@ public:
     void cursorToNextWord();
     void cursorToPreviousWord();
     // A typed character: a picker letter, or one the student means as one («ё»,
-    // capitals), fills the cursor's cell and steps on along its word. False, and
-    // nothing done, for any other text.
+    // capitals, a key of the other layout: keyboardlayout.h), fills the cursor's
+    // cell and steps on along its word. False, and nothing done, for any other text.
     bool typeLetter(const QString &text);
+    // Since load(), what said that a key of the other layout was taken for the
+    // letter on it (otherLayoutNote), the first time one was; empty before.
+    const QString &layoutNote() const { return layoutNote_; }
     // Backspace: empties the cursor's cell, or the previous one of the word when it
     // is already empty or given, and steps back past given cells.
     void eraseBackward();
@@ -190,6 +193,7 @@ signals:
     void checked(std::int64_t attempt, std::int16_t errors); // last, when a check is complete
     void cursorChanged();              // moved to another cell, reset by load(), or gone with the praise
     void progressChanged();            // once an operation that changed progress() is done
+    void layoutNoted(const QString &note); // layoutNote() set
 
 private:
     void setState(PuzzleState state);
@@ -224,6 +228,7 @@ private:
     CluePane cluePane_;
     QList<crossword::WordRun> runs_; // in number order
     QStringList missedWords_;
+    QString layoutNote_;
 };
 
 } // namespace gridplay

@@ -1,5 +1,6 @@
 #include "puzzlepicker.h"
 
+#include "keyboardlayout.h"
 #include "puzzlegrid.h"
 
 #include <Qt>
@@ -46,7 +47,8 @@ std::optional<int> pickerButtonForKey(int key, const QString &text, crossword::A
         return CLOSE_BUTTON;
     if (text.size() != 1)
         return std::nullopt;
-    const qsizetype at = crossword::pickerLetters(alphabet).indexOf(text.at(0).toLower());
+    const QChar typed = characterOnSameKey(text, alphabet).value_or(text.at(0));
+    const qsizetype at = crossword::pickerLetters(alphabet).indexOf(typed.toLower());
     if (at < 0)
         return std::nullopt;
     return static_cast<int>(at) + 1;

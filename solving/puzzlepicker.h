@@ -37,7 +37,8 @@ bool isPickerButtonShown(int k, crossword::Alphabet alphabet);
 QString pickerButtonCaption(int k, crossword::Alphabet alphabet);
 
 // The button a key press stands for while the picker is open: a letter of the
-// picker of `alphabet` in either case (from the typed `text`) -> its button,
+// picker of `alphabet` in either case (from the typed `text`, or the letter on
+// its key when it is a character of the other layout) -> its button,
 // Delete or Backspace -> 33, Escape -> 34; anything else (ё included) -> none.
 // `key` is a Qt::Key value.
 std::optional<int> pickerButtonForKey(int key, const QString &text, crossword::Alphabet alphabet);

@@ -1,5 +1,7 @@
 #include "puzzletexts.h"
 
+#include "crossword/pickeralphabet.h"
+
 namespace gridplay {
 
 QString signedNumberText(std::int64_t n)
@@ -61,6 +63,12 @@ QString editingHint()
 QString givenCellsNote()
 {
     return QStringLiteral("Внимание: клетки, которые нельзя заполнить, уже заполнены.");
+}
+
+QString otherLayoutNote(const QString &typed, const QString &letter)
+{
+    const bool russian = crossword::isPickerLetter(letter, crossword::Alphabet::Russian);
+    return QStringLiteral("%1: %2→%3").arg(russian ? QStringLiteral("ЙЦУКЕН") : QStringLiteral("QWERTY"), typed, letter);
 }
 
 } // namespace gridplay

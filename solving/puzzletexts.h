@@ -36,4 +36,9 @@ QString editingHint();
 // Above the clues when some cells hold answers no picker button makes.
 QString givenCellsNote();
 
+// In the attempts log's place the first time a key of the other layout entered
+// `letter`, named for the layout the key was read in: "ЙЦУКЕН: v→м", "QWERTY: м→v".
+// Short, as the log's text part shows a dozen characters.
+QString otherLayoutNote(const QString &typed, const QString &letter);
+
 } // namespace gridplay

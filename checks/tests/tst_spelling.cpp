@@ -135,6 +135,24 @@ private slots:
         QVERIFY(crossword::misspelledClueWords(n("1. Медвед"), speller).isEmpty());
     }
 
+    // English answers are judged by the British and the American dictionary
+    // together; without either, the note names both and their packages.
+    void englishNeedsEitherDictionary()
+    {
+        QTemporaryDir folder;
+        Speller none({folder.path()});
+        QVERIFY(!none.isReady(Alphabet::English));
+        const QString reason = none.unavailableReason(Alphabet::English);
+        QVERIFY2(reason.contains(n("en_GB и en_US")) && reason.contains(n("hunspell-en-gb и hunspell-en-us")),
+                 qPrintable(reason));
+        QFile::copy(QStringLiteral("/usr/share/hunspell/en_US.aff"), folder.filePath(QStringLiteral("en_US.aff")));
+        QFile::copy(QStringLiteral("/usr/share/hunspell/en_US.dic"), folder.filePath(QStringLiteral("en_US.dic")));
+        Speller american({folder.path()});
+        QVERIFY(american.isReady(Alphabet::English));
+        QVERIFY(american.knows(n("color")));
+        QVERIFY(!american.knows(n("colour")));
+    }
+
     void dictionaryFoldersFollowDicpath()
     {
         const QByteArray before = qgetenv("DICPATH");
@@ -175,6 +193,18 @@ private slots:
         QTest::newRow("an English name from the grid") << n("london") << QString() << QString();
         QTest::newRow("an English typo") << n("teecher") << n("«teecher» — возможно, опечатка") << n("teacher");
         QTest::newRow("an English word in capitals") << n("APPLE") << QString() << QString();
+        QTest::newRow("British spelling") << n("colour") << QString() << QString();
+        QTest::newRow("American spelling") << n("color") << QString() << QString();
+        QTest::newRow("British -re") << n("theatre") << QString() << QString();
+        QTest::newRow("British -our inside") << n("favourite") << QString() << QString();
+        QTest::newRow("a doubled letter typed once") << n("aple") << n("«aple» — возможно, опечатка") << n("apple");
+        QTest::newRow("a British word misspelt") << n("colur") << n("«colur» — возможно, опечатка") << n("colour");
+        QTest::newRow("a Russian answer joined from two words") << n("царевналебедь") << QString() << QString();
+        QTest::newRow("an English answer joined from two words") << n("icecream") << QString() << QString();
+        QTest::newRow("a joined answer with a slip in a part")
+            << n("царевналебеть") << n("«царевналебеть» — нет в словаре") << QString();
+        QTest::newRow("a slip that splits into a word and a form: «мед», «вед»")
+            << n("медвед") << n("«медвед» — возможно, опечатка") << n("медведь");
     }
     void namesAndSuggestions()
     {
@@ -237,6 +267,30 @@ private slots:
         QTest::newRow("Latin words, figures and their endings are not looked up")
             << n("1. Язык HTML, 5-й класс, 2-го урока\r\n") << QStringList() << QList<int>();
         QTest::newRow("a lone LF ends a line too") << n("\n\nзаиц") << QStringList{n("заиц")} << QList<int>{3};
+    }
+
+    // A capitalised word inside a sentence is a name, whatever it looks like.
+    void clueWordSuggestions_data()
+    {
+        QTest::addColumn<QString>("clues");
+        QTest::addColumn<QString>("suggestion"); // empty: none offered
+        QTest::newRow("a name inside a sentence") << n("1. Сказка о царе Салтане.") << QString();
+        QTest::newRow("a name in quotes inside a sentence") << n("1. Сказка «Салтане».") << QString();
+        QTest::newRow("a slip at a sentence's start") << n("1. Медвед спит.") << n("Медведь");
+        QTest::newRow("a slip after a clue's number and a sentence") << n("1. Спит. Медвед зимой.") << n("Медведь");
+        QTest::newRow("a slip in lower case") << n("1. Спит медвед.") << n("медведь");
+    }
+
+    void clueWordSuggestions()
+    {
+        QFETCH(QString, clues);
+        QFETCH(QString, suggestion);
+        const auto typos = crossword::misspelledClueWords(clues, *russian_);
+        QCOMPARE(typos.size(), 1);
+        if (suggestion.isEmpty())
+            QVERIFY2(typos[0].suggestions.isEmpty(), qPrintable(typos[0].suggestions.join(u' ')));
+        else
+            QVERIFY2(typos[0].suggestions.contains(suggestion, Qt::CaseInsensitive), qPrintable(typos[0].suggestions.join(u' ')));
     }
 
     void clueWords()

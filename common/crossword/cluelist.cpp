@@ -19,22 +19,29 @@ QString orphansHeading()
 
 enum class Section { Preamble, Across, Down, Orphans };
 
+struct Heading {
+    Section section;
+    Alphabet language;
+};
+
 // The section a heading line opens, or Preamble when the line is no heading.
 // Compared without a copy of the line: a clue text may hold millions of lines.
-Section headingOf(QStringView line)
+Heading headingOf(QStringView line)
 {
     static const QString orphans = orphansHeading().chopped(1); // without its colon
     QStringView bare = line.trimmed();
     if (bare.endsWith(u':'))
         bare.chop(1);
     bare = bare.trimmed();
-    if (bare.compare(u"по горизонтали", Qt::CaseInsensitive) == 0)
-        return Section::Across;
-    if (bare.compare(u"по вертикали", Qt::CaseInsensitive) == 0)
-        return Section::Down;
+    for (const Alphabet language : {Alphabet::Russian, Alphabet::English}) {
+        if (bare.compare(QStringView(acrossHeading(language)).chopped(1), Qt::CaseInsensitive) == 0)
+            return {Section::Across, language};
+        if (bare.compare(QStringView(downHeading(language)).chopped(1), Qt::CaseInsensitive) == 0)
+            return {Section::Down, language};
+    }
     if (bare.compare(orphans, Qt::CaseInsensitive) == 0)
-        return Section::Orphans;
-    return Section::Preamble;
+        return {Section::Orphans, Alphabet::Russian};
+    return {Section::Preamble, Alphabet::Russian};
 }
 
 QList<Clue> *listOf(ClueList &list, Section section)
@@ -62,17 +69,28 @@ void appendClues(QString &text, const QString &heading, const QList<Clue> &clues
 
 bool isClueHeading(QStringView line)
 {
-    return headingOf(line) != Section::Preamble;
+    return headingOf(line).section != Section::Preamble;
 }
 
-QString acrossHeading()
+QString acrossHeading(Alphabet language)
 {
-    return QStringLiteral("По горизонтали:");
+    return language == Alphabet::English ? QStringLiteral("Across:") : QStringLiteral("По горизонтали:");
 }
 
-QString downHeading()
+QString downHeading(Alphabet language)
 {
-    return QStringLiteral("По вертикали:");
+    return language == Alphabet::English ? QStringLiteral("Down:") : QStringLiteral("По вертикали:");
+}
+
+std::optional<Direction> headingDirection(QStringView line)
+{
+    for (const Alphabet language : {Alphabet::Russian, Alphabet::English}) {
+        if (line == acrossHeading(language))
+            return Direction::Across;
+        if (line == downHeading(language))
+            return Direction::Down;
+    }
+    return std::nullopt;
 }
 
 std::optional<ClueLine> readClueLine(const QString &line)
@@ -112,11 +130,13 @@ std::optional<ClueList> parseClueList(const QString &text)
     qsizetype firstHeading = -1; // where the first heading's line starts
     // Lines as views of the text: a clue text may hold millions of them.
     for (const QStringView line : QStringView(unified).tokenize(u'\n')) {
-        const Section heading = headingOf(line);
-        if (heading != Section::Preamble) {
-            section = heading;
-            if (firstHeading < 0)
+        const Heading heading = headingOf(line);
+        if (heading.section != Section::Preamble) {
+            section = heading.section;
+            if (firstHeading < 0) {
                 firstHeading = line.data() - unified.data();
+                list.headings = heading.language;
+            }
             continue;
         }
         if (section == Section::Preamble || line.trimmed().isEmpty())
@@ -140,9 +160,9 @@ QString formatClueList(const ClueList &list)
     QString text = list.preamble;
     if (!text.isEmpty())
         text += CRLF;
-    appendClues(text, acrossHeading(), list.across);
+    appendClues(text, acrossHeading(list.headings), list.across);
     text += CRLF;
-    appendClues(text, downHeading(), list.down);
+    appendClues(text, downHeading(list.headings), list.down);
     if (!list.orphans.isEmpty()) {
         text += CRLF;
         appendClues(text, orphansHeading(), list.orphans);

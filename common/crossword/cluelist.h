@@ -1,8 +1,12 @@
 #pragma once
 // The usual shape of a clue text: the heading "По горизонтали:" with one line
 // "N. clue" per word across, a blank line, then "По вертикали:" and the words
-// down the same way. Read back from whatever a teacher typed in that shape, so
+// down the same way; an English crossword's headings are "Across:" and "Down:".
+// Read back from whatever a teacher typed in that shape, under either pair, so
 // that numbering and exchange can keep each clue with its word.
+
+#include "crossword/gridstep.h"
+#include "crossword/pickeralphabet.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +26,7 @@ struct ClueList {
     QList<Clue> across; // in the order written
     QList<Clue> down;
     QList<Clue> orphans; // clues kept for words that are gone, listed last under their own heading
+    Alphabet headings = Alphabet::Russian; // the language of the headings: as read, to be written
     friend bool operator==(const ClueList &, const ClueList &) = default;
 };
 
@@ -38,7 +43,8 @@ struct ClueLine {
 std::optional<ClueLine> readClueLine(const QString &line);
 
 // The list in `text` (line breaks CR LF, LF or CR), or nothing when the text has
-// neither heading. A heading is recognised in any case, with or without its colon;
+// neither heading; its headings' language is that of the first heading. A heading
+// of either pair is recognised in any case, with or without its colon;
 // a clue line is one readClueLine reads. A line that is neither continues the
 // clue above it; blank lines end nothing and are dropped.
 std::optional<ClueList> parseClueList(const QString &text);
@@ -50,7 +56,10 @@ QString formatClueList(const ClueList &list);
 // True for a heading as parseClueList recognises it: across, down, or the clues of words gone.
 bool isClueHeading(QStringView line);
 
-QString acrossHeading(); // "По горизонтали:"
-QString downHeading();   // "По вертикали:"
+QString acrossHeading(Alphabet language = Alphabet::Russian); // "По горизонтали:" or "Across:"
+QString downHeading(Alphabet language = Alphabet::Russian);   // "По вертикали:" or "Down:"
+
+// The direction whose heading, of either pair, `line` is exactly; none otherwise.
+std::optional<Direction> headingDirection(QStringView line);
 
 } // namespace crossword

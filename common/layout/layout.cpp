@@ -95,6 +95,7 @@ Layout layOut(const QList<ListedWord> &words, const LayoutSettings &settings)
     }
     std::stable_partition(layout.placed.begin(), layout.placed.end(),
                           [](const PlacedWord &word) { return word.direction == Direction::Across; });
+    clues.headings = alphabetOf(layout.crossword.cells);
     layout.crossword.clueText = formatClueList(clues);
     for (const auto &[word, reason] : found.leftOut)
         reasons[listIndex[word]] = reason;

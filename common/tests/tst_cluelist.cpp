@@ -72,6 +72,15 @@ private slots:
         QTest::newRow("clues of words that are gone")
             << crlf("По горизонтали:\n1. А.\n\nПо вертикали:\n\nВопросы к словам, которых больше нет:\n7. Б.\n")
             << ClueList{{}, {{1, "А."}}, {}, {{7, "Б."}}};
+        QTest::newRow("an English crossword's headings")
+            << crlf("Across:\n1. A pet.\n\nDown:\n2. A drink.\n")
+            << ClueList{{}, {{1, "A pet."}}, {{2, "A drink."}}, {}, crossword::Alphabet::English};
+        QTest::newRow("English headings in capitals without colons")
+            << QString("ACROSS\n1. Cat\nDOWN\n2. Tea")
+            << ClueList{{}, {{1, "Cat"}}, {{2, "Tea"}}, {}, crossword::Alphabet::English};
+        QTest::newRow("the first heading's language is the list's")
+            << crlf("Across:\n1. A pet.\nПо вертикали:\n2. Чай.\n")
+            << ClueList{{}, {{1, "A pet."}}, {{2, "Чай."}}, {}, crossword::Alphabet::English};
     }
     void parsed()
     {
@@ -94,6 +103,8 @@ private slots:
     {
         const ClueList list{{}, {{1, ""}, {4, "Дом."}}, {{2, "Тон."}}, {}};
         QCOMPARE(formatClueList(list), crlf("По горизонтали:\n1. \n4. Дом.\n\nПо вертикали:\n2. Тон.\n"));
+        const ClueList english{{}, {{1, "A pet."}}, {{2, "A drink."}}, {}, crossword::Alphabet::English};
+        QCOMPARE(formatClueList(english), crlf("Across:\n1. A pet.\n\nDown:\n2. A drink.\n"));
     }
 };
 

@@ -75,6 +75,7 @@ QString propertyBroken(const QList<ListedWord> &words, const Layout &layout)
 
     QStringList runs;
     ClueList clues;
+    clues.headings = alphabetOf(cells);
     int crossings = 0;
     const QList<WordRun> found = findWordRuns(cells);
     for (const WordRun &run : found)
@@ -182,6 +183,29 @@ private slots:
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
         QCOMPARE(layout.leftOut.size(), leftOut);
         QTEST(layout.pieces, "pieces");
+    }
+
+    // The clue text's headings are in the language of the words.
+    void headingsInTheWordsLanguage_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("across");
+        QTest::addColumn<QString>("down");
+        QTest::newRow("Russian") << QStringList{"кот", "оса"} << "По горизонтали:" << "По вертикали:";
+        QTest::newRow("English") << QStringList{"cat", "act", "tea"} << "Across:" << "Down:";
+    }
+    void headingsInTheWordsLanguage()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, across);
+        QFETCH(QString, down);
+        const QList<ListedWord> words = listOf(answers);
+        const Layout layout = layOut(words);
+        const QString broken = propertyBroken(words, layout);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        const QStringList lines = layout.crossword.clueText.split("\r\n");
+        QCOMPARE(lines.first(), across);
+        QVERIFY2(lines.contains(down), qPrintable(lines.join('|')));
     }
 
     // Thirty words of fifteen letters cannot share a 20 x 23 grid: some are named,

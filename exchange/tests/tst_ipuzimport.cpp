@@ -146,7 +146,7 @@ private slots:
             << catWith({{"charset", n("ABCDEFGHIJKLMNOPQRSTUVWXYZ")},
                         {"solution", rows({QJsonArray{n("C"), n("A"), n("T")}, QJsonArray{n("#"), n("P"), n("#")},
                                            QJsonArray{QJsonValue(), n("E"), n("#")}})}})
-            << english << CAT_CLUES;
+            << english << n("Across:\r\n1. Мурлычет.\r\n\r\nDown:\r\n2. Жалит.");
         QTest::newRow("an intro that holds the clue lists is the whole clue text")
             << catWith({{"intro", n("Тема: животные<br><br>По горизонтали:<br>1. Мурлычет.<br>По вертикали:<br>2. Жалит.")}})
             << catCells() << n("Тема: животные\r\n\r\nПо горизонтали:\r\n1. Мурлычет.\r\nПо вертикали:\r\n2. Жалит.");

@@ -80,6 +80,18 @@ private slots:
         QCOMPARE(saved(back.value()), crossword);
     }
 
+    void englishHeadingsComeBack()
+    {
+        const Crossword crossword = saved(crosswordOf({QStringLiteral("cat"), QStringLiteral(".w."), QStringLiteral(".e.")},
+                                                      {{1, 1, QStringLiteral("1")}, {1, 2, QStringLiteral("2")}},
+                                                      QStringLiteral("Across:\r\n1. A pet.\r\n\r\nDown:\r\n2. Wonder.")));
+        const QByteArray bytes = ipuzBytes(crossword, QStringLiteral("cat"));
+        QVERIFY2(!bytes.contains("intro"), bytes.constData()); // written as lists, not as a whole text
+        const Result<Crossword> back = parseIpuz(bytes, QStringLiteral("cat.ipuz"), QStringLiteral("cat"));
+        QVERIFY(back.ok());
+        QCOMPARE(saved(back.value()), crossword);
+    }
+
     // Letters that ipuz, or a reader of it, could take for something else.
     void markerLettersComeBack_data()
     {

@@ -491,6 +491,26 @@ private slots:
         }
     }
 
+    // The layout's note warns of a clue that gives its answer away; an English
+    // list gets English headings in the pane.
+    void aLayoutWarnsOfAClueGivingItsAnswerAway()
+    {
+        pane()->setFocus();
+        type(pane(), QStringLiteral("кот — Кот мурлычет\nток — Течёт по проводам"));
+        press(Qt::CTRL | Qt::Key_G);
+        QCOMPARE(dialogs_->notes.size(), 1);
+        QVERIFY2(dialogs_->notes[0].contains(QStringLiteral("выдаёт ответ «кот»: в нём «Кот».")), qPrintable(dialogs_->notes[0]));
+    }
+    void anEnglishListGetsEnglishHeadings()
+    {
+        pane()->setFocus();
+        type(pane(), QStringLiteral("cat — A pet\nact — A deed\ntea — A drink"));
+        press(Qt::CTRL | Qt::Key_G);
+        QCOMPARE(dialogs_->notes, QStringList());
+        const QString shown = pane()->toPlainText();
+        QVERIFY2(shown.startsWith(QStringLiteral("Across:\n")) && shown.contains(QStringLiteral("\nDown:\n")), qPrintable(shown));
+    }
+
     // A term's vocabulary, longer than the words a layout tries (and than the 128
     // the layout once held): laid out, the rest named, the pasted text one undo away.
     void aLongWordListIsLaidOutAndTheTextKept()

@@ -157,6 +157,26 @@ private slots:
         QCOMPARE(pages->pageCount(), 1);
     }
 
+    // The print dialog offers the document's name as the PDF's file name, and the
+    // PDF takes it as its title: the crossword's name alone, without what a FAT
+    // stick or a Windows share refuses in a file name.
+    void thePdfIsNamedForTheCrossword_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("a plain name") << n("Сказка о царе Салтане") << n("Сказка о царе Салтане");
+        QTest::newRow("a colon and a question mark") << n("Сказки: кто автор?") << n("Сказки кто автор");
+        QTest::newRow("slashes, quotes and brackets") << n("7/8 \"А\" <класс>") << n("7 8 А класс");
+    }
+    void thePdfIsNamedForTheCrossword()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, offered);
+        WorksheetPreview preview(crossword::Crossword{}, title, form_);
+        QCOMPARE(preview.windowTitle(), n("Печать: ") + title);
+        QCOMPARE(preview.printer()->docName(), offered);
+    }
+
     // The preview and gridtool pdf draw one sheet: as many pages either way, for
     // clue texts long enough to run over many pages, of short and wrapping lines.
     void thePreviewHasThePagesOfThePdf_data()

@@ -120,6 +120,22 @@ private slots:
 
     // A line mended below the heading goes in with the grid's words and their
     // clues, as edited, when the pane is laid out again.
+    // An English list gets English headings, and laid out again from them keeps every word.
+    void anEnglishPaneIsLaidOutAgainFromItsHeadings()
+    {
+        const auto first = layOutPane(QStringLiteral("cat — A pet\ntop — Up\noat — Grain"), {}, uncut());
+        QVERIFY(first.crossword);
+        const QString pane = first.crossword->clueText;
+        QVERIFY2(pane.startsWith(QStringLiteral("Across:\r\n")) && pane.contains(QStringLiteral("\r\nDown:\r\n")),
+                 qPrintable(pane));
+        const auto again = layOutPane(pane, first.crossword->cells, uncut());
+        QVERIFY(again.crossword);
+        QVERIFY2(again.report.isEmpty(), qPrintable(again.report));
+        const auto clues = crossword::parseClueList(again.crossword->clueText);
+        QVERIFY(clues);
+        QCOMPARE(clues->across.size() + clues->down.size(), 3);
+    }
+
     void mendedLinesAreLaidOutAgainWithTheGrid()
     {
         const auto first = layOutPane(QStringLiteral("кот — зверь\nюг — сторона\nтоп — верх\nкот1 — рыба\nток — ток"), {},

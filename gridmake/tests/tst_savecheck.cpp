@@ -79,6 +79,11 @@ private slots:
         QTest::newRow("typos in cell order among the other problems")
             << crosswordOf({"к7т", "", "медвед"}, {{1, 1, n("1")}, {3, 1, n("2")}}, ONE_CLUE) << QString()
             << QStringList{n("строка 1, столбец 2: этот ответ"), n("строка 3, столбец 1: слово 2 по горизонтали «медвед»")};
+        QTest::newRow("a clue that gives its answer away, a warning among the problems")
+            << crosswordOf({"кот"}, one, n("По горизонтали:\r\n1. Кот мурлычет.\r\n")) << QString()
+            << QStringList{n("строка 1, столбец 1: вопрос 1 по горизонтали выдаёт ответ «кот»: в нём «Кот»")};
+        QTest::newRow("a clue that merely shares letters with its answer")
+            << crosswordOf({"кот"}, one, n("По горизонтали:\r\n1. Который час, скажет он.\r\n")) << QString() << QStringList{};
         QTest::newRow("a word from words.txt")
             << crosswordOf({"лукоморье"}, one, ONE_CLUE) << n("Лукоморье\n") << QStringList{};
         QTest::newRow("a word words.txt lacks")

@@ -137,37 +137,42 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("framed");
         QTest::addColumn<QStringList>("entries"); // cells 0, 1, 2, 22, 42, 5
+        QTest::addColumn<QString>("log");         // the attempts log's text part
         const QStringList none{"", "", "", "", "", ""};
-        QTest::newRow("starts on the first letter cell") << "" << 0 << none;
-        QTest::newRow("right across the gap") << "→→→" << 5 << none;
-        QTest::newRow("right stays at the last") << "→→→→" << 5 << none;
-        QTest::newRow("left stays at the first") << "←" << 0 << none;
-        QTest::newRow("down the word") << "→→↓↓" << 42 << none;
-        QTest::newRow("up from a cell below the row") << "→→↓↓↑↑↑" << 2 << none;
-        QTest::newRow("letters step along the word") << "кот" << 2 << QStringList{"к", "о", "т", "", "", ""};
-        QTest::newRow("Tab to the next word, typed down") << "⇥ток" << 42 << QStringList{"", "", "т", "о", "к", ""};
-        QTest::newRow("Tab round to the first word") << "⇥⇥" << 0 << none;
-        QTest::newRow("Shift+Tab round to the last word") << "⇤" << 2 << none;
-        QTest::newRow("the last arrow's axis down a crossing") << "→→↓↑т" << 22 << QStringList{"", "", "т", "", "", ""};
-        QTest::newRow("ё enters е, a capital its lower case") << "ЁК" << 2 << QStringList{"е", "к", "", "", "", ""};
-        QTest::newRow("a Latin letter enters nothing") << "a" << 0 << none;
-        QTest::newRow("Backspace empties and steps back") << "кот⌫" << 1 << QStringList{"к", "о", "", "", "", ""};
-        QTest::newRow("Backspace on an empty cell empties the one before") << "ко⌫" << 1 << QStringList{"к", "", "", "", "", ""};
-        QTest::newRow("Delete empties and stays") << "к←⌦" << 0 << none;
-        QTest::newRow("the lone cell takes a letter") << "→→→л" << 5 << QStringList{"", "", "", "", "", "л"};
+        QTest::newRow("starts on the first letter cell") << "" << 0 << none << QString();
+        QTest::newRow("right across the gap") << "→→→" << 5 << none << QString();
+        QTest::newRow("right stays at the last") << "→→→→" << 5 << none << QString();
+        QTest::newRow("left stays at the first") << "←" << 0 << none << QString();
+        QTest::newRow("down the word") << "→→↓↓" << 42 << none << QString();
+        QTest::newRow("up from a cell below the row") << "→→↓↓↑↑↑" << 2 << none << QString();
+        QTest::newRow("letters step along the word") << "кот" << 2 << QStringList{"к", "о", "т", "", "", ""} << QString();
+        QTest::newRow("Tab to the next word, typed down") << "⇥ток" << 42 << QStringList{"", "", "т", "о", "к", ""} << QString();
+        QTest::newRow("Tab round to the first word") << "⇥⇥" << 0 << none << QString();
+        QTest::newRow("Shift+Tab round to the last word") << "⇤" << 2 << none << QString();
+        QTest::newRow("the last arrow's axis down a crossing") << "→→↓↑т" << 22 << QStringList{"", "", "т", "", "", ""} << QString();
+        QTest::newRow("ё enters е, a capital its lower case") << "ЁК" << 2 << QStringList{"е", "к", "", "", "", ""} << QString();
+        QTest::newRow("Latin letters enter the Russian ones on their keys, and the log says so")
+            << "rjn" << 2 << QStringList{"к", "о", "т", "", "", ""} << QString::fromUtf8("ЙЦУКЕН: r→к");
+        QTest::newRow("a key with no letter enters nothing") << "1/" << 0 << none << QString();
+        QTest::newRow("Backspace empties and steps back") << "кот⌫" << 1 << QStringList{"к", "о", "", "", "", ""} << QString();
+        QTest::newRow("Backspace on an empty cell empties the one before") << "ко⌫" << 1 << QStringList{"к", "", "", "", "", ""} << QString();
+        QTest::newRow("Delete empties and stays") << "к←⌦" << 0 << none << QString();
+        QTest::newRow("the lone cell takes a letter") << "→→→л" << 5 << QStringList{"", "", "", "", "", "л"} << QString();
     }
     void keysMoveAndType()
     {
         QFETCH(QString, keys);
         QFETCH(int, framed);
         QFETCH(QStringList, entries);
+        QFETCH(QString, log);
         open(catAndCurrent());
         pressKeys(keys);
         QCOMPARE(QApplication::focusWidget(), grid());
         QCOMPARE(framedCells(), QList<int>{framed});
         QCOMPARE(shown(CELLS), entries);
-        // The log's line, where the keys went before, is untouched.
-        QCOMPARE(control<QComboBox>(QStringLiteral("attemptsLog"))->currentText(), QString());
+        // The log's line, where the keys went before, is untouched but for the note
+        // of the other layout.
+        QCOMPARE(control<QComboBox>(QStringLiteral("attemptsLog"))->currentText(), log);
         QVERIFY(!frame()->isVisible());
     }
 

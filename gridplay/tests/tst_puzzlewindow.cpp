@@ -365,7 +365,8 @@ private slots:
         QTest::newRow("Backspace empties") << int(Qt::Key_Backspace) << "" << "" << false;
         QTest::newRow("Escape closes") << int(Qt::Key_Escape) << "" << "б" << false;
         QTest::newRow("ё is no button") << 0x401 << "ё" << "б" << true;
-        QTest::newRow("a Latin letter is no button") << int(Qt::Key_A) << "a" << "б" << true;
+        QTest::newRow("a Latin key is the button of the letter on it") << int(Qt::Key_A) << "a" << "ф" << false;
+        QTest::newRow("a sign with no letter on its key is no button") << int(Qt::Key_Slash) << "/" << "б" << true;
     }
     void keysActAsPickerButtons()
     {

@@ -1,4 +1,5 @@
 #include "cataloguecheck.h"
+#include "cataloguespelling.h"
 #include "fixture.h"
 #include "utf8text.h"
 
@@ -103,6 +104,44 @@ private slots:
         QCOMPARE(report.listed, listed);
         QCOMPARE(report.read, read);
         QVERIFY(report.summary().contains(QStringLiteral("проблем: %1.").arg(expected.size())));
+    }
+
+    // A clue that gives its answer away is a warning, not a problem; a joined
+    // answer, as make writes «Царевна-Лебедь», is no typo.
+    void cluesGivingAnswersAwayAreWarnings()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(n("list.txt")), cp1251(n("лиса\r\n")));
+        writeBytes(dir.filePath(n("Crs/лиса")),
+                   crossword::crosswordBytes(crosswordOf(
+                       {n("лиса"), n(""), n("царевналебедь")}, {{1, 1, n("1")}, {3, 1, n("2")}},
+                       n("По горизонтали:\r\n1. Рыжая лиса живёт в лесу.\r\n2. Героиня сказки о царе Салтане.\r\n"))));
+        const CatalogueReport report = checkCatalogue(dir.path());
+        QCOMPARE(report.problems.size(), 0);
+        QCOMPARE(report.warnings.size(), 1);
+        QCOMPARE(report.warnings[0].line(),
+                 n("«лиса»: строка 1, столбец 1: вопрос 1 по горизонтали выдаёт ответ «лиса»: в нём «лиса»."));
+    }
+
+    // Corrections are looked for the first unknown clue words of a catalogue only;
+    // the rest are named, and a note says so.
+    void cluesWordsPastTheFirstAreNamedWithoutCorrections()
+    {
+        const qsizetype sought = CatalogueSpelling::CLUE_SUGGESTIONS;
+        QStringList unknown;
+        for (qsizetype k = 0; k < sought + 2; ++k)
+            unknown.append(n("ыъ") + n("абвгдежзий")[k / 10] + n("абвгдежзий")[k % 10]);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(n("list.txt")), cp1251(n("кот\r\n")));
+        writeBytes(dir.filePath(n("Crs/кот")),
+                   crossword::crosswordBytes(crosswordOf({n("кот")}, {{1, 1, n("1")}},
+                                                         n("По горизонтали:\r\n1. ") + unknown.join(u' ') + n(".\r\n"))));
+        const CatalogueReport report = checkCatalogue(dir.path(), true);
+        QCOMPARE(report.hints.size(), sought + 2);
+        QVERIFY2(report.hints[sought - 1].line().contains(n("если это имя")), qPrintable(report.hints[sought - 1].line()));
+        QVERIFY2(report.hints[sought].line().endsWith(n("«") + unknown[sought] + n("» — нет в словаре.")),
+                 qPrintable(report.hints[sought].line()));
+        QVERIFY2(report.unsoughtNote.contains(n("для остальных 2 — нет")), qPrintable(report.unsoughtNote));
     }
 
     // The line a teacher reads names the crossword, then the cell, then the problem.

@@ -133,6 +133,7 @@ private slots:
         writeBytes(path(n("звери.txt")), n("кот — Мурлычет\nзаяц — Косой\nкит — Плавает\nзмея — Ползает\n"
                                            "тигр — Полосатый\nпума — Горная кошка\n").toUtf8());
         writeBytes(path(n("english.txt")), n("cat — A pet\nact — A deed\ntea — A drink\n").toUtf8());
+        writeBytes(path(n("выдаёт.txt")), n("оса — Жалит\nлиса — Рыжая лиса живёт в лесу\n").toUtf8());
         writeBytes(path(n("литература.txt")),
                    n("Онегин — Герой романа\nЦаревна-Лебедь — Героиня сказки\nГвидон — Князь\n").toUtf8());
         writeBytes(path(n("utf16.txt")), QByteArray("\xFF\xFE") + QByteArray("k\0o\0t\0"));
@@ -459,6 +460,9 @@ private slots:
         QTest::newRow("make lays out a list with a faulty line and names the line")
             << QStringList{n("make"), n("ошибки.txt"), n("ошибки.crs")} << false << 1 << n("слов 1 из 2")
             << n("«ошибки.txt», строка 2: в ответе цифра «1»: ответ — только русские буквы.");
+        QTest::newRow("make warns of a clue that gives its answer away")
+            << QStringList{n("make"), n("выдаёт.txt"), n("выдаёт.crs")} << false << 0
+            << n("«выдаёт.txt», строка 2: вопрос выдаёт ответ «лиса»: в нём «лиса».") << QString();
         QTest::newRow("make of an English list")
             << QStringList{n("make"), n("english.txt"), n("english.crs")} << false << 0 << n("слов 3 из 3") << QString();
         QTest::newRow("make of names and a hyphen: no false warning")
@@ -733,6 +737,20 @@ private slots:
             QCOMPARE(err, QString());
         else
             QVERIFY2(err.contains(errPart), qPrintable(err));
+    }
+
+    // What make joined («Царевна-Лебедь» as «царевналебедь») is no typo when the
+    // crossword is added to a catalogue and checked.
+    void aJoinedAnswerPassesAfterMakeAddAndCheck()
+    {
+        writeBytes(path(n("сказка.txt")), n("Царевна-Лебедь — Героиня сказки\nвена — Сосуд\n").toUtf8());
+        QVERIFY(QDir().mkpath(path(n("сказки"))));
+        QCOMPARE(runProgram(dir_.path(), {n("make"), n("сказка.txt"), n("сказка.crs")}).exitCode, 0);
+        const Run added = runProgram(dir_.path(), {n("add"), n("сказка.crs"), n("сказка"), n("сказки")});
+        QVERIFY2(!added.out.contains(n("царевналебедь").toUtf8()), added.out.constData());
+        const Run checked = runProgram(dir_.path(), {n("check"), n("--spelling"), n("сказки")});
+        QVERIFY2(!checked.out.contains(n("царевналебедь").toUtf8()), checked.out.constData());
+        QVERIFY2(checked.out.contains(n("проблем: 0").toUtf8()), checked.out.constData());
     }
 
     // The results folder is every pupil's to write: names and file names reach the

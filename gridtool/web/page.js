@@ -26,6 +26,7 @@ const GridPage = (() => {
   const back = document.getElementById("backButton");
   const finish = document.getElementById("checkButton");
   const log = document.getElementById("attemptsLog");
+  const layoutNote = document.getElementById("layoutNote");
   const picker = document.getElementById("letterPicker");
   const restart = document.getElementById("restart");
   const menu = document.getElementById("menu");
@@ -198,6 +199,10 @@ const GridPage = (() => {
     const clue = R.cursorClue(puzzle, cursor);
     if (wordClue.textContent !== clue) wordClue.textContent = clue;
     renderLog();
+    if (layoutNote.textContent !== state.layoutNote) {
+      layoutNote.textContent = state.layoutNote;
+      layoutNote.hidden = state.layoutNote === "";
+    }
     renderPicker();
   }
 

@@ -58,19 +58,46 @@ const GridRules = (() => {
     return letters.includes(letter) ? letter : null;
   }
 
+  // The characters of the keys, the US layout's and ЙЦУКЕН's at the same places,
+  // without and with Shift: a pupil whose keyboard is in the other layout types
+  // the crossword's letters all the same. The same rows as gridplay's.
+  const LATIN_KEYS = "`qwertyuiop[]asdfghjkl;'zxcvbnm,.~QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>";
+  const RUSSIAN_KEYS = "ёйцукенгшщзхъфывапролджэячсмитьбюЁЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ";
+
+  // The picker letter on the key that typed `key` in the layout of these
+  // letters, when `key` is a character of the other layout; null when it is not,
+  // or that key bears no letter there («х» on an English crossword is «[»).
+  function characterOnSameKey(key, letters = PICKER_ALPHABET) {
+    if (typeof key !== "string" || key.length !== 1) return null;
+    const russian = letters === PICKER_ALPHABET;
+    const at = (russian ? LATIN_KEYS : RUSSIAN_KEYS).indexOf(key);
+    return at < 0 ? null : (russian ? RUSSIAN_KEYS : LATIN_KEYS)[at];
+  }
+
+  function letterOnSameKey(key, letters = PICKER_ALPHABET) {
+    const character = characterOnSameKey(key, letters);
+    return character === null ? null : typedLetter(character, letters);
+  }
+
+  // Shown the first time a key of the other layout entered a letter, named for
+  // the layout the key was read in.
+  function otherLayoutNote(typed, letter) {
+    return (PICKER_ALPHABET.includes(letter) ? "ЙЦУКЕН" : "QWERTY") + ": " + typed + "→" + letter;
+  }
+
   // Whether the picker shows button k for these letters: theirs, the blank, "закрыть".
   function isPickerButtonShown(k, letters = PICKER_ALPHABET) {
     return (k >= 1 && k <= letters.length) || k === EMPTY_BUTTON || k === CLOSE_BUTTON;
   }
 
   // The picker's button a key stands for while it is open: a letter's own in
-  // either case (none for «ё», which has no button), Delete or Backspace the
-  // blank, Escape "закрыть"; null otherwise.
+  // either case, or that on its key in the other layout (none for «ё», which has
+  // no button), Delete or Backspace the blank, Escape "закрыть"; null otherwise.
   function pickerButtonForKey(key, letters = PICKER_ALPHABET) {
     if (key === "Delete" || key === "Backspace") return EMPTY_BUTTON;
     if (key === "Escape") return CLOSE_BUTTON;
     if (typeof key !== "string" || key.length !== 1) return null;
-    const at = letters.indexOf(key.toLowerCase());
+    const at = letters.indexOf((characterOnSameKey(key, letters) || key).toLowerCase());
     return at < 0 ? null : at + 1;
   }
 
@@ -302,6 +329,7 @@ const GridRules = (() => {
       message: "",      // a check's result or the hint; the clues show while empty
       fontSize: CLUES_FONT_SIZE,
       note: hasFixed ? GIVEN_CELLS_NOTE : "",
+      layoutNote: "", // otherLayoutNote, once a key of the other layout entered a letter
     };
   }
 
@@ -433,9 +461,14 @@ const GridRules = (() => {
   // A typed key: a letter fills the cursor's cell and the cursor steps on along
   // the word, past given cells; false for a key that is no letter.
   function typeLetter(puzzle, state, cursor, key) {
-    const letter = typedLetter(key, puzzle.letters);
+    let letter = typedLetter(key, puzzle.letters);
+    const otherLayout = letter === null;
+    if (otherLayout) letter = letterOnSameKey(key, puzzle.letters);
     if (letter === null) return false;
-    if (enter(puzzle, state, cursor.cell, letter)) stepPastGiven(puzzle, cursor, 1);
+    if (enter(puzzle, state, cursor.cell, letter)) {
+      if (otherLayout && state.layoutNote === "") state.layoutNote = otherLayoutNote(key, letter);
+      stepPastGiven(puzzle, cursor, 1);
+    }
     return true;
   }
 
@@ -515,6 +548,7 @@ const GridRules = (() => {
     CLUES_FONT_SIZE, RESULT_FONT_SIZE, GIVEN_CELLS_NOTE,
     rowOf, columnOf, cellPlace, cellAccessibleName, pickerButtonAccessibleName, pickerButtonCaption,
     typedLetter, isPickerButtonShown, pickerButtonForKey, signedNumberText, logLine, editingHint, failureMessage, praiseMessage,
+    LATIN_KEYS, RUSSIAN_KEYS, letterOnSameKey, otherLayoutNote,
     nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, letterBox, gridFrame, narrowPitch, narrowMargin,
     firstLetterCell, wordAt, typingAxis, wordStarts, nextWordStart, pickerPlace, pickerSize,
     makePuzzle, newState, isLetterCell, isFillable, isRight, newCursor, cursorAxis, cursorWord, cursorClue,

@@ -272,7 +272,7 @@ private slots:
         const QStringList none{".", ".", "."};
         QTest::newRow("letters fill the word and stop at its end") << "кот" << QStringList{".кот", "..", ".."} << 3;
         QTest::newRow("ё enters е, capitals their lower case") << "Ёё" << QStringList{".ее", "..", ".."} << 3;
-        QTest::newRow("Latin letters and digits enter nothing") << "q1 " << none << 1;
+        QTest::newRow("digits and signs enter nothing") << "1/ " << none << 1;
         QTest::newRow("Backspace on a letter empties it and steps back") << "кот⌫" << QStringList{".ко.", "..", ".."} << 2;
         QTest::newRow("Backspace on an empty cell empties the one before") << "ко⌫" << QStringList{".к..", "..", ".."} << 2;
         QTest::newRow("Backspace at the start of a word stays") << "⌫⌫" << none << 1;

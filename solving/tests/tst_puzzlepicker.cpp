@@ -114,10 +114,13 @@ private slots:
         QTest::newRow("last letter upper-case") << 0 << "Я" << ru << 32;
         QTest::newRow("ё has no button") << 0 << "ё" << ru << 0;
         QTest::newRow("Ё has no button") << 0 << "Ё" << ru << 0;
-        QTest::newRow("Latin look-alike") << 0 << "a" << ru << 0;
+        QTest::newRow("a Latin key: the letter on it in ЙЦУКЕН") << 0 << "a" << ru << 21;
+        QTest::newRow("a sign of the Latin layout: the letter on its key") << 0 << "[" << ru << 22;
+        QTest::newRow("the key of ё in the Latin layout: no button") << 0 << "`" << ru << 0;
         QTest::newRow("English lower-case") << 0 << "c" << en << 3;
         QTest::newRow("English upper-case") << 0 << "Z" << en << 26;
-        QTest::newRow("Cyrillic look-alike in English") << 0 << "а" << en << 0;
+        QTest::newRow("a Cyrillic key in English: the Latin letter on it") << 0 << "а" << en << 6;
+        QTest::newRow("a Cyrillic key whose Latin sign is no letter") << 0 << "х" << en << 0;
         QTest::newRow("digit") << int(Qt::Key_1) << "1" << ru << 0;
         QTest::newRow("two letters at once") << 0 << "аб" << ru << 0;
         QTest::newRow("Delete empties") << int(Qt::Key_Delete) << "" << ru << 33;

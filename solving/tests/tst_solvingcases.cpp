@@ -287,6 +287,8 @@ QJsonValue seen(const Puzzle &puzzle, const QString &field, const crossword::Cro
         return yellowOf(puzzle);
     if (field == QLatin1String("hints"))
         return QJsonArray{puzzle.progress().wordChecks, puzzle.progress().lettersShown};
+    if (field == QLatin1String("note"))
+        return puzzle.layoutNote();
     return QStringLiteral("(a field the table does not know)");
 }
 

@@ -2,6 +2,7 @@
 // few cases, so that the browser test compares the web page with the solver
 // itself rather than with a copy of its texts.
 
+#include "keyboardlayout.h"
 #include "puzzleaccessibility.h"
 #include "puzzlecluepane.h"
 #include "puzzlepicker.h"
@@ -51,6 +52,10 @@ int main()
         {QStringLiteral("cellNames"), cellNames},
         {QStringLiteral("cluesFont"), CLUES_PRESENTATION.fontSize},
         {QStringLiteral("resultFont"), RESULT_PRESENTATION.fontSize},
+        {QStringLiteral("latinKeys"), LATIN_KEYS.toString()},
+        {QStringLiteral("russianKeys"), RUSSIAN_KEYS.toString()},
+        {QStringLiteral("layoutNotes"), QJsonArray{otherLayoutNote(QStringLiteral("v"), QStringLiteral("м")),
+                                                   otherLayoutNote(QStringLiteral("м"), QStringLiteral("v"))}},
     };
     const QByteArray json = QJsonDocument(texts).toJson(QJsonDocument::Compact);
     std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);

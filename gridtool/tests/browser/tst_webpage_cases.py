@@ -111,6 +111,8 @@ class SolvingCasesTest(PageTest):
             return [[i // COLUMNS, i % COLUMNS] for i in sorted(shown["yellow"])]
         if field == "hints":
             return shown["hints"]
+        if field == "note":
+            return shown["layoutNote"]
         self.fail("a field the table does not know: " + field)
 
 

@@ -42,6 +42,15 @@ class NarrowPhoneTest(PageTest):
         self.assertEqual(self.js(tinted), [])
 
 
+    def test_an_english_words_clue_under_across_and_down(self):
+        self.open(PAGES.case_pages["cat"])
+        clue = self.driver.find_element(By.ID, "word-clue")
+        self.js("document.querySelector('[data-cell][tabindex=\"0\"]')?.focus()")
+        self.assertEqual(clue.text, "1. A pet.")
+        self.keys(Keys.TAB)
+        self.assertEqual(clue.text, "1. It drives.")
+
+
 class WidePhoneTest(NarrowPhoneTest):
     """A wider phone: the same crossword fits its width."""
 

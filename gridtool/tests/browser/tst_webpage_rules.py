@@ -28,6 +28,12 @@ class RulesTest(PageTest):
         for cell, number, entry, name in texts["cellNames"]:
             self.assertEqual(self.rule("cellAccessibleName", cell, number, entry), name)
 
+    def test_keys_of_the_other_layout_are_gridplays(self):
+        self.assertEqual(self.js("return GridRules.LATIN_KEYS"), PAGES.gridplay["latinKeys"])
+        self.assertEqual(self.js("return GridRules.RUSSIAN_KEYS"), PAGES.gridplay["russianKeys"])
+        self.assertEqual([self.rule("otherLayoutNote", "v", "м"), self.rule("otherLayoutNote", "м", "v")],
+                         PAGES.gridplay["layoutNotes"])
+
     def test_font_cycle_is_gridplays(self):
         for size, after in PAGES.gridplay["font"].items():
             self.assertEqual(self.rule("nextClueFontSize", float(size)), after, size)
@@ -40,7 +46,7 @@ class RulesTest(PageTest):
         for key, letter in cases:
             self.assertEqual(self.rule("typedLetter", key), letter, key)
         picker = [("а", 1), ("Я", 32), ("ё", None), ("Ё", None), ("Backspace", 33), ("Delete", 33), ("Escape", 34),
-                  ("z", None)]
+                  ("z", 32), ("[", 22), ("`", None), ("1", None)]
         for key, button in picker:
             self.assertEqual(self.rule("pickerButtonForKey", key), button, key)
 

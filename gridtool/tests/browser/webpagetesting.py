@@ -407,6 +407,7 @@ return {
   message: document.getElementById('message').textContent,
   clues: !document.getElementById('clues').hidden,
   log: [...document.querySelectorAll('#attemptsLog li')].map((li) => li.textContent),
+  layoutNote: document.getElementById('layoutNote').hidden ? '' : document.getElementById('layoutNote').textContent,
   hints: [GridPage.state().wordChecks, GridPage.state().lettersShown],
   menu: document.getElementById('menu').hidden ? null
     : [...document.querySelectorAll('#menu button')].map((b) => b.firstChild.textContent),
