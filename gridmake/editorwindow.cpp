@@ -2,6 +2,8 @@
 
 #include "boxcharacters.h"
 #include "boxvalidator.h"
+#include "catalogueplace.h"
+#include "classsettings.h"
 #include "crossword/crosswordfile.h"
 #include "crosswordtitle.h"
 #include "editorpaper.h"
@@ -251,6 +253,7 @@ void EditorWindow::createActions()
     connect(actions_.print, &QAction::triggered, this, &EditorWindow::printWorksheet);
     connect(actions_.publish, &QAction::triggered, this, &EditorWindow::publishToCatalogue);
     connect(actions_.classResults, &QAction::triggered, this, &EditorWindow::showClassResults);
+    connect(actions_.classSettings, &QAction::triggered, this, &EditorWindow::showClassSettings);
     connect(actions_.help, &QAction::triggered, this, [this] { dialogs_->showNote(this, helpText(actions_)); });
 }
 
@@ -596,13 +599,27 @@ void EditorWindow::printWorksheet()
 void EditorWindow::publishToCatalogue()
 {
     QSettings settings = editorSettings();
-    const QString folder = dialogs_->askCatalogueFolder(this, settings.value(CATALOGUE_KEY).toString());
-    if (folder.isEmpty())
+    const QString last = settings.value(CATALOGUE_KEY).toString();
+    const std::optional<PublishTarget> target =
+        dialogs_->askPublishTarget(this, {QDir::toNativeSeparators(last), sheetTitle()});
+    if (!target)
         return;
-    const QString name = dialogs_->askPublishName(this, sheetTitle());
-    if (name.isEmpty())
+    const QString folder = cataloguePlace(QDir::fromNativeSeparators(target->catalogue), last, QDir::homePath());
+    const QString &name = target->name;
+    if (folder.isEmpty() || name.isEmpty())
         return;
-    gridtool::PublishRequest request{{}, name, folder, false, model_.crossword()};
+    // A new class's catalogue is made here, asked once; publishing fills it.
+    if (!QFileInfo::exists(folder)) {
+        if (!dialogs_->askCreateCatalogue(this, folder))
+            return;
+        if (!QDir().mkpath(folder)) {
+            dialogs_->showError(this, QStringLiteral("Не удалось создать папку «%1».").arg(QDir::toNativeSeparators(folder)));
+            return;
+        }
+    }
+    // The words accepted at a save are in words.txt beside the file saved.
+    gridtool::PublishRequest request{{}, name, folder, false, model_.crossword(),
+                                     QFileInfo(model_.savePath()).absolutePath()};
     gridtool::PublishOutcome outcome = gridtool::publishCrossword(request);
     if (outcome.taken) {
         const QString question = QStringLiteral("Кроссворд «%1» уже есть в каталоге «%2». Заменить?")
@@ -621,20 +638,50 @@ void EditorWindow::publishToCatalogue()
         unsavedPublishedName_ = name;
     else
         rememberPublishedName(settings, model_.openPath(), name);
-    dialogs_->showNote(this, gridtool::publishedLines(request, outcome).join(u'\n'));
+    QStringList lines = gridtool::publishedLines(request, outcome);
+    lines << QString()
+          << QStringLiteral("Ученики открывают его в gridplay: в окне выбора «Другой каталог…» (Ctrl+O) и папка «%1»; "
+                            "дальше gridplay сам открывает этот каталог.")
+                 .arg(QDir::toNativeSeparators(folder));
+    dialogs_->showNote(this, lines.join(u'\n'));
 }
 
 // The catalogue last published to, or one chosen when there is none.
+QString EditorWindow::classCatalogue()
+{
+    const QString folder = editorSettings().value(CATALOGUE_KEY).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return dialogs_->askCatalogueFolder(this, folder);
+}
+
 void EditorWindow::showClassResults()
 {
-    QString folder = editorSettings().value(CATALOGUE_KEY).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = dialogs_->askCatalogueFolder(this, folder);
+    const QString folder = classCatalogue();
     if (folder.isEmpty())
         return;
     auto *window = new ResultsWindow(folder, *dialogs_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
+}
+
+// The catalogue last published to first; «Другой каталог…» shows another one's.
+void EditorWindow::showClassSettings()
+{
+    QString folder = classCatalogue();
+    while (!folder.isEmpty()) {
+        const ClassSettingsAnswer answer = dialogs_->askClassSettings(this, folder, classresults::readClassSettings(folder));
+        if (answer.otherCatalogue) {
+            folder = dialogs_->askCatalogueFolder(this, folder);
+            continue;
+        }
+        if (!answer.save)
+            return;
+        const classresults::ClassSettingsChange change{answer.save->results, answer.save->askName, answer.save->hints};
+        if (auto error = classresults::changeClassSettings(folder, change))
+            dialogs_->showError(this, error->message());
+        return;
+    }
 }
 
 void EditorWindow::showEverything()

@@ -46,6 +46,8 @@ public:
     // Reads the crossword named by chosenCrossword from the folder "Crs" and builds
     // the grid. On an error the window is left unbuilt and must not be shown.
     std::optional<crossword::FileError> load();
+    // False when the crossword loaded has no letter cell: nothing to solve.
+    bool hasLetterCell() const { return puzzle_.hasLetterCell(); }
 
     // With hints off (the catalogue's "no-hints"), F3, F4 and their menu entries
     // are absent and F1 says so. Call before the window is shown.

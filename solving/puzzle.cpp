@@ -151,10 +151,15 @@ void Puzzle::hidePicker()
     setPickerOpen(false);
 }
 
+bool Puzzle::hasLetterCell() const
+{
+    return crossword::hasLetterCell(cellTable_);
+}
+
 void Puzzle::checkAnswers()
 {
     changingProgress([&] {
-        if (state_ != PuzzleState::Solving)
+        if (state_ != PuzzleState::Solving || !hasLetterCell())
             return;
         hidePicker();
         lastCheckBlank_ = nothingEntered();

@@ -139,7 +139,10 @@ public:
     // given ones White when isRightEntry («е» for «ё» and lower case for a capital
     // count as right) and Yellow otherwise, counts the Yellow ones as errors, logs
     // the attempt and shows the failure message (-> Marked) or the praise (-> Solved).
+    // A crossword without a letter cell is never checked: nothing solved, nothing logged.
     void checkAnswers();
+    // False for a crossword without a letter cell, which has nothing to solve.
+    bool hasLetterCell() const;
     // The last check found no letter entered in any cell the pupil fills: the
     // window shows it as any other, but it is no attempt for the records.
     bool lastCheckBlank() const { return lastCheckBlank_; }

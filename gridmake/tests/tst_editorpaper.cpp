@@ -85,9 +85,18 @@ private:
         QVERIFY(form_->openFile(n("животные")));
     }
 
-    // Publishes into a fresh catalogue "класс" under `name`, the name offered when empty.
+    // Publishes into a fresh catalogue "класс" under `name`, the name offered when
+    // empty; an empty grid is given a letter first, since a crossword without one is refused.
     void publishAs(const QString &name)
     {
+        bool anyLetter = false;
+        for (int i = 0; i < crossword::CELL_COUNT; ++i)
+            anyLetter = anyLetter || !testing::boxText(form_, {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Letter}).isEmpty();
+        if (!anyLetter) {
+            form_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form_));
+            QTest::keyClick(testing::clickBox(form_, {0, gridwidgets::Box::Letter}), Qt::Key_K, Qt::NoModifier);
+        }
         dialogs_->catalogueFolder = QDir(n("класс")).absolutePath();
         QDir().mkpath(dialogs_->catalogueFolder);
         dialogs_->publishName = name;

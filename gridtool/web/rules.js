@@ -486,9 +486,10 @@ const GridRules = (() => {
   }
 
   // "закончить": every cell to fill yellow when wrong, white when right; the
-  // praise takes the cursor away.
+  // praise takes the cursor away. A crossword without a letter cell has nothing
+  // to check, and is never praised.
   function checkAnswers(puzzle, state, cursor) {
-    if (state.phase !== "solving") return;
+    if (state.phase !== "solving" || puzzle.cells.size === 0) return;
     let errors = 0;
     state.checked.fill(false);
     for (const i of puzzle.cells.keys()) {
