@@ -39,19 +39,18 @@ CatalogueResults readCatalogueResults(const QString &folder, std::optional<QDate
     const QDir dir(folder);
     CatalogueResults read;
     const QString results = QDir::cleanPath(dir.filePath(QLatin1String(RESULTS_FOLDER_NAME)));
-    const auto listed = crossword::readCatalogue(dir.filePath(QLatin1String(crossword::CATALOGUE_FILE_NAME)));
     if (!QFileInfo(results).isDir()) {
         // A folder picked by mistake is named as no catalogue, not offered a results folder.
-        read.refusal = listed ? QStringLiteral("Нет папки «%1»: результаты не записываются. Создайте её, и gridplay "
-                                               "начнёт записывать каждую проверку.")
-                                    .arg(QDir::toNativeSeparators(results))
-                              : QStringLiteral("Это не каталог кроссвордов. %1 Результаты записываются в каталоге, "
-                                               "где лежат list.txt и Crs.")
-                                    .arg(listed.error().message());
-        read.canTurnOn = bool(listed);
+        const QString problem = crossword::catalogueFolderProblem(folder);
+        read.refusal = problem.isEmpty() ? QStringLiteral("Нет папки «%1»: результаты не записываются. Создайте её, "
+                                                          "и gridplay начнёт записывать каждую проверку.")
+                                               .arg(QDir::toNativeSeparators(results))
+                                         : QStringLiteral("Папка «%1»: %2.").arg(QDir::toNativeSeparators(folder), problem);
+        read.canTurnOn = problem.isEmpty();
         return read;
     }
     QStringList catalogue;
+    const auto listed = crossword::readCatalogue(dir.filePath(QLatin1String(crossword::CATALOGUE_FILE_NAME)));
     if (listed)
         catalogue = listed.value();
     else

@@ -337,12 +337,12 @@ private slots:
         QTest::newRow("a catalogue") << QStringList{QStringLiteral("list.txt"), QStringLiteral("Crs/")} << QString()
                                      << true << QStringLiteral("results»: результаты не записываются");
         QTest::newRow("a folder without list.txt") << QStringList{QStringLiteral("Crs/")} << QString() << false
-                                                   << QStringLiteral("Это не каталог кроссвордов. Не удалось прочитать "
-                                                                     "файл «");
+                                                   << QStringLiteral("»: в ней нет файла «list.txt», это не каталог "
+                                                                     "кроссвордов.");
         QTest::newRow("no folder at all") << QStringList{} << QStringLiteral("нет") << false
-                                          << QStringLiteral("Это не каталог кроссвордов.");
+                                          << QStringLiteral("/нет»: такой папки нет.");
         QTest::newRow("list.txt is a folder") << QStringList{QStringLiteral("list.txt/")} << QString() << false
-                                              << QStringLiteral("на этом месте папка, а не файл");
+                                              << QStringLiteral("«list.txt» в ней — папка, а не файл");
     }
     void aFolderWithoutResults()
     {

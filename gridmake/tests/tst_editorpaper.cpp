@@ -581,7 +581,7 @@ private slots:
         QVERIFY(results);
         waitForReading(results);
         const QString shown = results->findChild<QLabel *>()->text();
-        QVERIFY2(shown.contains(n("Это не каталог кроссвордов.")), qPrintable(shown));
+        QVERIFY2(shown.contains(n("фото»: в ней нет файла «list.txt», это не каталог кроссвордов.")), qPrintable(shown));
         QVERIFY2(!shown.contains(n("Создайте её")), qPrintable(shown));
         QVERIFY(!results->findChild<QPushButton *>(n("enable"))->isVisible());
         QCOMPARE(results->table()->columnCount(), 0);

@@ -607,7 +607,7 @@ private slots:
             << QStringList{n("report"), n("плохой")} << false << 1 << QString() << n("Нет папки «плохой/results»");
         QTest::newRow("a folder that is no catalogue")
             << QStringList{n("report"), n("нигде")} << false << 1 << QString()
-            << n("Это не каталог кроссвордов. Не удалось прочитать файл «нигде/list.txt»: нет папки «нигде».");
+            << n("Папка «нигде»: такой папки нет.");
         QTest::newRow("a date not understood")
             << QStringList{n("report"), n("--since"), n("вчера"), n("класс")} << false << 2 << QString() << n("не понята");
         QTest::newRow("--excel without --csv")
