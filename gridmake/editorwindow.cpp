@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogueplace.h"
 #include "classsettings.h"
+#include "crossword/cellplace.h"
 #include "crossword/crosswordfile.h"
 #include "crosswordtitle.h"
 #include "editorpaper.h"
@@ -180,6 +181,7 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorDialogs> dialogs, QWidget *pare
     createDesignedControls();
     scale_.fitScreen();
     createActions();
+    showTitle();
     showUndoState();
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &EditorWindow::commitData);
 }
@@ -202,7 +204,13 @@ void EditorWindow::createGrid()
     connect(editor_, &gridwidgets::GridEditor::boxTextChanged, this, &EditorWindow::editBox);
     connect(grid_, &gridwidgets::CellGrid::pressed, this,
             [this](BoxAt at) { editor_->edit(at, Qt::MouseFocusReason); });
-    editor_->edit(numberAt(0), Qt::OtherFocusReason);
+    grid_->setAccessibleName(QStringLiteral("Кроссворд"));
+    // Each box says which it is and where, as a teacher who cannot see it would ask.
+    grid_->setAccessibleNames([](BoxAt at) {
+        return (at.box == Box::Letter ? QStringLiteral("Буква, ") : QStringLiteral("Номер, ")) + crossword::cellPlace(at.cell);
+    });
+    // The first key typed is the first cell's letter.
+    editor_->edit(letterAt(0), Qt::OtherFocusReason);
     editor_->installEventFilter(this);
     scale_.add(grid_);
     scale_.add(editor_);
@@ -224,6 +232,7 @@ void EditorWindow::createDesignedControls()
     cluePane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cluePane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cluePane->setTabChangesFocus(true);
+    cluePane->setAccessibleName(QStringLiteral("Вопросы"));
     scale_.place(cluePane,
                  twipsToPixelRect(crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP, crossword::CLUE_PANE_WIDTH, CLUE_HEIGHT));
     paneText_ = new gridwidgets::PaneText(cluePane);
@@ -748,15 +757,20 @@ void EditorWindow::showPane()
 
 // The open file's name, marked while it has unsaved changes; with no file open
 // the title stays empty, as the window has always had it.
+// The title stays empty without a file; a screen reader hears the window's name all the same.
 void EditorWindow::showTitle()
 {
+    const QString name = QStringLiteral("Редактор кроссворда");
     if (model_.openPath().isEmpty()) {
         setWindowModified(false);
         setWindowTitle(QString());
+        setAccessibleName(name);
         return;
     }
-    setWindowTitle(QFileInfo(model_.openPath()).fileName() + QLatin1String("[*]"));
+    const QString file = QFileInfo(model_.openPath()).fileName();
+    setWindowTitle(file + QLatin1String("[*]"));
     setWindowModified(model_.isModified());
+    setAccessibleName(name + QStringLiteral(" — ") + file + (model_.isModified() ? QStringLiteral(" *") : QString()));
 }
 
 void EditorWindow::showUndoState()

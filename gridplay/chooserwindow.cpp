@@ -93,6 +93,10 @@ ChooserWindow::ChooserWindow(Messenger &messenger, QWidget *parent)
     crosswordList->setModel(new CatalogueModel(crosswordList));
     crosswordList->setInsertPolicy(QComboBox::NoInsert);
     crosswordList->setCompleter(nullptr);
+    // The prompt names the list to a screen reader, as a label of it; its text
+    // has no mnemonic, so nothing shows.
+    promptLabel->setBuddy(crosswordList);
+    crosswordList->lineEdit()->setAccessibleName(promptLabel->text());
 
     connect(crosswordList, &QComboBox::activated, this, &ChooserWindow::selectCrossword);
     connect(nextButton, &QPushButton::clicked, this, &ChooserWindow::openPuzzle);

@@ -185,6 +185,11 @@ void CellGrid::accessibleNameChanged(BoxAt at)
     notifyBoxNameChanged(this, at);
 }
 
+void CellGrid::accessibleDescriptionChanged(BoxAt at)
+{
+    notifyBoxDescriptionChanged(this, at);
+}
+
 void CellGrid::setBoxesEnabled(bool enabled)
 {
     boxesEnabled_ = enabled;

@@ -260,8 +260,9 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	title, the rows and columns of the grid in use, scaled to the page, and the
 	clue text, in two columns when one would not fit. *--answers* fills in the
 	letters for the teacher, *--words* lists the answers alphabetically. Up to
-	30 words with clues of the usual length fit one page; a longer clue text
-	goes on over the next.
+	30 words with clues of up to 60 letters of ordinary text (50 of wide letters
+	such as "ш" and "ж") fit one page, the clues smaller then but never below
+	9 pt; a longer clue text goes on over the next.
 
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _LIST_ _FILE_
 	Lays out a word list (one line a word: the answer, " — ", " – ", " - ", a
@@ -276,7 +277,10 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 
 *gridtool words add* _WORD_... [_FOLDER_]
 	Adds names and terms to _FOLDER_/words.txt (the current folder unless the
-	last argument is a folder), so that the spelling check takes them as known.
+	last argument is a folder or holds a "/"; a folder that is not there is an
+	error), so that the spelling check takes them as known. Blanks part words.
+	A words.txt in Windows-1251 that lacks a letter of the new words is
+	rewritten in UTF-8, and the command says so.
 
 *gridtool html* [*--title* _TITLE_] [*--no-hints*] _FILE_ _OUT.html_
 	Writes one web page to solve the crossword in any browser, a phone's too:
@@ -380,8 +384,9 @@ set(gridtool_ru_DESCRIPTION [=[
 	заголовок, занятые строки и столбцы сетки в масштабе листа и текст
 	вопросов, в две колонки, когда в одну не помещается. С *--answers* — с
 	буквами, ключ для учителя, с *--words* — со списком ответов по алфавиту.
-	До 30 слов с вопросами обычной длины помещаются на один лист; более
-	длинный текст вопросов продолжается на следующем.
+	До 30 слов с вопросами до 60 букв обычного текста (из широких букв, как "ш"
+	и "ж", — до 50) помещаются на один лист, вопросы тогда мельче, но не мельче
+	9 пт; более длинный текст вопросов продолжается на следующем.
 
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _СПИСОК_ _ФАЙЛ_
 	Раскладывает список слов (по строке на слово: ответ, « — », « – », « - »,
@@ -396,7 +401,10 @@ set(gridtool_ru_DESCRIPTION [=[
 
 *gridtool words add* _СЛОВО_... [_ПАПКА_]
 	Дописывает имена и термины в _ПАПКА_/words.txt (по умолчанию текущей папки,
-	если последний аргумент — не папка), чтобы проверка орфографии их знала.
+	если последний аргумент — не папка и в нём нет "/"; папки, которой нет, —
+	ошибка), чтобы проверка орфографии их знала. Пробелы разделяют слова.
+	Файл words.txt в Windows-1251, в которой нет букв новых слов, переписывается
+	в UTF-8, и команда об этом говорит.
 
 *gridtool html* [*--title* _ЗАГОЛОВОК_] [*--no-hints*] _ФАЙЛ_ _ВЫХОД.html_
 	Записывает веб-страницу, чтобы разгадывать кроссворд в любом браузере, в том
