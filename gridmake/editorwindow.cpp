@@ -2,6 +2,7 @@
 
 #include "boxcharacters.h"
 #include "boxvalidator.h"
+#include "catalogue/catalogue.h"
 #include "catalogueplace.h"
 #include "classsettings.h"
 #include "crossword/cellplace.h"
@@ -674,14 +675,31 @@ void EditorWindow::showClassResults()
     window->open();
 }
 
-// The catalogue last published to first; «Другой каталог…» shows another one's.
+// The switches are files of a catalogue: a folder chosen without "list.txt" is
+// told and given none of them.
+bool EditorWindow::isClassCatalogue(const QString &folder)
+{
+    const QString problem = crossword::catalogueFolderProblem(folder);
+    if (!problem.isEmpty())
+        dialogs_->showError(this, QStringLiteral("Папка «%1»: %2.").arg(QDir::toNativeSeparators(folder), problem));
+    return problem.isEmpty();
+}
+
+// The catalogue last published to first; «Другой каталог…» shows another one's,
+// or the same again when the one chosen is no catalogue.
 void EditorWindow::showClassSettings()
 {
     QString folder = classCatalogue();
-    while (!folder.isEmpty()) {
+    if (folder.isEmpty() || !isClassCatalogue(folder))
+        return;
+    while (true) {
         const ClassSettingsAnswer answer = dialogs_->askClassSettings(this, folder, classresults::readClassSettings(folder));
         if (answer.otherCatalogue) {
-            folder = dialogs_->askCatalogueFolder(this, folder);
+            const QString other = dialogs_->askCatalogueFolder(this, folder);
+            if (other.isEmpty())
+                return;
+            if (isClassCatalogue(other))
+                folder = other;
             continue;
         }
         if (!answer.save)

@@ -90,6 +90,7 @@ private:
     void publishToCatalogue();
     void showClassSettings();
     QString classCatalogue();
+    bool isClassCatalogue(const QString &folder);
     void showClassResults();
     QString sheetTitle() const; // crosswordTitle() of the file a save writes
     QString publishedName() const;

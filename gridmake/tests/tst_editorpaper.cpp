@@ -568,6 +568,25 @@ private slots:
         QVERIFY(inkOf(preview->pages()->grab().toImage()) > 200);
     }
 
+    // A folder chosen by mistake is told as no catalogue and is not offered recording.
+    void aChosenFolderThatIsNoCatalogue()
+    {
+        QVERIFY(QDir(n(".")).mkpath(n("фото")));
+        dialogs_->catalogueFolder = n("фото");
+        for (QAction *action : form_->actions()) {
+            if (action->text() == n("Результаты класса…"))
+                action->trigger();
+        }
+        auto *results = opened<ResultsWindow>();
+        QVERIFY(results);
+        waitForReading(results);
+        const QString shown = results->findChild<QLabel *>()->text();
+        QVERIFY2(shown.contains(n("фото»: в ней нет файла «list.txt», это не каталог кроссвордов.")), qPrintable(shown));
+        QVERIFY2(!shown.contains(n("Создайте её")), qPrintable(shown));
+        QVERIFY(!results->findChild<QPushButton *>(n("enable"))->isVisible());
+        QCOMPARE(results->table()->columnCount(), 0);
+    }
+
     // A junk file of megabytes among the results: the window is there at once,
     // telling that it reads, its events go on, and the junk is named and skipped.
     void aJunkResultsFileLeavesTheWindowAnswering()

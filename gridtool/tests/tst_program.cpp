@@ -605,6 +605,9 @@ private slots:
             << n("строка 4");
         QTest::newRow("no results folder")
             << QStringList{n("report"), n("плохой")} << false << 1 << QString() << n("Нет папки «плохой/results»");
+        QTest::newRow("a folder that is no catalogue")
+            << QStringList{n("report"), n("нигде")} << false << 1 << QString()
+            << n("Папка «нигде»: такой папки нет.");
         QTest::newRow("a date not understood")
             << QStringList{n("report"), n("--since"), n("вчера"), n("класс")} << false << 2 << QString() << n("не понята");
         QTest::newRow("--excel without --csv")

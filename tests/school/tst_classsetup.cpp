@@ -282,6 +282,7 @@ private slots:
         const QDir home(home_.path());
         const QString other = home.filePath(QStringLiteral("6а"));
         home.mkpath(QStringLiteral("6а/results"));
+        QVERIFY(QFile(QDir(other).filePath(QStringLiteral("list.txt"))).open(QIODevice::WriteOnly));
         dialogs()->catalogueFolder = other;
         dialogs()->classSettings = {std::nullopt, classresults::ClassSettings{true, false, false}};
         trigger(form(), QStringLiteral("Настройки класса…"));
@@ -289,6 +290,26 @@ private slots:
         QCOMPARE(dialogs()->settingsShown.value(1).results, true);
         QVERIFY(QFileInfo::exists(QDir(other).filePath(QStringLiteral("no-hints"))));
         QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("5б/no-hints"))));
+    }
+
+    // A folder chosen by mistake is told and gets no switch; the catalogue shown before is shown again.
+    void theSettingsRefuseAFolderThatIsNoCatalogue()
+    {
+        openCat();
+        publish(QStringLiteral("5б"));
+        const QDir home(home_.path());
+        home.mkpath(QStringLiteral("фото"));
+        const QString photos = home.filePath(QStringLiteral("фото"));
+        dialogs()->catalogueFolder = photos;
+        dialogs()->classSettings = {std::nullopt, classresults::ClassSettings{true, false, false}};
+        trigger(form(), QStringLiteral("Настройки класса…"));
+        QCOMPARE(dialogs()->errors,
+                 QStringList{QStringLiteral("Папка «%1»: в ней нет файла «list.txt», это не каталог кроссвордов.")
+                                 .arg(QDir::toNativeSeparators(photos))});
+        const QString catalogue = home.filePath(QStringLiteral("5б"));
+        QCOMPARE(dialogs()->settingsFolders, (QStringList{catalogue, catalogue}));
+        QCOMPARE(QDir(photos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(QFileInfo::exists(QDir(catalogue).filePath(QStringLiteral("no-hints"))));
     }
 
     // The real dialogs, as the teacher meets them: a first crossword into a new class
