@@ -88,9 +88,11 @@ ChooserWindow::ChooserWindow(Messenger &messenger, QWidget *parent)
     crosswordList->setObjectName(QStringLiteral("crosswordList"));
     scale_.place(crosswordList, twipsToPixelRect(120, 840, 3975, 420));
     scale_.setFont(crosswordList, pointFont(MS_SANS_SERIF, 12));
-    crosswordList->setEditable(true);
-    // Typed text must neither add, complete nor select an entry.
+    // Typed text must neither add, complete nor select an entry. The model comes
+    // first, so that the completer the line edit is given (and loses) is made on it
+    // once rather than made on another and moved.
     crosswordList->setModel(new CatalogueModel(crosswordList));
+    crosswordList->setEditable(true);
     crosswordList->setInsertPolicy(QComboBox::NoInsert);
     crosswordList->setCompleter(nullptr);
     // The prompt names the list to a screen reader, as a label of it; its text
