@@ -131,6 +131,9 @@ std::optional<PublishTarget> MessageBoxDialogs::askPublishTarget(QWidget *parent
     browse->setAutoDefault(false);
     auto *name = new QLineEdit(offered.name, &dialog);
     name->setObjectName(QStringLiteral("nameField"));
+    auto *record = new QCheckBox(QStringLiteral("Записывать результаты учеников"), &dialog);
+    record->setObjectName(QStringLiteral("recordResults"));
+    record->setChecked(offered.recordResults);
     auto *buttons = new QDialogButtonBox(&dialog);
     QPushButton *publish = buttons->addButton(QStringLiteral("Опубликовать"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
@@ -142,6 +145,7 @@ std::optional<PublishTarget> MessageBoxDialogs::askPublishTarget(QWidget *parent
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Каталог класса:"), folderRow);
     form->addRow(QStringLiteral("Имя кроссворда в списке:"), name);
+    form->addRow(QString(), record);
     auto *about = new QLabel(offered.catalogue.isEmpty()
                                  ? QStringLiteral("Нового каталога ещё нет? Напишите его имя: он будет создан в домашней "
                                                   "папке. Или полный путь к общей папке класса.")
@@ -172,7 +176,7 @@ std::optional<PublishTarget> MessageBoxDialogs::askPublishTarget(QWidget *parent
     first->selectAll();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return PublishTarget{catalogue->text().trimmed(), name->text().trimmed()};
+    return PublishTarget{catalogue->text().trimmed(), name->text().trimmed(), record->isChecked()};
 }
 
 bool MessageBoxDialogs::askCreateCatalogue(QWidget *parent, const QString &folder)

@@ -13,10 +13,12 @@ class QWidget;
 namespace gridmake {
 
 // Where to publish: the catalogue as typed (a path, or a bare name such as «5б»)
-// and the crossword's name in its list.
+// and the crossword's name in its list; whether the class's results are to be
+// recorded from now on (ticked, it turns recording on; unticked, it changes nothing).
 struct PublishTarget {
     QString catalogue;
     QString name;
+    bool recordResults = false;
 };
 
 // The answer of «Настройки класса…»: the settings to save, or another catalogue

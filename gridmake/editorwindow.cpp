@@ -611,7 +611,8 @@ void EditorWindow::publishToCatalogue()
     QSettings settings = editorSettings();
     const QString last = settings.value(CATALOGUE_KEY).toString();
     const std::optional<PublishTarget> target =
-        dialogs_->askPublishTarget(this, {QDir::toNativeSeparators(last), sheetTitle()});
+        dialogs_->askPublishTarget(this, {QDir::toNativeSeparators(last), sheetTitle(),
+                                          !last.isEmpty() && classresults::readClassSettings(last).results});
     if (!target)
         return;
     const QString folder = cataloguePlace(QDir::fromNativeSeparators(target->catalogue), last, QDir::homePath());
@@ -644,11 +645,17 @@ void EditorWindow::publishToCatalogue()
         return;
     }
     settings.setValue(CATALOGUE_KEY, folder);
+    if (target->recordResults && !classresults::readClassSettings(folder).results) {
+        if (const auto fault = classresults::changeClassSettings(folder, {true, {}, {}}))
+            dialogs_->showError(this, fault->message());
+    }
     if (model_.openPath().isEmpty())
         unsavedPublishedName_ = name;
     else
         rememberPublishedName(settings, model_.openPath(), name);
     QStringList lines = gridtool::publishedLines(request, outcome);
+    if (classresults::readClassSettings(folder).results)
+        lines << QStringLiteral("Результаты учеников записываются: «Результаты класса…» покажет, кто что решил.");
     lines << QString()
           << QStringLiteral("Ученики открывают его в gridplay: в окне выбора «Другой каталог…» (Ctrl+O) и папка «%1»; "
                             "дальше gridplay сам открывает этот каталог.")

@@ -313,7 +313,8 @@ private slots:
     }
 
     // The real dialogs, as the teacher meets them: a first crossword into a new class
-    // catalogue in five actions, the next one to it in three and the note's OK.
+    // catalogue, recording its results, in six actions; the next one to it in three
+    // and the note's OK, the recording still ticked.
     void theTeachersActionsAreCounted()
     {
         QTemporaryDir folder;
@@ -328,11 +329,13 @@ private slots:
         QVERIFY(editor.openFile(QStringLiteral("кот")));
         const QString catalogue = QDir(home_.path()).filePath(QStringLiteral("5б"));
         {
-            Teacher teacher(&editor, {"Ctrl+Shift+P", "type:5б", "Enter", "click:Создать", "Enter"});
+            Teacher teacher(&editor, {"Ctrl+Shift+P", "type:5б", "click:Записывать результаты учеников", "Enter",
+                                      "click:Создать", "Enter"});
             QTRY_VERIFY_WITH_TIMEOUT(teacher.left().isEmpty() && !QApplication::activeModalWidget(), 60000);
         }
         QCOMPARE(crossword::readCatalogue(QDir(catalogue).filePath(QStringLiteral("list.txt"))).value(),
                  QStringList{QStringLiteral("кот")});
+        QVERIFY(classresults::readClassSettings(catalogue).results);
 
         QVERIFY(editor.openFile(QStringLiteral("оса")));
         {
@@ -341,6 +344,7 @@ private slots:
         }
         QCOMPARE(crossword::readCatalogue(QDir(catalogue).filePath(QStringLiteral("list.txt"))).value(),
                  (QStringList{QStringLiteral("кот"), QStringLiteral("Оса")}));
+        QVERIFY(classresults::readClassSettings(catalogue).results);
     }
 
     // Refused in the editor; one written by hand is not opened, checked nor recorded.
