@@ -15,7 +15,8 @@ namespace gridwidgets {
 
 namespace {
 
-// A line edit keeps its text this far inside the contents, left and right.
+// A line edit keeps its text this far inside the contents, left and right,
+// whatever its window's scale.
 constexpr int LINE_EDIT_INDENT = 2;
 
 // A box's panel without its place and colours.
@@ -53,11 +54,11 @@ struct LineLayout {
 // Where a line edit puts the top left of its text line in the contents `r`: centred
 // in height, aligned in width, scrolled to the cursor at the end when it overflows.
 QPoint textOrigin(const QRect &r, const QFontMetrics &metrics, const QString &text, const QTextLine &line,
-                  Qt::Alignment alignment)
+                  Qt::Alignment alignment, int indent)
 {
     const int lineHeight = qMax(metrics.boundingRect(text).height(), metrics.height());
     const int top = r.y() + (r.height() - lineHeight + 1) / 2;
-    const int width = r.width() - 2 * LINE_EDIT_INDENT;
+    const int width = r.width() - 2 * indent;
     const int used = qRound(line.naturalTextWidth()) + 1;
     int scroll = 0;
     if (used <= width) {
@@ -68,7 +69,7 @@ QPoint textOrigin(const QRect &r, const QFontMetrics &metrics, const QString &te
     } else {
         scroll = qMax(0, qRound(line.cursorToX(int(text.size()))) - width + 1);
     }
-    return {r.x() + LINE_EDIT_INDENT - scroll, top - (qRound(line.ascent()) - metrics.ascent())};
+    return {r.x() + indent - scroll, top - (qRound(line.ascent()) - metrics.ascent())};
 }
 
 } // namespace
@@ -177,6 +178,26 @@ std::optional<QColor> LineEditLook::plainPanel(const QWidget &grid, const QStyle
     return colour;
 }
 
+// Scaled down, the indent and the margins shrink with the box, cut toward
+// nothing, so that a letter aligned right keeps clear of what stands at the
+// box's left, such as a number in its corner, and margins that cancel the indent
+// still do; scaled up, they stay, which moves such a letter no nearer to it.
+int LineEditLook::shrunk(int pixels) const
+{
+    return int(pixels * qMin(geometry(), qreal(1)));
+}
+
+int LineEditLook::indent() const
+{
+    return shrunk(LINE_EDIT_INDENT);
+}
+
+QMargins LineEditLook::textMargins() const
+{
+    return {shrunk(textMargins_.left()), shrunk(textMargins_.top()), shrunk(textMargins_.right()),
+            shrunk(textMargins_.bottom())};
+}
+
 void LineEditLook::startPaint(const QWidget &grid) const
 {
     gridPanel_ = gridPanelOption(grid);
@@ -197,10 +218,10 @@ void LineEditLook::paint(QPainter &painter, const QWidget &grid, const QRect &bo
     if (text.isEmpty())
         return;
     const QRect contents =
-        grid.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &grid).marginsRemoved(textMargins_);
+        grid.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &grid).marginsRemoved(textMargins());
     const QFont font = scaled(font_).resolve(grid.font());
     const LineLayout text_(text, font, &grid);
-    QPoint origin = textOrigin(contents, QFontMetrics(font, &grid), text, text_.line, alignment_);
+    QPoint origin = textOrigin(contents, QFontMetrics(font, &grid), text, text_.line, alignment_, indent());
     origin.ry() += drop(grid, text, box.height());
     painter.save();
     painter.setClipRect(contents, Qt::IntersectClip);
@@ -216,8 +237,8 @@ int LineEditLook::drop(const QWidget &grid, const QString &text, int boxHeight) 
     const QFont font = scaled(font_).resolve(grid.font());
     const QFontMetrics metrics(font, &grid);
     const LineLayout text_(text, font, &grid);
-    const QRect contents = QRect(0, 0, 100, boxHeight).marginsRemoved(textMargins_);
-    const int baseline = textOrigin(contents, metrics, text, text_.line, alignment_).y() + qRound(text_.line.ascent());
+    const QRect contents = QRect(0, 0, 100, boxHeight).marginsRemoved(textMargins());
+    const int baseline = textOrigin(contents, metrics, text, text_.line, alignment_, indent()).y() + qRound(text_.line.ascent());
     const int inkTop = baseline + metrics.tightBoundingRect(text).top();
     return qMax(0, contents.top() - inkTop);
 }
@@ -226,7 +247,9 @@ void LineEditLook::apply(QLineEdit *edit) const
 {
     edit->setFont(scaled(font_));
     edit->setAlignment(alignment_);
-    edit->setTextMargins(textMargins_);
+    // The line edit's own indent stays; its margins make up the difference.
+    const int more = indent() - LINE_EDIT_INDENT;
+    edit->setTextMargins(textMargins() + QMargins(more, 0, more, 0));
 }
 
 } // namespace gridwidgets

@@ -34,13 +34,20 @@ public:
     virtual void paint(QPainter &painter, const QWidget &grid, const QRect &box, const QString &text,
                        const QPalette &palette) const = 0;
 
-    // Point sizes times `factor`, as the grid's window is scaled (windowscale.h).
-    void setFontFactor(qreal factor) { fontFactor_ = factor; }
+    // Pixels times `geometry` and point sizes times `fonts`, as the grid's window is
+    // scaled (windowscale.h).
+    void setScale(qreal geometry, qreal fonts)
+    {
+        geometry_ = geometry;
+        fontFactor_ = fonts;
+    }
 
 protected:
     QFont scaled(const QFont &font) const;
+    qreal geometry() const { return geometry_; }
 
 private:
+    qreal geometry_ = 1;
     qreal fontFactor_ = 1;
 };
 
@@ -98,6 +105,10 @@ private:
         friend bool operator==(const PanelKind &, const PanelKind &) = default;
     };
     std::optional<QColor> plainPanel(const QWidget &grid, const QStyleOptionFrame &panel, qreal pixelRatio) const;
+    // The text's indent and margins, at the window's scale.
+    int indent() const;
+    QMargins textMargins() const;
+    int shrunk(int pixels) const;
 
     QFont font_;
     Qt::Alignment alignment_;

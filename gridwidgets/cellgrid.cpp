@@ -85,8 +85,8 @@ void CellGrid::placeBoxes(qreal scale)
 void CellGrid::setScale(qreal geometry, qreal fonts)
 {
     placeBoxes(geometry);
-    letterLook_->setFontFactor(fonts);
-    numberLook_->setFontFactor(fonts);
+    letterLook_->setScale(geometry, fonts);
+    numberLook_->setScale(geometry, fonts);
     update();
 }
 

@@ -60,9 +60,9 @@ void GridEditor::edit(BoxAt at, Qt::FocusReason reason)
 
 void GridEditor::setScale(qreal geometry, qreal fonts)
 {
-    Q_UNUSED(geometry); // it stands where the grid has its box
-    letterLook_.setFontFactor(fonts);
-    numberLook_.setFontFactor(fonts);
+    // It stands where the grid has its box; its looks lay out text as the grid's do.
+    letterLook_.setScale(geometry, fonts);
+    numberLook_.setScale(geometry, fonts);
     if (!at_)
         return;
     look(at_->box).apply(this);
