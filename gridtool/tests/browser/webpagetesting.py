@@ -140,6 +140,10 @@ class Pages:
 
     def __init__(self):
         self.dir = tempfile.mkdtemp(prefix="gridtool-web-")
+        # A page of the origin that reads no storage while parsed: the way into the origin.
+        self.blank = os.path.join(self.dir, "blank.html")
+        with open(self.blank, "w", encoding="utf-8") as file:
+            file.write("<!DOCTYPE html><title>blank</title>\n")
         self.site = os.path.join(self.dir, "site")
         made = run("site", EXAMPLES, self.site)
         assert made.returncode == 0 and made.stderr == "", made.stderr
@@ -310,12 +314,14 @@ class PageTest(unittest.TestCase):
 
     # --- helpers
     def open(self, path, fresh=True):
-        if fresh:
-            # Cleared by the browser itself, with no page open: a page's own clear()
-            # reaches the stored copy later, maybe after the next load has read it.
-            self.driver.get("about:blank")
-            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
-                                        {"origin": "file://", "storageTypes": "local_storage"})
+        # Into the origin through a page that binds its storage only once loaded (see
+        # start_browser), so that the page opened next, in the same frame host, has
+        # the storage bound as it parses.
+        if fresh or not self.driver.current_url.startswith("file://"):
+            self.driver.get(url(PAGES.blank))
+            if fresh:
+                self.js("window.localStorage.clear()")
+            self.wait_until_stored()
         self.driver.get(url(path))
 
     def js(self, script, *arguments):
