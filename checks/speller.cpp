@@ -160,7 +160,7 @@ Speller::Language &Speller::language(Alphabet alphabet)
     QStringList packages;
     for (const auto &[name, package] : dictionaryNames(alphabet)) {
         const auto found = std::find_if(folders_.begin(), folders_.end(),
-                                        [&](const QString &folder) { return holdsDictionary(folder, name); });
+                                        [&name = name](const QString &folder) { return holdsDictionary(folder, name); });
         if (found == folders_.end()) {
             missing.append(name);
             packages.append(package);

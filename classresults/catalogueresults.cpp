@@ -40,9 +40,13 @@ CatalogueResults readCatalogueResults(const QString &folder, std::optional<QDate
     CatalogueResults read;
     const QString results = QDir::cleanPath(dir.filePath(QLatin1String(RESULTS_FOLDER_NAME)));
     if (!QFileInfo(results).isDir()) {
-        read.refusal = QStringLiteral("Нет папки «%1»: результаты не записываются. Создайте её, и gridplay начнёт "
-                                      "записывать каждую проверку.")
-                           .arg(QDir::toNativeSeparators(results));
+        // A folder picked by mistake is named as no catalogue, not offered a results folder.
+        const QString problem = crossword::catalogueFolderProblem(folder);
+        read.refusal = problem.isEmpty() ? QStringLiteral("Нет папки «%1»: результаты не записываются. Создайте её, "
+                                                          "и gridplay начнёт записывать каждую проверку.")
+                                               .arg(QDir::toNativeSeparators(results))
+                                         : QStringLiteral("Папка «%1»: %2.").arg(QDir::toNativeSeparators(folder), problem);
+        read.canTurnOn = problem.isEmpty();
         return read;
     }
     QStringList catalogue;

@@ -16,6 +16,7 @@ namespace classresults {
 
 struct CatalogueResults {
     QString refusal;        // a Russian sentence when there is no results folder; empty otherwise
+    bool canTurnOn = false; // a catalogue without a results folder: recording can be turned on
     ResultsReport report;
     QStringList warnings;   // an unreadable list, files and lines skipped
 };

@@ -50,7 +50,7 @@ QString keyNames(const QAction &action)
 
 QList<QAction *> EditorActions::all() const
 {
-    return {open, save, saveAs, newGrid, undo, redo, number, layOut, switchBox, print, publish, classResults, help};
+    return {open, save, saveAs, newGrid, undo, redo, number, layOut, switchBox, print, publish, classResults, classSettings, help};
 }
 
 bool EditorActions::claims(const QKeyEvent &key) const
@@ -84,6 +84,7 @@ EditorActions createEditorActions(QWidget *window)
     actions.print = newAction(window, QStringLiteral("Печать…"), keysFor(QKS::Print, ctrl(Qt::Key_P)));
     actions.publish = newAction(window, QStringLiteral("Опубликовать в каталог…"), {ctrlShift(Qt::Key_P)});
     actions.classResults = newAction(window, QStringLiteral("Результаты класса…"), {});
+    actions.classSettings = newAction(window, QStringLiteral("Настройки класса…"), {});
     actions.help = newAction(window, QStringLiteral("Клавиши"), keysFor(QKS::HelpContents, QKS(Qt::Key_F1)));
     return actions;
 }

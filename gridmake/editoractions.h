@@ -26,6 +26,7 @@ struct EditorActions {
     QAction *print;
     QAction *publish;
     QAction *classResults;
+    QAction *classSettings;
     QAction *help;
 
     // In the order the menus and the help list them.

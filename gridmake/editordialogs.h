@@ -2,11 +2,31 @@
 // How the editor window tells and asks the user. The window calls only this
 // interface, so a test can answer in place of a person.
 
+#include "classsettings.h"
+
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
 namespace gridmake {
+
+// Where to publish: the catalogue as typed (a path, or a bare name such as «5б»)
+// and the crossword's name in its list; whether the class's results are to be
+// recorded from now on (ticked, it turns recording on; unticked, it changes nothing).
+struct PublishTarget {
+    QString catalogue;
+    QString name;
+    bool recordResults = false;
+};
+
+// The answer of «Настройки класса…»: the settings to save, or another catalogue
+// to show, or neither when the teacher cancelled.
+struct ClassSettingsAnswer {
+    std::optional<classresults::ClassSettings> save;
+    bool otherCatalogue = false;
+};
 
 class EditorDialogs {
 public:
@@ -37,13 +57,18 @@ public:
     virtual QString askSavePath(QWidget *parent) = 0;
 
     // Publishing and the class's results: the catalogue folder, starting at
-    // `start`; the name to list, `offered` first; whether to replace a
-    // crossword already published (`question` says which); a spreadsheet file
-    // to write. Empty or false when the user cancelled.
+    // `start`; the catalogue and name to publish under, `offered` first; whether
+    // to create the catalogue `folder`, which is not there yet; whether to replace
+    // a crossword already published (`question` says which); a spreadsheet file
+    // to write; the class settings of `folder`, `now` first. Empty, nothing or
+    // false when the user cancelled.
     virtual QString askCatalogueFolder(QWidget *parent, const QString &start) = 0;
-    virtual QString askPublishName(QWidget *parent, const QString &offered) = 0;
+    virtual std::optional<PublishTarget> askPublishTarget(QWidget *parent, const PublishTarget &offered) = 0;
+    virtual bool askCreateCatalogue(QWidget *parent, const QString &folder) = 0;
     virtual bool askReplacePublished(QWidget *parent, const QString &question) = 0;
     virtual QString askSpreadsheetPath(QWidget *parent, const QString &offered) = 0;
+    virtual ClassSettingsAnswer askClassSettings(QWidget *parent, const QString &folder,
+                                                 const classresults::ClassSettings &now) = 0;
 };
 
 // The real message boxes and file dialogs, in Russian; the file dialogs start in
@@ -58,9 +83,12 @@ public:
     QString askOpenPath(QWidget *parent) override;
     QString askSavePath(QWidget *parent) override;
     QString askCatalogueFolder(QWidget *parent, const QString &start) override;
-    QString askPublishName(QWidget *parent, const QString &offered) override;
+    std::optional<PublishTarget> askPublishTarget(QWidget *parent, const PublishTarget &offered) override;
+    bool askCreateCatalogue(QWidget *parent, const QString &folder) override;
     bool askReplacePublished(QWidget *parent, const QString &question) override;
     QString askSpreadsheetPath(QWidget *parent, const QString &offered) override;
+    ClassSettingsAnswer askClassSettings(QWidget *parent, const QString &folder,
+                                         const classresults::ClassSettings &now) override;
 };
 
 } // namespace gridmake

@@ -2,6 +2,10 @@
 
 #include "boxcharacters.h"
 #include "boxvalidator.h"
+#include "catalogue/catalogue.h"
+#include "catalogueplace.h"
+#include "classsettings.h"
+#include "crossword/cellplace.h"
 #include "crossword/crosswordfile.h"
 #include "crosswordtitle.h"
 #include "editorpaper.h"
@@ -177,6 +181,7 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorDialogs> dialogs, QWidget *pare
     createDesignedControls();
     scale_.fitScreen();
     createActions();
+    showTitle();
     showUndoState();
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &EditorWindow::commitData);
 }
@@ -199,7 +204,13 @@ void EditorWindow::createGrid()
     connect(editor_, &gridwidgets::GridEditor::boxTextChanged, this, &EditorWindow::editBox);
     connect(grid_, &gridwidgets::CellGrid::pressed, this,
             [this](BoxAt at) { editor_->edit(at, Qt::MouseFocusReason); });
-    editor_->edit(numberAt(0), Qt::OtherFocusReason);
+    grid_->setAccessibleName(QStringLiteral("Кроссворд"));
+    // Each box says which it is and where, as a teacher who cannot see it would ask.
+    grid_->setAccessibleNames([](BoxAt at) {
+        return (at.box == Box::Letter ? QStringLiteral("Буква, ") : QStringLiteral("Номер, ")) + crossword::cellPlace(at.cell);
+    });
+    // The first key typed is the first cell's letter.
+    editor_->edit(letterAt(0), Qt::OtherFocusReason);
     editor_->installEventFilter(this);
     scale_.add(grid_);
     scale_.add(editor_);
@@ -221,6 +232,7 @@ void EditorWindow::createDesignedControls()
     cluePane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cluePane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cluePane->setTabChangesFocus(true);
+    cluePane->setAccessibleName(QStringLiteral("Вопросы"));
     scale_.place(cluePane,
                  twipsToPixelRect(crossword::CLUE_PANE_LEFT, crossword::CLUE_PANE_TOP, crossword::CLUE_PANE_WIDTH, CLUE_HEIGHT));
     paneText_ = new gridwidgets::PaneText(cluePane);
@@ -251,6 +263,7 @@ void EditorWindow::createActions()
     connect(actions_.print, &QAction::triggered, this, &EditorWindow::printWorksheet);
     connect(actions_.publish, &QAction::triggered, this, &EditorWindow::publishToCatalogue);
     connect(actions_.classResults, &QAction::triggered, this, &EditorWindow::showClassResults);
+    connect(actions_.classSettings, &QAction::triggered, this, &EditorWindow::showClassSettings);
     connect(actions_.help, &QAction::triggered, this, [this] { dialogs_->showNote(this, helpText(actions_)); });
 }
 
@@ -596,13 +609,28 @@ void EditorWindow::printWorksheet()
 void EditorWindow::publishToCatalogue()
 {
     QSettings settings = editorSettings();
-    const QString folder = dialogs_->askCatalogueFolder(this, settings.value(CATALOGUE_KEY).toString());
-    if (folder.isEmpty())
+    const QString last = settings.value(CATALOGUE_KEY).toString();
+    const std::optional<PublishTarget> target =
+        dialogs_->askPublishTarget(this, {QDir::toNativeSeparators(last), sheetTitle(),
+                                          !last.isEmpty() && classresults::readClassSettings(last).results});
+    if (!target)
         return;
-    const QString name = dialogs_->askPublishName(this, sheetTitle());
-    if (name.isEmpty())
+    const QString folder = cataloguePlace(QDir::fromNativeSeparators(target->catalogue), last, QDir::homePath());
+    const QString &name = target->name;
+    if (folder.isEmpty() || name.isEmpty())
         return;
-    gridtool::PublishRequest request{{}, name, folder, false, model_.crossword()};
+    // A new class's catalogue is made here, asked once; publishing fills it.
+    if (!QFileInfo::exists(folder)) {
+        if (!dialogs_->askCreateCatalogue(this, folder))
+            return;
+        if (!QDir().mkpath(folder)) {
+            dialogs_->showError(this, QStringLiteral("Не удалось создать папку «%1».").arg(QDir::toNativeSeparators(folder)));
+            return;
+        }
+    }
+    // The words accepted at a save are in words.txt beside the file saved.
+    gridtool::PublishRequest request{{}, name, folder, false, model_.crossword(),
+                                     QFileInfo(model_.savePath()).absolutePath()};
     gridtool::PublishOutcome outcome = gridtool::publishCrossword(request);
     if (outcome.taken) {
         const QString question = QStringLiteral("Кроссворд «%1» уже есть в каталоге «%2». Заменить?")
@@ -617,24 +645,77 @@ void EditorWindow::publishToCatalogue()
         return;
     }
     settings.setValue(CATALOGUE_KEY, folder);
+    if (target->recordResults && !classresults::readClassSettings(folder).results) {
+        if (const auto fault = classresults::changeClassSettings(folder, {true, {}, {}}))
+            dialogs_->showError(this, fault->message());
+    }
     if (model_.openPath().isEmpty())
         unsavedPublishedName_ = name;
     else
         rememberPublishedName(settings, model_.openPath(), name);
-    dialogs_->showNote(this, gridtool::publishedLines(request, outcome).join(u'\n'));
+    QStringList lines = gridtool::publishedLines(request, outcome);
+    if (classresults::readClassSettings(folder).results)
+        lines << QStringLiteral("Результаты учеников записываются: «Результаты класса…» покажет, кто что решил.");
+    lines << QString()
+          << QStringLiteral("Ученики открывают его в gridplay: в окне выбора «Другой каталог…» (Ctrl+O) и папка «%1»; "
+                            "дальше gridplay сам открывает этот каталог.")
+                 .arg(QDir::toNativeSeparators(folder));
+    dialogs_->showNote(this, lines.join(u'\n'));
 }
 
 // The catalogue last published to, or one chosen when there is none.
+QString EditorWindow::classCatalogue()
+{
+    const QString folder = editorSettings().value(CATALOGUE_KEY).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return dialogs_->askCatalogueFolder(this, folder);
+}
+
 void EditorWindow::showClassResults()
 {
-    QString folder = editorSettings().value(CATALOGUE_KEY).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = dialogs_->askCatalogueFolder(this, folder);
+    const QString folder = classCatalogue();
     if (folder.isEmpty())
         return;
     auto *window = new ResultsWindow(folder, *dialogs_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
+}
+
+// The switches are files of a catalogue: a folder chosen without "list.txt" is
+// told and given none of them.
+bool EditorWindow::isClassCatalogue(const QString &folder)
+{
+    const QString problem = crossword::catalogueFolderProblem(folder);
+    if (!problem.isEmpty())
+        dialogs_->showError(this, QStringLiteral("Папка «%1»: %2.").arg(QDir::toNativeSeparators(folder), problem));
+    return problem.isEmpty();
+}
+
+// The catalogue last published to first; «Другой каталог…» shows another one's,
+// or the same again when the one chosen is no catalogue.
+void EditorWindow::showClassSettings()
+{
+    QString folder = classCatalogue();
+    if (folder.isEmpty() || !isClassCatalogue(folder))
+        return;
+    while (true) {
+        const ClassSettingsAnswer answer = dialogs_->askClassSettings(this, folder, classresults::readClassSettings(folder));
+        if (answer.otherCatalogue) {
+            const QString other = dialogs_->askCatalogueFolder(this, folder);
+            if (other.isEmpty())
+                return;
+            if (isClassCatalogue(other))
+                folder = other;
+            continue;
+        }
+        if (!answer.save)
+            return;
+        const classresults::ClassSettingsChange change{answer.save->results, answer.save->askName, answer.save->hints};
+        if (auto error = classresults::changeClassSettings(folder, change))
+            dialogs_->showError(this, error->message());
+        return;
+    }
 }
 
 void EditorWindow::showEverything()
@@ -683,15 +764,20 @@ void EditorWindow::showPane()
 
 // The open file's name, marked while it has unsaved changes; with no file open
 // the title stays empty, as the window has always had it.
+// The title stays empty without a file; a screen reader hears the window's name all the same.
 void EditorWindow::showTitle()
 {
+    const QString name = QStringLiteral("Редактор кроссворда");
     if (model_.openPath().isEmpty()) {
         setWindowModified(false);
         setWindowTitle(QString());
+        setAccessibleName(name);
         return;
     }
-    setWindowTitle(QFileInfo(model_.openPath()).fileName() + QLatin1String("[*]"));
+    const QString file = QFileInfo(model_.openPath()).fileName();
+    setWindowTitle(file + QLatin1String("[*]"));
     setWindowModified(model_.isModified());
+    setAccessibleName(name + QStringLiteral(" — ") + file + (model_.isModified() ? QStringLiteral(" *") : QString()));
 }
 
 void EditorWindow::showUndoState()

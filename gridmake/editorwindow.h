@@ -88,6 +88,9 @@ private:
     // Paper, the catalogue and the class's results, as gridtool pdf, add and report.
     void printWorksheet();
     void publishToCatalogue();
+    void showClassSettings();
+    QString classCatalogue();
+    bool isClassCatalogue(const QString &folder);
     void showClassResults();
     QString sheetTitle() const; // crosswordTitle() of the file a save writes
     QString publishedName() const;

@@ -130,7 +130,7 @@ void ResultsWindow::showRead()
     for (QPushButton *button : tableButtons_)
         button->setEnabled(!cells.isEmpty());
     legend_->setVisible(!cells.isEmpty());
-    enable_->setVisible(QFileInfo(folder).isDir() && !classresults::findResultsFolder(folder));
+    enable_->setVisible(read_.canTurnOn);
 }
 
 // Only when asked: publishing never turns recording on by itself.

@@ -34,6 +34,9 @@ AboutBox::AboutBox()
     aboutLabel->setText(aboutText(QString::fromUtf8(GRIDPLAY_ABOUT_TEAM), QString::fromUtf8(GRIDPLAY_ABOUT_CONTACT)));
     aboutLabel->setWordWrap(true);
     aboutLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The box's one control holds the focus, so that a screen reader reads its text
+    // as the box opens; a label draws no focus.
+    aboutLabel->setFocusPolicy(Qt::StrongFocus);
     scale_.fitScreen(largeAndContrastChosen());
 }
 

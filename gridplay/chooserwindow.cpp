@@ -1,6 +1,7 @@
 #include "chooserwindow.h"
 
 #include "appearance.h"
+#include "cataloguedialog.h"
 #include "catalogue/catalogue.h"
 #include "chosencrossword.h"
 #include "crossword/crosswordfile.h"
@@ -10,8 +11,10 @@
 #include "messenger.h"
 #include "resultsrecorder.h"
 #include "resultsreport.h"
+#include "startcatalogue.h"
 #include "crossword/twips.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -85,17 +88,31 @@ ChooserWindow::ChooserWindow(Messenger &messenger, QWidget *parent)
     crosswordList->setObjectName(QStringLiteral("crosswordList"));
     scale_.place(crosswordList, twipsToPixelRect(120, 840, 3975, 420));
     scale_.setFont(crosswordList, pointFont(MS_SANS_SERIF, 12));
-    crosswordList->setEditable(true);
-    // Typed text must neither add, complete nor select an entry.
+    // Typed text must neither add, complete nor select an entry. The model comes
+    // first, so that the completer the line edit is given (and loses) is made on it
+    // once rather than made on another and moved.
     crosswordList->setModel(new CatalogueModel(crosswordList));
+    crosswordList->setEditable(true);
     crosswordList->setInsertPolicy(QComboBox::NoInsert);
     crosswordList->setCompleter(nullptr);
+    // The prompt names the list to a screen reader, as a label of it; its text
+    // has no mnemonic, so nothing shows.
+    promptLabel->setBuddy(crosswordList);
+    crosswordList->lineEdit()->setAccessibleName(promptLabel->text());
 
     connect(crosswordList, &QComboBox::activated, this, &ChooserWindow::selectCrossword);
     connect(nextButton, &QPushButton::clicked, this, &ChooserWindow::openPuzzle);
     pressButtonsOnEnter(this);
     crosswordList->installEventFilter(this);
     crosswordList->lineEdit()->installEventFilter(this);
+
+    auto *otherCatalogue = new QAction(QStringLiteral("Другой каталог…"), this);
+    otherCatalogue->setObjectName(QStringLiteral("otherCatalogue"));
+    otherCatalogue->setShortcuts(QKeySequence::Open);
+    otherCatalogue->setShortcutContext(Qt::WindowShortcut);
+    addAction(otherCatalogue);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(otherCatalogue, &QAction::triggered, this, &ChooserWindow::chooseOtherCatalogue);
     scale_.fitScreen(largeAndContrastChosen());
 }
 
@@ -107,6 +124,9 @@ std::optional<crossword::FileError> ChooserWindow::readCatalogue()
     // The names in one call: the model resets once, where adding them inserted a row each.
     static_cast<QStringListModel *>(crosswordList->model())->setStringList(names.value());
     crosswordList->setCurrentIndex(-1);
+    // So that a teacher walking round sees the class; a folder without a name is the root.
+    const QString catalogue = QDir::current().dirName();
+    setWindowTitle(catalogue.isEmpty() ? QStringLiteral("кроссворд") : QStringLiteral("кроссворд — %1").arg(catalogue));
     results_ = classresults::findResultsFolder(QStringLiteral("."));
     if (results_ && results_->asksName)
         askName();
@@ -124,6 +144,30 @@ void ChooserWindow::askName()
     nameField->setAccessibleName(QStringLiteral("Имя ученика"));
     connect(nameField, &QLineEdit::textChanged, this, &ChooserWindow::enableNext);
     nameField->installEventFilter(this);
+}
+
+// Opens beside the catalogue listed, where a school's other catalogues stand.
+void ChooserWindow::chooseOtherCatalogue()
+{
+    QDir start = QDir::current();
+    start.cdUp();
+    auto *dialog = new CatalogueDialog(start.path(), messenger_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, &ChooserWindow::openOtherCatalogue);
+    dialog->open();
+}
+
+// A new chooser lists the folder; when its list cannot be read, this one stays on its own.
+void ChooserWindow::openOtherCatalogue(const QString &folder)
+{
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    if (!openChooser(messenger_, nameField ? nameField->text() : QString())) {
+        QDir::setCurrent(previous);
+        return;
+    }
+    rememberCatalogue(folder);
+    close();
 }
 
 void ChooserWindow::setPupilName(const QString &name)
@@ -165,6 +209,13 @@ void ChooserWindow::openPuzzle()
     if (auto error = puzzle->load()) {
         delete puzzle;
         messenger_.showError(this, error->message());
+        return;
+    }
+    if (!puzzle->hasLetterCell()) {
+        delete puzzle;
+        messenger_.showError(this, QStringLiteral("В кроссворде «%1» нет ни одной буквы: разгадывать нечего. "
+                                                  "Выбери другой или попроси учителя его исправить.")
+                                       .arg(chosenCrossword));
         return;
     }
     const QString typedName = nameField ? nameField->text().simplified() : QString();

@@ -1,6 +1,7 @@
 #pragma once
-// The chooser: lists the catalogue "list.txt" and opens the puzzle window on the
-// entry the student selected last. When the catalogue's folder holds "results",
+// The chooser: lists the catalogue "list.txt" of the current folder, named in its
+// title, and opens the puzzle window on the entry the student selected last;
+// «Другой каталог…» (Ctrl+O, or its context menu) opens another catalogue in its place. When the catalogue's folder holds "results",
 // the puzzle window records the checks; when that folder holds "ask-name", the
 // pupil's name is asked for in one more field before "дальше" is enabled.
 
@@ -28,7 +29,8 @@ class ChooserWindow : public QWidget {
 public:
     explicit ChooserWindow(Messenger &messenger, QWidget *parent = nullptr);
 
-    // Fills crosswordList from "list.txt" in the current folder, every entry in file order.
+    // Fills crosswordList from "list.txt" in the current folder, every entry in file
+    // order, and names the folder in the title.
     std::optional<crossword::FileError> readCatalogue();
 
     // The name field, when the chooser asks for one, starts with `name`.
@@ -39,6 +41,8 @@ protected:
 
 private:
     void askName();
+    void chooseOtherCatalogue();
+    void openOtherCatalogue(const QString &folder);
     void selectCrossword(int index);
     void enableNext();
     void openPuzzle();

@@ -1,6 +1,7 @@
 #include "puzzlewindow.h"
 
 #include "appearance.h"
+#include "cellgridaccessible.h"
 #include "chosencrossword.h"
 #include "crossword/crosswordfile.h"
 #include "enterkey.h"
@@ -13,6 +14,7 @@
 #include "puzzlekeys.h"
 #include "puzzlepicker.h"
 #include "puzzletexts.h"
+#include "spokennote.h"
 #include "crossword/twips.h"
 #include "crossword/windowlayout.h"
 
@@ -155,7 +157,12 @@ PuzzleWindow::PuzzleWindow(QWidget *parent)
     logCaption->setAlignment(Qt::AlignCenter);
     logCaption->installEventFilter(this);
 
+    // Last in the focus chain, behind the grid, where no Tab reaches it.
+    spokenNote = new SpokenNote(this);
+    grid_->setAccessibleTable(true);
+    grid_->setAccessibleName(QStringLiteral("Кроссворд"));
     grid_->setAccessibleNames([this](BoxAt at) { return boxAccessibleName(at); });
+    grid_->setAccessibleDescriptions([this](BoxAt at) { return boxAccessibleDescription(at); });
     grid_->setFocusPolicy(Qt::StrongFocus);
     grid_->installEventFilter(this);
     connect(grid_, &gridwidgets::CellGrid::clicked, this, &PuzzleWindow::clickCell);
@@ -186,9 +193,12 @@ void PuzzleWindow::addActions()
 {
     setContextMenuPolicy(Qt::ActionsContextMenu);
     checkWord_ = newAction(QStringLiteral("checkWord"), QStringLiteral("Проверить слово"), QKeySequence(Qt::Key_F3));
-    connect(checkWord_, &QAction::triggered, &puzzle_, &Puzzle::checkWord);
+    connect(checkWord_, &QAction::triggered, this, &PuzzleWindow::checkWordAloud);
     revealLetter_ = newAction(QStringLiteral("revealLetter"), QStringLiteral("Открыть букву"), QKeySequence(Qt::Key_F4));
     connect(revealLetter_, &QAction::triggered, &puzzle_, &Puzzle::revealLetter);
+    QAction *finish = newAction(QStringLiteral("finish"), QStringLiteral("Закончить"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    finish->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(finish, &QAction::triggered, checkButton, &QPushButton::click);
     QAction *another = newAction(QStringLiteral("anotherCrossword"), QStringLiteral("Другой кроссворд…"), QKeySequence::Open);
     connect(another, &QAction::triggered, this, &PuzzleWindow::anotherCrosswordAsked);
     QAction *large = newAction(QStringLiteral("largeAndContrast"), QStringLiteral("Крупно и контрастно"),
@@ -225,9 +235,14 @@ void PuzzleWindow::showLargeAndContrast(bool on)
     scale_.fitScreen(on);
 }
 
-// A box of its own beside the puzzle, which goes on while it is open.
+// A box of its own beside the puzzle, which goes on while it is open; read out
+// where a screen reader listens.
 void PuzzleWindow::showKeys()
 {
+    if (QAccessible::isActive()) {
+        say(keysText(hintsAllowed_));
+        return;
+    }
     auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Клавиши"), keysText(hintsAllowed_),
                                 QMessageBox::Close, this);
     box->setObjectName(QStringLiteral("keysBox"));
@@ -277,15 +292,34 @@ void PuzzleWindow::revealCell(CellIndex i)
     grid_->setShown(letterAt(i), display.letterShown);
     grid_->setShown(numberAt(i), display.numberShown);
     grid_->setText(numberAt(i), display.numberCaption);
-    grid_->accessibleNameChanged(numberAt(i));
 }
 
 QString PuzzleWindow::boxAccessibleName(BoxAt at) const
 {
-    const QString &number = puzzle_.cellTable()(at.cell, crossword::CellTable::NUMBER);
-    if (at.box == Box::Number)
-        return numberAccessibleName(at.cell, number);
-    return cellAccessibleName(at.cell, number, puzzle_.entry(at.cell));
+    return spokenCell(puzzle_, at.cell);
+}
+
+// The cursor's cell says its word when the cursor came onto it from another.
+QString PuzzleWindow::boxAccessibleDescription(BoxAt at) const
+{
+    return at.cell == puzzle_.cursorCell() ? wordSaid_ : QString();
+}
+
+// Only a screen reader hears it: without one the focus stays where it would be.
+void PuzzleWindow::say(const QString &text)
+{
+    if (!QAccessible::isActive())
+        return;
+    QWidget *back = puzzle_.backEnabled() ? static_cast<QWidget *>(backButton) : grid_;
+    spokenNote->say(text, back);
+}
+
+void PuzzleWindow::checkWordAloud()
+{
+    const int checks = puzzle_.progress().wordChecks;
+    puzzle_.checkWord();
+    if (puzzle_.progress().wordChecks != checks)
+        say(spokenWordCheck(puzzle_));
 }
 
 // A click on letterAt(i) or numberAt(i). The picker opens under the mouse, so the
@@ -305,6 +339,7 @@ void PuzzleWindow::connectPuzzle()
     connect(&puzzle_, &Puzzle::panePresentationChanged, this, &PuzzleWindow::showPanePresentation);
     connect(&puzzle_, &Puzzle::logLineAdded, this, &PuzzleWindow::addLogLine);
     connect(&puzzle_, &Puzzle::cursorChanged, this, &PuzzleWindow::showCursor);
+    connect(&puzzle_, &Puzzle::checked, this, [this] { say(puzzle_.cluePane().text); });
     // In the log's text part until the next check's line: no dialog to stop the typing.
     connect(&puzzle_, &Puzzle::layoutNoted, attemptsLog, &QComboBox::setEditText);
 }
@@ -320,12 +355,21 @@ bool PuzzleWindow::gridKey(const QKeyEvent &event)
     return pressGridKey(puzzle_, key, event.modifiers(), event.text());
 }
 
+// A reader is told of the cells whose entry or colour changed, and of no other.
 void PuzzleWindow::showCell(int i)
 {
     const auto cell = static_cast<CellIndex>(i);
     grid_->setText(letterAt(cell), puzzle_.entry(cell));
     grid_->setBoxPalette(letterAt(cell), letterPalettes_.at(static_cast<std::size_t>(puzzle_.colour(cell))));
     grid_->setCornerMark(letterAt(cell), saysWrong(puzzle_.colour(cell)));
+    // Nothing is told before the window shows, so nothing is worked out either;
+    // a cell not told of yet is told of at its first change.
+    if (!puzzle_.isLetterCell(cell) || !grid_->isVisible())
+        return;
+    QString name = spokenCell(puzzle_, cell);
+    if (name == toldNames_.at(static_cast<std::size_t>(i)))
+        return;
+    toldNames_.at(static_cast<std::size_t>(i)) = std::move(name);
     grid_->accessibleNameChanged(letterAt(cell));
 }
 
@@ -361,7 +405,12 @@ void PuzzleWindow::showPicker()
 void PuzzleWindow::showCursor()
 {
     const CellIndex cell = puzzle_.cursorCell();
-    grid_->setCurrent(cell < 0 ? std::nullopt : std::optional(letterAt(cell)));
+    wordSaid_ = announcer_.follow(puzzle_);
+    const std::optional<BoxAt> current = cell < 0 ? std::nullopt : std::optional(letterAt(cell));
+    // On to another word from the same cell: the reader hears the cell again, with it.
+    if (current && current == grid_->current() && !wordSaid_.isEmpty() && grid_->hasFocus())
+        gridwidgets::notifyBoxFocused(grid_, *current);
+    grid_->setCurrent(current);
 }
 
 void PuzzleWindow::showPaneText()
@@ -487,6 +536,11 @@ void PuzzleWindow::mousePressEvent(QMouseEvent *event)
 bool PuzzleWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == grid_) {
+        // Back in the grid, the reader hears the cursor's word again.
+        if (event->type() == QEvent::FocusIn) {
+            announcer_.forget();
+            wordSaid_ = announcer_.follow(puzzle_);
+        }
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             releasedAt_ = mouse->globalPosition();

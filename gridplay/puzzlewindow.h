@@ -8,6 +8,7 @@
 #include "crossword/grid.h"
 #include "progressfile.h"
 #include "progresslock.h"
+#include "puzzleaccessibility.h"
 #include "puzzle.h"
 #include "resultsrecorder.h"
 #include "windowscale.h"
@@ -36,6 +37,7 @@ class PaneText;
 namespace gridplay {
 
 class PickerFrame;
+class SpokenNote;
 
 class PuzzleWindow : public QWidget {
     Q_OBJECT
@@ -46,6 +48,8 @@ public:
     // Reads the crossword named by chosenCrossword from the folder "Crs" and builds
     // the grid. On an error the window is left unbuilt and must not be shown.
     std::optional<crossword::FileError> load();
+    // False when the crossword loaded has no letter cell: nothing to solve.
+    bool hasLetterCell() const { return puzzle_.hasLetterCell(); }
 
     // With hints off (the catalogue's "no-hints"), F3, F4 and their menu entries
     // are absent and F1 says so. Call before the window is shown.
@@ -77,6 +81,9 @@ private:
     void buildGrid();
     void revealCell(crossword::CellIndex i);
     QString boxAccessibleName(gridwidgets::BoxAt at) const;
+    QString boxAccessibleDescription(gridwidgets::BoxAt at) const;
+    void say(const QString &text);
+    void checkWordAloud();
     void clickCell(gridwidgets::BoxAt at);
     bool gridKey(const QKeyEvent &event);
     void connectPuzzle();
@@ -109,6 +116,7 @@ private:
     QPushButton *backButton;
     QLabel *logCaption;
     PickerFrame *letterPicker;
+    SpokenNote *spokenNote = nullptr; // what a screen reader reads at once
     gridwidgets::PaneText *paneText_; // fills cluePane
     // letterAt(i), the letter of cell i, and numberAt(i), its number in the corner; the
     // keyboard cursor is its current box.
@@ -118,6 +126,9 @@ private:
     std::unique_ptr<ProgressLock> progressLock_; // held while the progress is kept here
     QAction *checkWord_;
     QAction *revealLetter_;
+    WordAnnouncer announcer_;
+    QString wordSaid_; // the cursor's word, when the cursor came onto it
+    std::array<QString, crossword::CELL_COUNT> toldNames_; // what each letter cell said when last told of
     bool hintsAllowed_ = true;
     bool progressFailing_ = false; // told once until a save succeeds again
     QElapsedTimer opened_;         // since the crossword was opened or resumed

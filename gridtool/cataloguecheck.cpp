@@ -3,6 +3,7 @@
 #include "cataloguespelling.h"
 
 #include "catalogue/catalogue.h"
+#include "classsettings.h"
 #include "crossword/crosswordfile.h"
 
 #include <QDir>
@@ -80,6 +81,9 @@ CatalogueReport checkCatalogue(const QString &folder, bool clueSpelling)
         report.problems.append(checkEntry(folder, name, spelling, report));
     }
     report.problems.append(spelling.listProblems());
+    // A switch spelled almost right leaves hints on or names unasked, in silence.
+    for (const QString &lookalike : classresults::lookalikeSwitches(folder))
+        report.problems.append(Problem{Kind::SwitchLookalike, lookalike, 0, 0, {}});
     report.spellingNote = spelling.uncheckedNote();
     report.unsoughtNote = spelling.unsoughtNote();
     return report;

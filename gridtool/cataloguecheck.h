@@ -1,8 +1,8 @@
 #pragma once
 // The check of a catalogue folder: "list.txt" readable and not empty, every name
 // plain, listed once and leading to a crossword the solver can read, the
-// problems of each crossword, the spelling of its answers and, when asked, the
-// words of its clue text.
+// problems of each crossword, the spelling of its answers, names that look like
+// a class switch but are none and, when asked, the words of its clue text.
 
 #include "problem.h"
 

@@ -15,6 +15,7 @@ extern const CommandSpec exportCommand;
 extern const CommandSpec importCommand;
 extern const CommandSpec makeCommand;
 extern const CommandSpec wordsCommand;
+extern const CommandSpec settingsCommand;
 
 const QList<const CommandSpec *> &commands()
 {
@@ -31,6 +32,7 @@ const QList<const CommandSpec *> &commands()
         &importCommand,
         &makeCommand,
         &wordsCommand,
+        &settingsCommand,
     };
     return all;
 }

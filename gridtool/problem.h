@@ -23,6 +23,7 @@ struct Problem {
         PossibleTypo,        // an answer neither the dictionary nor the teacher's list knows
         TeacherWordsUnreadable, // "words.txt" is there but cannot be read
         UnknownClueWord,     // a hint: a word of the clue text the dictionary lacks
+        SwitchLookalike,     // a name like a class switch (no-hints, ask-name, results) that is none
         GivesAnswerAway,     // a warning: a clue that holds its answer or a form of it
     };
 

@@ -7,12 +7,15 @@
 #include "catalogue/catalogueentry.h"
 #include "catalogue/cataloguelock.h"
 #include "crossword/crosswordfile.h"
+#include "crossword/wordruns.h"
 #include "files/pathfault.h"
+#include "teacherwords.h"
 #include "files/textfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -167,6 +170,35 @@ crossword::Result<QByteArray> crosswordBytesOf(const PublishRequest &request, co
     return crossword::crosswordBytes(*request.crossword);
 }
 
+QString wordKey(const QString &word)
+{
+    return word.toLower().replace(u'ё', u'е');
+}
+
+// The answers of `crossword` that the teacher's words of `wordsFolder` hold go into
+// `catalogue`'s words.txt, so that its spelling knows what the teacher accepted.
+QList<Problem> carryTeacherWords(const QString &wordsFolder, const QString &catalogue, const crossword::Crossword &crossword)
+{
+    if (wordsFolder.isEmpty() || QFileInfo(wordsFolder).canonicalFilePath() == QFileInfo(catalogue).canonicalFilePath())
+        return {};
+    const auto own = crossword::readTeacherWords(QDir(wordsFolder).filePath(QLatin1String(crossword::TEACHER_WORDS_FILE_NAME)));
+    if (!own)
+        return {Problem{Problem::Kind::TeacherWordsUnreadable, own.error().message(), 0, 0, {}}};
+    QSet<QString> accepted;
+    for (const QString &word : own.value())
+        accepted.insert(wordKey(word));
+    QStringList carried;
+    for (const crossword::WordRun &run : crossword::findWordRuns(crossword.cells)) {
+        if (accepted.contains(wordKey(run.word)))
+            carried << run.word;
+    }
+    if (carried.isEmpty())
+        return {};
+    if (const auto added = crossword::appendTeacherWords(catalogue, carried); !added)
+        return {Problem{Problem::Kind::TeacherWordsUnreadable, added.error().message(), 0, 0, {}}};
+    return {};
+}
+
 } // namespace
 
 PublishOutcome publishCrossword(const PublishRequest &request)
@@ -184,6 +216,9 @@ PublishOutcome publishCrossword(const PublishRequest &request)
     const auto read = crossword::parseCrossword(bytes.value(), request.crossword ? target : request.file);
     if (!read)
         return refused(read.error().message());
+    if (!crossword::hasLetterCell(read.value().cells))
+        return notPublished(QStringLiteral("в сетке нет ни одной буквы, ученику нечего разгадывать; впишите слова в "
+                                           "клетки и опубликуйте снова"));
 
     Plan plan{pathInFolder(request.folder, QLatin1String(crossword::CATALOGUE_FILE_NAME)), target, bytes.value(), false, {}, false};
     if (const QString refusal = writeUnderLock(request, plan); !refusal.isEmpty()) {
@@ -192,9 +227,11 @@ PublishOutcome publishCrossword(const PublishRequest &request)
         return outcome;
     }
 
+    const QList<Problem> carried = carryTeacherWords(request.wordsFolder, request.folder, read.value());
     CatalogueSpelling spelling(request.folder, false);
-    const QList<Problem> warnings = crosswordProblems(read.value(), name) + spelling.answerProblems(read.value(), name)
-                                    + spelling.giveaways(read.value(), name) + spelling.listProblems();
+    const QList<Problem> warnings = carried + crosswordProblems(read.value(), name)
+                                    + spelling.answerProblems(read.value(), name) + spelling.giveaways(read.value(), name)
+                                    + spelling.listProblems();
     return PublishOutcome{{}, warnings, !plan.listed, spelling.uncheckedNote()};
 }
 

@@ -22,6 +22,10 @@ struct PublishRequest {
     // The crossword as an editor shows it, published as a save would write it,
     // so that publishing needs no file of the editor's written first.
     std::optional<crossword::Crossword> crossword = std::nullopt;
+    // The folder whose words.txt holds the words the teacher accepted as known
+    // («Добавить в мои слова»); those among the answers go into the catalogue's
+    // words.txt too. None when empty.
+    QString wordsFolder = {};
 };
 
 struct PublishOutcome {
@@ -35,14 +39,15 @@ struct PublishOutcome {
 };
 
 // Reads `file` (or the bytes `crossword` would be saved as) as the solver would
-// and refuses on any read error or a crossword that cannot be written, a name that is
+// and refuses on any read error, a crossword without a letter or one that cannot be written, a name that is
 // not plain or cannot be written into "list.txt", or a name already listed or
 // already in "Crs" (unless `replace`). The list is changed under its lock, so
 // that publications at once all get in. Nothing is written before every check
 // has passed, the targets' included; then Crs/NAME and "list.txt" are each
 // replaced atomically, "Crs" being created when missing. A name already listed
 // is not listed again; success means the name is in the list as read back.
-// The answers are spelled with the catalogue's words.txt once the lock is let go.
+// The answers are spelled with the catalogue's words.txt once the lock is let go,
+// the teacher's words of `wordsFolder` among them added to it first.
 PublishOutcome publishCrossword(const PublishRequest &request);
 
 // What is told of a publication, line by line, by gridtool add and the editor

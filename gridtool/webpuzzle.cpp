@@ -1,9 +1,8 @@
 #include "webpuzzle.h"
 
-#include "crossword/cluelist.h"
 #include "crossword/grid.h"
 #include "crossword/pickeralphabet.h"
-#include "crossword/wordruns.h"
+#include "crossword/wordclues.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -22,19 +21,10 @@ constexpr int CODE_MODULUS = 33;
 QJsonArray wordClues(const crossword::Crossword &crossword)
 {
     QJsonArray words;
-    const std::optional<crossword::ClueList> list = crossword::parseClueList(crossword.clueText);
-    if (!list)
-        return words;
-    for (const crossword::WordRun &run : crossword::findWordRuns(crossword.cells)) {
-        const QString number = crossword.cells.cell(run.start).number;
-        const bool across = run.direction == crossword::Direction::Across;
-        for (const crossword::Clue &clue : across ? list->across : list->down) {
-            if (clue.number != 0 && QString::number(clue.number) == number.trimmed()) {
-                words.append(QJsonArray{run.start, across ? QStringLiteral("across") : QStringLiteral("down"), number.trimmed(),
-                                        clue.text});
-                break;
-            }
-        }
+    for (const crossword::WordClue &word : crossword::findWordClues(crossword)) {
+        const bool across = word.run.direction == crossword::Direction::Across;
+        words.append(QJsonArray{word.run.start, across ? QStringLiteral("across") : QStringLiteral("down"), word.number,
+                                word.clue});
     }
     return words;
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gridwidgets {
@@ -41,6 +42,14 @@ void paintCornerMark(QPainter &painter, const QRect &box)
     painter.restore();
 }
 
+// Scaled down, the one-pixel gap between neighbouring boxes, the line that tells
+// the cells apart, would round away at some columns and rows: a pixel is kept
+// between a box and where its right and lower neighbours begin.
+QRect keptApart(const QRect &box, QPoint neighbours)
+{
+    return {box.topLeft(), QPoint(std::min(box.right(), neighbours.x() - 2), std::min(box.bottom(), neighbours.y() - 2))};
+}
+
 } // namespace
 
 CellGrid::CellGrid(const crossword::GridLayout &layout, QAccessible::Role role, std::unique_ptr<BoxLook> letterLook,
@@ -60,9 +69,12 @@ void CellGrid::placeBoxes(qreal scale)
     QRect covered;
     for (CellIndex i = 0; i < CELL_COUNT; ++i) {
         const crossword::CellPosition at = positions[i];
-        letterRects_[i] = scaledRect(crossword::twipsToPixelRect(at.left, at.top, crossword::LETTER_BOX_WIDTH,
-                                                                 crossword::LETTER_BOX_HEIGHT),
-                                     scale);
+        const QRect neighbours(crossword::twipsToPixels(at.left + layout_.columnPitch),
+                               crossword::twipsToPixels(at.top + crossword::rowPitch), 0, 0);
+        letterRects_[i] = keptApart(scaledRect(crossword::twipsToPixelRect(at.left, at.top, crossword::LETTER_BOX_WIDTH,
+                                                                           crossword::LETTER_BOX_HEIGHT),
+                                               scale),
+                                    scaledRect(neighbours, scale).topLeft());
         numberRects_[i] =
             scaledRect(crossword::twipsToPixelRect(at.left, at.top, layout_.numberWidth, layout_.numberHeight), scale);
         covered |= letterRects_[i] | numberRects_[i];
@@ -171,6 +183,11 @@ void CellGrid::setCornerMarksShown(bool shown)
 void CellGrid::accessibleNameChanged(BoxAt at)
 {
     notifyBoxNameChanged(this, at);
+}
+
+void CellGrid::accessibleDescriptionChanged(BoxAt at)
+{
+    notifyBoxDescriptionChanged(this, at);
 }
 
 void CellGrid::setBoxesEnabled(bool enabled)

@@ -58,7 +58,15 @@ public:
     QString accessibleName(BoxAt at) const { return names_ ? names_(at) : QString(); }
     // Tells a listening tool that what names the box changed.
     void accessibleNameChanged(BoxAt at);
+    // A box's description, asked as its name is; empty until set.
+    void setAccessibleDescriptions(std::function<QString(BoxAt)> descriptions) { descriptions_ = std::move(descriptions); }
+    QString accessibleDescription(BoxAt at) const { return descriptions_ ? descriptions_(at) : QString(); }
+    void accessibleDescriptionChanged(BoxAt at);
     QAccessible::Role boxRole() const { return role_; }
+    // To assistive tools a table whose cells are the shown letter boxes alone, as a
+    // solver's grid is read; else (at first) a group of every box.
+    void setAccessibleTable(bool table) { accessibleTable_ = table; }
+    bool isAccessibleTable() const { return accessibleTable_; }
 
     // A mark that does not rest on colour alone: a black triangle in the box's
     // bottom left corner, where neither its letter nor its number stands. Drawn
@@ -123,6 +131,8 @@ private:
     std::array<BoxState, crossword::CELL_COUNT> letters_;
     std::array<BoxState, crossword::CELL_COUNT> numbers_;
     std::function<QString(BoxAt)> names_;
+    std::function<QString(BoxAt)> descriptions_;
+    bool accessibleTable_ = false;
     bool boxesEnabled_ = true;
     bool cornerMarksShown_ = false;
     std::optional<BoxAt> current_;

@@ -1,5 +1,6 @@
 #include "grideditor.h"
 
+#include <QAccessible>
 #include <QValidator>
 
 namespace gridwidgets {
@@ -43,7 +44,14 @@ void GridEditor::edit(BoxAt at, Qt::FocusReason reason)
         clear(); // so that the validator starts from this box's text, not the last one's
         setText(grid_->text(at));
         at_ = at;
+        setAccessibleName(grid_->accessibleName(at));
         place();
+        // The focus stays in this one line edit from box to box: a screen reader is
+        // told it came to another.
+        if (hasFocus() && QAccessible::isActive()) {
+            QAccessibleEvent focused(this, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        }
     }
     setVisible(grid_->isShown(at));
     raise();

@@ -122,10 +122,12 @@ void WindowScale::setFont(QWidget *control, const QFont &font)
     apply(placed);
 }
 
+// A part starts out laid out at scale 1, so only another scale needs telling.
 void WindowScale::add(Scalable *part)
 {
     parts_.push_back(part);
-    part->setScale(scale_, fontFactor_);
+    if (scale_ != 1 || fontFactor_ != 1)
+        part->setScale(scale_, fontFactor_);
 }
 
 void WindowScale::apply(const Placed &placed) const
@@ -145,15 +147,19 @@ void WindowScale::applyAll()
     // Controls that name no font take the window's.
     if (fontFactor_ != 1 || window_->testAttribute(Qt::WA_SetFont))
         window_->setFont(scaledFont(windowFont_, fontFactor_));
+    for (const Placed &placed : placed_)
+        apply(placed);
+    for (Scalable *part : parts_)
+        part->setScale(scale_, fontFactor_);
+}
+
+void WindowScale::resizeWindow()
+{
     const QSize client = scaledRect(QRect(QPoint(), client_), scale_).size();
     if (frame_ == Frame::Fixed)
         window_->setFixedSize(client);
     else
         window_->resize(client);
-    for (const Placed &placed : placed_)
-        apply(placed);
-    for (Scalable *part : parts_)
-        part->setScale(scale_, fontFactor_);
 }
 
 void WindowScale::fitScreen(bool large)
@@ -165,9 +171,16 @@ void WindowScale::fitScreen(bool large)
     const QRect available = screen->availableGeometry();
     large_ = large;
     fittedFrame_ = frameOf(window_);
-    scale_ = fittingScale(client_, fittedFrame_, available.size(), large ? LARGEST * text : text);
-    fontFactor_ = scale_ / text;
-    applyAll();
+    const qreal scale = fittingScale(client_, fittedFrame_, available.size(), large ? LARGEST * text : text);
+    const qreal fontFactor = scale / text;
+    // Every place and font was applied at the current scale as it was set; the same
+    // scale again (as at the designed text size) leaves them be.
+    if (scale != scale_ || fontFactor != fontFactor_) {
+        scale_ = scale;
+        fontFactor_ = fontFactor;
+        applyAll();
+    }
+    resizeWindow();
     QRect frame = window_->frameGeometry();
     frame.moveCenter(available.center());
     // A window as large as the screen keeps its title bar on it.

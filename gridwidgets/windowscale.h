@@ -66,6 +66,7 @@ private:
     Placed &entry(QWidget *control);
     void apply(const Placed &placed) const;
     void applyAll();
+    void resizeWindow();
 
     QWidget *window_;
     QSize client_;

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <array>
+#include <vector>
 #include <numeric>
 
 namespace sheets {
@@ -31,12 +32,15 @@ constexpr qreal USUAL_CELL = 9.0;
 constexpr qreal SMALLEST_CELL = 6.5;
 constexpr qreal GAP = 5.0; // between the header, the title, the grid, the word bank and the clues
 constexpr qreal COLUMN_GAP = 6.0;
+constexpr qreal TIGHT_COLUMN_GAP = 4.0; // the last try at one page
 constexpr qreal BANK_PADDING = 2.0;
 constexpr qreal LINE_PEN = 0.35;
 constexpr qreal NUMBER_SHARE = 0.29; // of the cell
 constexpr qreal NUMBER_INSET_SHARE = 0.067;
 constexpr qreal ANSWER_SHARE = 0.61;
-constexpr std::array CLUE_SIZES{12.0, 11.0, 10.0};
+// Tried in turn for one page; 9 pt is the smallest a pupil reads at ease.
+constexpr std::array CLUE_SIZES{12.0, 11.0, 10.0, 9.0};
+constexpr qreal BANK_SIZE = 10.0;
 // More letters than two columns of the smallest clue text hold on one page: a
 // longer text is not laid out at every size to find that it does not fit.
 constexpr qsizetype MOST_ON_ONE_PAGE = 12000;
@@ -123,7 +127,27 @@ struct Plan {
     qreal clueSize = CLUE_SIZES.front();
     int columns = 1;
     std::optional<qreal> columnHeight; // device units, when the clues fit below the grid
+    qreal columnGap = COLUMN_GAP; // millimetres
 };
+
+// The clue sizes and columns tried for one page, in turn: each size in one column
+// and in two, then the smallest in two closer together.
+struct ClueSetting {
+    qreal size;
+    int columns;
+    qreal gap;
+};
+
+std::vector<ClueSetting> clueSettings()
+{
+    std::vector<ClueSetting> settings;
+    for (const qreal size : CLUE_SIZES) {
+        for (const int columns : {1, 2})
+            settings.push_back({size, columns, COLUMN_GAP});
+    }
+    settings.push_back({CLUE_SIZES.back(), 2, TIGHT_COLUMN_GAP});
+    return settings;
+}
 
 class Sheet {
 public:
@@ -173,7 +197,7 @@ public:
         qreal bankHeight = 0;
         if (!bank.isEmpty()) {
             const QString text = QStringLiteral("%1 %2").arg(words_.bank, bank.join(QLatin1String(", ")));
-            bankLines.emplace(QStringList{text}, font(serif, CLUE_SIZES.back()), device_.width() - 2 * mm(BANK_PADDING), device_);
+            bankLines.emplace(QStringList{text}, font(serif, BANK_SIZE), device_.width() - 2 * mm(BANK_PADDING), device_);
             bankHeight = bankLines->total() + 2 * mm(BANK_PADDING) + mm(GAP);
         }
         const Plan plan = planFor(device_.height() - y_ - bankHeight);
@@ -186,7 +210,7 @@ public:
 
 private:
     qreal mm(qreal length) const { return millimetres(device_, length); }
-    qreal columnWidth(int columns) const { return (device_.width() - (columns - 1) * mm(COLUMN_GAP)) / columns; }
+    qreal columnWidth(int columns, qreal gap) const { return (device_.width() - (columns - 1) * mm(gap)) / columns; }
 
     // The first of the clue sizes and column counts that lets the clues fit
     // below a grid of cells no smaller than the smallest; else the usual cell, and
@@ -207,15 +231,13 @@ private:
             return std::nullopt;
         const int rows = box_ ? box_->rows : 0;
         const qreal gridRoom = rows > 0 ? rows * mm(SMALLEST_CELL) + mm(GAP) : 0;
-        for (const qreal size : CLUE_SIZES) {
-            for (const int columns : {1, 2}) {
-                const TextLines lines(paragraphs_, font(serif, size), columnWidth(columns), device_);
-                const auto height = balancedHeight(lines, paragraphs_, columns, room - gridRoom);
-                if (!height)
-                    continue;
-                const qreal cell = rows > 0 ? std::min(widestCell(), (room - *height - mm(GAP)) / rows / mm(1)) : 0;
-                return Plan{cell, size, columns, height};
-            }
+        for (const auto &[size, columns, gap] : clueSettings()) {
+            const TextLines lines(paragraphs_, font(serif, size), columnWidth(columns, gap), device_);
+            const auto height = balancedHeight(lines, paragraphs_, columns, room - gridRoom);
+            if (!height)
+                continue;
+            const qreal cell = rows > 0 ? std::min(widestCell(), (room - *height - mm(GAP)) / rows / mm(1)) : 0;
+            return Plan{cell, size, columns, height, gap};
         }
         return std::nullopt;
     }
@@ -276,7 +298,8 @@ private:
     // Column by column, page by page; on the first page as high as the plan says.
     void clues(const Plan &plan)
     {
-        const TextLines lines(paragraphs_, font(serif, plan.clueSize), columnWidth(plan.columns), device_);
+        const qreal width = columnWidth(plan.columns, plan.columnGap);
+        const TextLines lines(paragraphs_, font(serif, plan.clueSize), width, device_);
         qreal top = y_;
         qreal height = plan.columnHeight.value_or(device_.height() - top);
         qsizetype next = 0;
@@ -285,7 +308,7 @@ private:
                 const ColumnSpan span = columnOf(lines, paragraphs_, next, height, top == 0);
                 qreal y = top;
                 for (next = span.first; next < span.end; ++next) {
-                    lines.draw(next, painter_, QPointF(c * (columnWidth(plan.columns) + mm(COLUMN_GAP)), y));
+                    lines.draw(next, painter_, QPointF(c * (width + mm(plan.columnGap)), y));
                     y += lines.height(next);
                 }
             }

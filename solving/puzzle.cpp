@@ -67,8 +67,34 @@ void Puzzle::load(const crossword::Crossword &crossword)
     runs_ = crossword::findWordRuns(cellTable_);
     std::stable_sort(runs_.begin(), runs_.end(),
                      [](const crossword::WordRun &a, const crossword::WordRun &b) { return a.number < b.number; });
+    wordsOfCell_.fill({-1, -1});
+    for (qsizetype k = 0; k < runs_.size(); ++k) {
+        for (CellIndex cell : crossword::runCells(runs_[k]))
+            wordsOfCell_[cell][runs_[k].direction == crossword::Direction::Across ? 0 : 1] = k;
+    }
+    clues_ = crossword::findWordClues(crossword);
     missedWords_.clear();
     emit cursorChanged();
+}
+
+QList<crossword::WordRun> Puzzle::wordsThrough(CellIndex i) const
+{
+    checkIndex(i);
+    QList<crossword::WordRun> through;
+    for (qsizetype k : wordsOfCell_[i]) {
+        if (k >= 0)
+            through.append(runs_[k]);
+    }
+    return through;
+}
+
+QString Puzzle::clueOf(const crossword::WordRun &run) const
+{
+    for (const crossword::WordClue &word : clues_) {
+        if (word.run.start == run.start && word.run.direction == run.direction)
+            return word.clue;
+    }
+    return {};
 }
 
 void Puzzle::checkIndex(CellIndex i)
@@ -151,10 +177,15 @@ void Puzzle::hidePicker()
     setPickerOpen(false);
 }
 
+bool Puzzle::hasLetterCell() const
+{
+    return crossword::hasLetterCell(cellTable_);
+}
+
 void Puzzle::checkAnswers()
 {
     changingProgress([&] {
-        if (state_ != PuzzleState::Solving)
+        if (state_ != PuzzleState::Solving || !hasLetterCell())
             return;
         hidePicker();
         lastCheckBlank_ = nothingEntered();
@@ -263,8 +294,9 @@ void Puzzle::withCursor(Move move)
     if (state_ == PuzzleState::Solved)
         return;
     const CellIndex before = cursor_.cell();
+    const crossword::Direction way = cursor_.direction();
     move();
-    if (cursor_.cell() != before)
+    if (cursor_.cell() != before || cursor_.direction() != way)
         emit cursorChanged();
 }
 

@@ -13,6 +13,7 @@
 #include "puzzlecolours.h"
 #include "puzzlecursor.h"
 #include "puzzleprogress.h"
+#include "crossword/wordclues.h"
 #include "crossword/wordruns.h"
 
 #include <QObject>
@@ -116,6 +117,8 @@ public:
     // solved there is no cursor, and nothing moves it.
     crossword::CellIndex cursorCell() const; // -1: no letter cell, or solved
     crossword::Direction cursorDirection() const { return cursor_.direction(); }
+    // The cells of the word the cursor types along (PuzzleCursor::wordCells).
+    QList<crossword::CellIndex> cursorWordCells() const { return cursor_.wordCells(); }
     void moveCursor(Arrow arrow);
     void cursorToNextWord();
     void cursorToPreviousWord();
@@ -139,7 +142,10 @@ public:
     // given ones White when isRightEntry («е» for «ё» and lower case for a capital
     // count as right) and Yellow otherwise, counts the Yellow ones as errors, logs
     // the attempt and shows the failure message (-> Marked) or the praise (-> Solved).
+    // A crossword without a letter cell is never checked: nothing solved, nothing logged.
     void checkAnswers();
+    // False for a crossword without a letter cell, which has nothing to solve.
+    bool hasLetterCell() const;
     // The last check found no letter entered in any cell the pupil fills: the
     // window shows it as any other, but it is no attempt for the records.
     bool lastCheckBlank() const { return lastCheckBlank_; }
@@ -162,6 +168,11 @@ public:
     // The words that held a wrong or empty letter at the last check, in number
     // order, as «3↓» and «5→» (the number the crossword shows at its start).
     const QStringList &missedWords() const { return missedWords_; }
+
+    // --- the words: those through cell i, across before down; and the clue the
+    // clue text gives a word (wordclues.h), empty when it gives none.
+    QList<crossword::WordRun> wordsThrough(crossword::CellIndex i) const;
+    QString clueOf(const crossword::WordRun &run) const;
 
     // --- attempts log attemptsLog: one line per check, oldest first; the newest is also
     // what the combo box's text part shows.
@@ -191,7 +202,7 @@ signals:
     void panePresentationChanged();    // alignment, font size or colour
     void logLineAdded(const QString &line);
     void checked(std::int64_t attempt, std::int16_t errors); // last, when a check is complete
-    void cursorChanged();              // moved to another cell, reset by load(), or gone with the praise
+    void cursorChanged();              // moved to another cell or way, reset by load(), or gone with the praise
     void progressChanged();            // once an operation that changed progress() is done
     void layoutNoted(const QString &note); // layoutNote() set
 
@@ -227,6 +238,9 @@ private:
     crossword::CellPosition pickerPosition_;
     CluePane cluePane_;
     QList<crossword::WordRun> runs_; // in number order
+    QList<crossword::WordClue> clues_;
+    // The words through each cell, across and down, as indices into runs_; -1 for none.
+    std::array<std::array<qsizetype, 2>, crossword::CELL_COUNT> wordsOfCell_{};
     QStringList missedWords_;
     QString layoutNote_;
 };

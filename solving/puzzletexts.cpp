@@ -46,7 +46,8 @@ QString keysText(bool hintsAllowed)
         "Буква — в клетку, и дальше по слову\n"
         "Backspace, Delete — стереть букву\n"
         "Пробел, Enter — выбор буквы; Escape — закрыть его\n"
-        "Ctrl+Tab — из сетки к кнопкам и обратно\n");
+        "Ctrl+Tab — из сетки к кнопкам и обратно\n"
+        "Ctrl+Enter — закончить\n");
     text += hintsAllowed ? QStringLiteral("F3 — проверить слово\nF4 — открыть букву\n")
                          : QStringLiteral("Подсказки в этом кроссворде выключены учителем.\n");
     text += QStringLiteral("Ctrl+=, Ctrl+− — вопросы крупнее, мельче\n"

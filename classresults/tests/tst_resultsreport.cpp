@@ -327,6 +327,42 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("решён с 1-й за 153722867280912930 мин")), qPrintable(text));
     }
 
+    // Only a catalogue is offered a results folder: a folder chosen by mistake is named as none.
+    void aFolderWithoutResults_data()
+    {
+        QTest::addColumn<QStringList>("made"); // files and folders ("/" at the end) made in the folder
+        QTest::addColumn<QString>("inFolder"); // the folder read, inside the temporary one
+        QTest::addColumn<bool>("canTurnOn");
+        QTest::addColumn<QString>("refusalPart");
+        QTest::newRow("a catalogue") << QStringList{QStringLiteral("list.txt"), QStringLiteral("Crs/")} << QString()
+                                     << true << QStringLiteral("results»: результаты не записываются");
+        QTest::newRow("a folder without list.txt") << QStringList{QStringLiteral("Crs/")} << QString() << false
+                                                   << QStringLiteral("»: в ней нет файла «list.txt», это не каталог "
+                                                                     "кроссвордов.");
+        QTest::newRow("no folder at all") << QStringList{} << QStringLiteral("нет") << false
+                                          << QStringLiteral("/нет»: такой папки нет.");
+        QTest::newRow("list.txt is a folder") << QStringList{QStringLiteral("list.txt/")} << QString() << false
+                                              << QStringLiteral("«list.txt» в ней — папка, а не файл");
+    }
+    void aFolderWithoutResults()
+    {
+        QFETCH(QStringList, made);
+        QFETCH(QString, inFolder);
+        QFETCH(bool, canTurnOn);
+        QFETCH(QString, refusalPart);
+        QTemporaryDir folder;
+        for (const QString &name : made) {
+            if (name.endsWith(u'/'))
+                QVERIFY(QDir(folder.path()).mkpath(name));
+            else
+                QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+        }
+        const CatalogueResults read = readCatalogueResults(folder.filePath(inFolder));
+        QCOMPARE(read.canTurnOn, canTurnOn);
+        QVERIFY2(read.refusal.contains(refusalPart), qPrintable(read.refusal));
+        QCOMPARE(read.report.crosswords, QStringList());
+    }
+
     void csvQuotesWhatNeedsIt()
     {
         const Class fixture = fixtureClass();

@@ -59,6 +59,21 @@ bool hintsAllowed(const QString &folder)
     return !QFileInfo::exists(QDir(folder).filePath(QLatin1String(NO_HINTS_FILE_NAME)));
 }
 
+QString catalogueFolderProblem(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QStringLiteral("такой папки нет");
+    if (!info.isDir())
+        return QStringLiteral("это файл, а не папка");
+    const QFileInfo list(QDir(folder).filePath(QLatin1String(CATALOGUE_FILE_NAME)));
+    if (list.isDir())
+        return QStringLiteral("«%1» в ней — папка, а не файл").arg(QLatin1String(CATALOGUE_FILE_NAME));
+    if (!list.exists())
+        return QStringLiteral("в ней нет файла «%1», это не каталог кроссвордов").arg(QLatin1String(CATALOGUE_FILE_NAME));
+    return {};
+}
+
 bool isPlainFileName(const QString &name)
 {
     return plainNameProblem(name).isEmpty();

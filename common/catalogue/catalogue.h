@@ -23,6 +23,10 @@ inline constexpr char NO_HINTS_FILE_NAME[] = "no-hints";
 // False when the catalogue in `folder` holds NO_HINTS_FILE_NAME.
 bool hintsAllowed(const QString &folder);
 
+// Why `folder` is no catalogue to open, in words that finish «Папка «…»: »: it is
+// missing, not a folder, or holds no "list.txt" file; empty when it is one.
+QString catalogueFolderProblem(const QString &folder);
+
 // 16 000 names of the longest a file system allows (255 bytes and CR LF), some
 // 300 000 of the usual length: more than a chooser can offer, read in a blink.
 inline constexpr qint64 CATALOGUE_MAX_BYTES = 4 << 20;

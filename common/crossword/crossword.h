@@ -19,4 +19,8 @@ struct Crossword {
 QString cleanedLetter(const QString &letter);
 QString cleanedNumber(const QString &number);
 
+// True when a cell holds a letter (one blank counts, as the solver shows it): a
+// crossword without one has nothing to solve, so it is neither published nor praised.
+bool hasLetterCell(const CellTable &cells);
+
 } // namespace crossword

@@ -55,8 +55,12 @@ void Board::place(int word, Place place)
         const int row = place.row + step.rows * i;
         const int column = place.column + step.columns * i;
         const int cell = boardCellAt(row, column);
-        if (letters_[cell] != 0)
+        if (letters_[cell] != 0) {
             ++crossings_;
+            // Two crossings in a row can only be letters a word taken out left side by side.
+            if (i > 0 && owners_[1 - direction][boardCellAt(row - step.rows, column - step.columns)] != NONE)
+                --strayPairs_;
+        }
         letters_[cell] = letters[i];
         owners_[direction][cell] = static_cast<std::int16_t>(word);
         box_ = box_.with(row, column);
@@ -70,13 +74,25 @@ void Board::remove(int word)
     const Place place = *at_[word];
     const Step step = stepOf(place.direction);
     const int direction = indexOf(place.direction);
+    // Letters kept side by side become a stray pair; a letter gone from beside
+    // another across the word's way ends one (beside a word's own letter, only
+    // a stray letter stands).
+    bool keptBefore = false;
     for (int i = 0; i < lengthOf(word); ++i) {
-        const int cell = boardCellAt(place.row + step.rows * i, place.column + step.columns * i);
+        const int row = place.row + step.rows * i;
+        const int column = place.column + step.columns * i;
+        const int cell = boardCellAt(row, column);
         owners_[direction][cell] = NONE;
-        if (owners_[1 - direction][cell] == NONE)
-            letters_[cell] = 0;
-        else
+        const bool kept = owners_[1 - direction][cell] != NONE;
+        if (kept) {
             --crossings_;
+            strayPairs_ += keptBefore ? 1 : 0;
+        } else {
+            letters_[cell] = 0;
+            strayPairs_ -= (letters_[boardCellAt(row + step.columns, column + step.rows)] != 0)
+                           + (letters_[boardCellAt(row - step.columns, column - step.rows)] != 0);
+        }
+        keptBefore = kept;
     }
     at_[word].reset();
     placed_.erase(std::find(placed_.begin(), placed_.end(), word));

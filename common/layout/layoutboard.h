@@ -124,6 +124,11 @@ public:
     // True when every placed word is reached from the first through crossings.
     bool connected() const;
 
+    // True when every run of letters is a placed word. A word taken out where it
+    // crossed two words on neighbouring letters leaves those letters side by side,
+    // a run that is no word, until a word is put back across them.
+    bool runsAreWords() const { return strayPairs_ == 0; }
+
     // The groups of placed words reached from one another through crossings,
     // and how many of them are a word alone, crossing none.
     struct Pieces {
@@ -158,6 +163,7 @@ private:
     std::vector<int> placed_;
     Box box_;
     int crossings_ = 0;
+    int strayPairs_ = 0; // neighbouring letters along a way no word runs
 };
 
 // Inline: the search asks these for every place it weighs.

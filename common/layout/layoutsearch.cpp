@@ -232,7 +232,7 @@ private:
         fill(trial);
         const long long loss = score(current) - score(trial);
         const bool accepted = loss <= 0 || (temperature > 0 && random_.unit() < std::exp(-loss / temperature));
-        if (accepted && (shared_.pieces || trial.connected()))
+        if (accepted && (shared_.pieces || trial.connected()) && trial.runsAreWords())
             current = std::move(trial);
     }
 

@@ -73,6 +73,44 @@ private slots:
         QCOMPARE(isPlainFileName(name), plain);
         QCOMPARE(plainNameProblem(name).isEmpty(), plain);
     }
+
+    // What a folder chosen as a catalogue is told; `made` is created inside a fresh folder.
+    void catalogueFolders_data()
+    {
+        QTest::addColumn<QString>("made"); // "file:NAME", "folder:NAME", "link:NAME>TARGET"
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a folder with list.txt") << "file:5б/list.txt" << "5б" << "";
+        QTest::newRow("list.txt a link to a file") << "file:a.txt,folder:5б,link:5б/list.txt>../a.txt" << "5б" << "";
+        QTest::newRow("no such folder") << "" << "5б" << "такой папки нет";
+        QTest::newRow("a file") << "file:5б" << "5б" << "это файл, а не папка";
+        QTest::newRow("a folder without list.txt") << "folder:5б/Crs" << "5б"
+                                                   << "в ней нет файла «list.txt», это не каталог кроссвордов";
+        QTest::newRow("list.txt a link to nothing") << "folder:5б,link:5б/list.txt>nowhere" << "5б"
+                                                    << "в ней нет файла «list.txt», это не каталог кроссвордов";
+        QTest::newRow("list.txt a folder") << "folder:5б/list.txt" << "5б" << "«list.txt» в ней — папка, а не файл";
+    }
+    void catalogueFolders()
+    {
+        QFETCH(QString, made);
+        QFETCH(QString, chosen);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        for (const QString &item : made.split(u',', Qt::SkipEmptyParts)) {
+            const QString kind = item.section(u':', 0, 0), what = item.section(u':', 1);
+            if (kind == QLatin1String("folder")) {
+                QVERIFY(root.mkpath(what));
+            } else if (kind == QLatin1String("link")) {
+                QVERIFY(QFile::link(what.section(u'>', 1), root.filePath(what.section(u'>', 0, 0))));
+            } else {
+                root.mkpath(QFileInfo(root.filePath(what)).path());
+                QFile file(root.filePath(what));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+        }
+        QCOMPARE(catalogueFolderProblem(root.filePath(chosen)), problem);
+    }
 };
 
 QTEST_APPLESS_MAIN(CatalogueTest)

@@ -363,6 +363,31 @@ private slots:
             QVERIFY2(broken.isEmpty(), qPrintable(QString("seed %1, %2: %3").arg(seed).arg(answers.join(' '), broken)));
         }
     }
+
+    // The sketch the fuzzer runs, whose few steps leave a word taken out more often
+    // than the whole search: the list that showed a word taken out from between
+    // two it crossed, then random lists under many seeds.
+    void aSketchOfTheSearchKeepsTheRules()
+    {
+        QList<QStringList> lists{{"дом", "лес", "спм", "кит", "рак", "лиса", "заяц", "мышь", "утка", "рыба", "кошка"}};
+        const QStringList all = schoolWords();
+        std::mt19937 random(35);
+        while (lists.size() < 300) {
+            QStringList answers;
+            const int size = 2 + static_cast<int>(random() % 29);
+            while (answers.size() < size) {
+                const QString &word = all[random() % all.size()];
+                if (!answers.contains(word))
+                    answers.append(word);
+            }
+            lists.append(answers);
+        }
+        for (std::uint32_t seed = 1; seed <= lists.size(); ++seed) {
+            const QList<ListedWord> words = listOf(lists[seed - 1]);
+            const QString broken = propertyBroken(words, layOut(words, {seed, 1h, 1, 1, true}));
+            QVERIFY2(broken.isEmpty(), qPrintable(QString("seed %1, %2: %3").arg(seed).arg(lists[seed - 1].join(' '), broken)));
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(LayoutTest)

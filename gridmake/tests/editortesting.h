@@ -77,10 +77,17 @@ struct RecordingDialogs : EditorDialogs {
     bool replaceGrid = true;
     QString openPath;
     QString savePath;
-    QString catalogueFolder;
+    QString catalogueFolder;     // the answer to both folder questions; empty: cancelled
     QStringList catalogueStarts; // the folder each question started in
     QString publishName;         // empty: the name offered
     QStringList offeredNames;
+    bool createCatalogue = true; // the answer to «Создать?»
+    QStringList createQuestions; // the folder each named
+    // The answers to «Настройки класса…» in turn: the settings chosen, none for
+    // «Другой каталог…»; past the last, cancelled.
+    QList<std::optional<classresults::ClassSettings>> classSettings;
+    QStringList settingsFolders;                               // the catalogue each settings question named
+    QList<classresults::ClassSettings> settingsShown;          // what each showed first
     QStringList publishedQuestions; // «Заменить?» of each name already published
     bool replacePublished = false;
     QString spreadsheetPath;
@@ -113,10 +120,27 @@ struct RecordingDialogs : EditorDialogs {
         catalogueStarts << start;
         return catalogueFolder;
     }
-    QString askPublishName(QWidget *, const QString &offered) override
+    std::optional<PublishTarget> askPublishTarget(QWidget *, const PublishTarget &offered) override
     {
-        offeredNames << offered;
-        return publishName.isEmpty() ? offered : publishName;
+        catalogueStarts << offered.catalogue;
+        offeredNames << offered.name;
+        if (catalogueFolder.isEmpty())
+            return std::nullopt;
+        return PublishTarget{catalogueFolder, publishName.isEmpty() ? offered.name : publishName};
+    }
+    bool askCreateCatalogue(QWidget *, const QString &folder) override
+    {
+        createQuestions << folder;
+        return createCatalogue;
+    }
+    ClassSettingsAnswer askClassSettings(QWidget *, const QString &folder, const classresults::ClassSettings &now) override
+    {
+        settingsFolders << folder;
+        settingsShown << now;
+        if (classSettings.isEmpty())
+            return {};
+        const std::optional<classresults::ClassSettings> answer = classSettings.takeFirst();
+        return {answer, !answer};
     }
     bool askReplacePublished(QWidget *, const QString &question) override
     {

@@ -423,7 +423,8 @@ private slots:
                                   "Новый кроссворд\tCtrl+N", "Отменить\tCtrl+Z", "Повторить\tCtrl+Shift+Z",
                                   "Пронумеровать\tCtrl+R", "Составить из списка слов\tCtrl+G",
                                   "Буква или номер клетки\tF2", "Печать…\tCtrl+P",
-                                  "Опубликовать в каталог…\tCtrl+Shift+P", "Результаты класса…\t", "Клавиши\tF1"};
+                                  "Опубликовать в каталог…\tCtrl+Shift+P", "Результаты класса…\t", "Настройки класса…\t",
+                                  "Клавиши\tF1"};
         QCOMPARE(entries.mid(entries.size() - actions.size()), actions);
         for (const QString &entry : own)
             QVERIFY2(!entries.filter(entry).isEmpty(), qPrintable(entries.join(u'|')));

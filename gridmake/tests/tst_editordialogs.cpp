@@ -2,6 +2,7 @@
 #include "text/qtrussian.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -157,7 +158,8 @@ private slots:
         QTest::addColumn<bool>("answer");
         const QList<std::pair<const char *, QString>> questions{{"save despite problems", QStringLiteral("Записать")},
                                                                 {"replace the grid", QStringLiteral("Заменить")},
-                                                                {"replace the published", QStringLiteral("Заменить")}};
+                                                                {"replace the published", QStringLiteral("Заменить")},
+                                                                {"create the catalogue", QStringLiteral("Создать")}};
         for (const auto &[question, yes] : questions) {
             const QByteArray name = QByteArray(question) + ", ";
             QTest::newRow(name + "yes") << QString::fromLatin1(question) << yes << yes << true;
@@ -185,6 +187,8 @@ private slots:
         MessageBoxDialogs dialogs;
         const QString told = QStringLiteral("строка 1, столбец 1: …");
         const bool answer = question == QLatin1String("replace the grid") ? dialogs.askReplaceGrid(nullptr)
+                            : question == QLatin1String("create the catalogue")
+                                ? dialogs.askCreateCatalogue(nullptr, QStringLiteral("/srv/5б"))
                             : question == QLatin1String("replace the published")
                                 ? dialogs.askReplacePublished(nullptr, told)
                                 : dialogs.askSaveDespiteProblems(nullptr, told, false) == EditorDialogs::SaveAnswer::Save;
@@ -194,8 +198,94 @@ private slots:
         QStringList expected{yes, QStringLiteral("Отмена")};
         expected.sort();
         QCOMPARE(captions, expected);
-        if (question != QLatin1String("replace the grid"))
+        if (question == QLatin1String("create the catalogue"))
+            QVERIFY2(text.startsWith(QStringLiteral("Каталога «/srv/5б» ещё нет. Создать его")), qPrintable(text));
+        else if (question != QLatin1String("replace the grid"))
             QCOMPARE(text, told);
+    }
+
+    // Where the keys go first, what Enter gives, and «Опубликовать» only with both filled in.
+    void publishDialogTakesTheTeachersKeys_data()
+    {
+        QTest::addColumn<QString>("offeredCatalogue");
+        QTest::addColumn<QString>("offeredName");
+        QTest::addColumn<QString>("typed");  // into the field with the focus, over its selected text
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("catalogue"); // given back; empty: nothing, Enter did not publish
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the next crossword: its name typed over the offered one")
+            << "/srv/5б" << "crossword" << "кот" << "nameField" << "/srv/5б" << "кот";
+        QTest::newRow("the first time: the catalogue typed") << "" << "кот" << "5б" << "catalogueField" << "5б" << "кот";
+        QTest::newRow("no catalogue: Enter publishes nothing") << "" << "кот" << "" << "catalogueField" << "" << "";
+        QTest::newRow("no name: Enter publishes nothing") << "/srv/5б" << "" << "" << "nameField" << "" << "";
+    }
+    void publishDialogTakesTheTeachersKeys()
+    {
+        QFETCH(QString, offeredCatalogue);
+        QFETCH(QString, offeredName);
+        QFETCH(QString, typed);
+        QString focused;
+        QTimer::singleShot(0, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QWidget *field = dialog ? dialog->focusWidget() : nullptr;
+            if (!dialog || !field)
+                qFatal("no publishing dialog");
+            focused = field->objectName();
+            for (QChar character : typed)
+                QTest::sendKeyEvent(QTest::Click, field, static_cast<Qt::Key>(character.toUpper().unicode()),
+                                    QString(character), Qt::NoModifier);
+            QTest::keyClick(field, Qt::Key_Return);
+            if (dialog->isVisible())
+                QTest::keyClick(field, Qt::Key_Escape);
+        });
+        const auto target = MessageBoxDialogs().askPublishTarget(nullptr, {offeredCatalogue, offeredName});
+        QTEST(focused, "focused");
+        QFETCH(QString, catalogue);
+        QCOMPARE(target.has_value(), !catalogue.isEmpty());
+        if (target) {
+            QCOMPARE(target->catalogue, catalogue);
+            QTEST(target->name, "name");
+        }
+    }
+
+    // The name is asked only where results are recorded.
+    void classSettingsDialogGivesWhatIsTicked_data()
+    {
+        QTest::addColumn<bool>("results"); // shown first
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("askNameEnabled"); // at first
+        QTest::addColumn<QString>("given");       // results, ask-name, hints as 0 and 1
+        QTest::newRow("results turned on, then the name") << false << QStringList{"results", "askName"} << false << "111";
+        QTest::newRow("results turned off take the name away") << true << QStringList{"askName", "results"} << true
+                                                               << "001";
+        QTest::newRow("hints turned off") << true << QStringList{"hints"} << true << "100";
+        QTest::newRow("the name cannot be ticked without results") << false << QStringList{"askName"} << false << "001";
+    }
+    void classSettingsDialogGivesWhatIsTicked()
+    {
+        QFETCH(bool, results);
+        QFETCH(QStringList, clicks);
+        bool askNameEnabled = false;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                qFatal("no settings dialog");
+            title = dialog->windowTitle();
+            askNameEnabled = dialog->findChild<QCheckBox *>(QStringLiteral("askName"))->isEnabled();
+            for (const QString &box : clicks)
+                QTest::mouseClick(dialog->findChild<QCheckBox *>(box), Qt::LeftButton);
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("Сохранить"))
+                    button->click();
+            }
+        });
+        const auto chosen = MessageBoxDialogs().askClassSettings(nullptr, QStringLiteral("/srv/5б"), {results, false, true}).save;
+        QCOMPARE(title, QStringLiteral("Настройки класса: 5б"));
+        QTEST(askNameEnabled, "askNameEnabled");
+        QVERIFY(chosen);
+        const QString given = QStringLiteral("%1%2%3").arg(int(chosen->results)).arg(int(chosen->askName)).arg(int(chosen->hints));
+        QTEST(given, "given");
     }
 
     void closePromptNamesTheFile()

@@ -85,9 +85,18 @@ private:
         QVERIFY(form_->openFile(n("животные")));
     }
 
-    // Publishes into a fresh catalogue "класс" under `name`, the name offered when empty.
+    // Publishes into a fresh catalogue "класс" under `name`, the name offered when
+    // empty; an empty grid is given a letter first, since a crossword without one is refused.
     void publishAs(const QString &name)
     {
+        bool anyLetter = false;
+        for (int i = 0; i < crossword::CELL_COUNT; ++i)
+            anyLetter = anyLetter || !testing::boxText(form_, {static_cast<crossword::CellIndex>(i), gridwidgets::Box::Letter}).isEmpty();
+        if (!anyLetter) {
+            form_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form_));
+            QTest::keyClick(testing::clickBox(form_, {0, gridwidgets::Box::Letter}), Qt::Key_K, Qt::NoModifier);
+        }
         dialogs_->catalogueFolder = QDir(n("класс")).absolutePath();
         QDir().mkpath(dialogs_->catalogueFolder);
         dialogs_->publishName = name;
@@ -557,6 +566,25 @@ private slots:
         QTRY_VERIFY((preview = results->findChild<SheetPreview *>()) && preview->isVisible());
         QTRY_COMPARE(preview->pages()->pageCount(), 1);
         QVERIFY(inkOf(preview->pages()->grab().toImage()) > 200);
+    }
+
+    // A folder chosen by mistake is told as no catalogue and is not offered recording.
+    void aChosenFolderThatIsNoCatalogue()
+    {
+        QVERIFY(QDir(n(".")).mkpath(n("фото")));
+        dialogs_->catalogueFolder = n("фото");
+        for (QAction *action : form_->actions()) {
+            if (action->text() == n("Результаты класса…"))
+                action->trigger();
+        }
+        auto *results = opened<ResultsWindow>();
+        QVERIFY(results);
+        waitForReading(results);
+        const QString shown = results->findChild<QLabel *>()->text();
+        QVERIFY2(shown.contains(n("фото»: в ней нет файла «list.txt», это не каталог кроссвордов.")), qPrintable(shown));
+        QVERIFY2(!shown.contains(n("Создайте её")), qPrintable(shown));
+        QVERIFY(!results->findChild<QPushButton *>(n("enable"))->isVisible());
+        QCOMPARE(results->table()->columnCount(), 0);
     }
 
     // A junk file of megabytes among the results: the window is there at once,

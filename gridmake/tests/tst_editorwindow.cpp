@@ -286,11 +286,17 @@ private slots:
         QCOMPARE(backward, order);
     }
 
-    void windowOpensWithTheFirstNumberBox()
+    // The first key typed is the first cell's letter, and a screen reader hears where.
+    void windowOpensWithTheFirstLetterBox()
     {
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("numberBox(0)"));
-        type(QApplication::focusWidget(), QStringLiteral("7"));
-        QCOMPARE(numberText(0), QStringLiteral("7"));
+        QWidget *focused = QApplication::focusWidget();
+        QCOMPARE(focused->objectName(), QStringLiteral("letterBox(0)"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name),
+                 QStringLiteral("Буква, строка 1, столбец 1"));
+        type(focused, QStringLiteral("к"));
+        QCOMPARE(letterText(0), QStringLiteral("к"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+                 QStringLiteral("Буква, строка 1, столбец 2"));
     }
 
     // A letter box holds one character as the user sees it, whatever its code units.
@@ -392,7 +398,14 @@ private slots:
         QAccessibleInterface *number = grid->child(gridwidgets::childIndex(numberAt(459)));
         QCOMPARE(number->role(), QAccessible::EditableText);
         QCOMPARE(number->text(QAccessible::Value), QStringLiteral("12"));
+        QCOMPARE(number->text(QAccessible::Name), QStringLiteral("Номер, строка 23, столбец 20"));
         QVERIFY(number->state().editable);
+        QCOMPARE(grid->child(gridwidgets::childIndex(letterAt(21)))->text(QAccessible::Name),
+                 QStringLiteral("Буква, строка 2, столбец 2"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form_)->text(QAccessible::Name), QStringLiteral("Редактор кроссворда"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form_->findChild<QWidget *>(QStringLiteral("cluePane")))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Вопросы"));
     }
 
     void boxRefusesCharactersBeyondItsLength_data()

@@ -5,6 +5,9 @@
 //                 "typed" and wait (to be killed)
 //   resume:FILE   choose the first crossword, press Enter on the question that
 //                 follows, grab the puzzle window into FILE, print "grabbed", quit
+//   show          print what the program shows as it starts: "message: TEXT" for a
+//                 message box, which it then closes, and "chooser: TITLE: NAME|NAME"
+//                 for the chooser, then quit
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,11 +44,41 @@ void later(const std::function<void()> &action)
     QTimer::singleShot(0, qApp, action);
 }
 
+void show()
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (!box->isVisible() || box->property("told").toBool())
+                return;
+            box->setProperty("told", true);
+            say(qPrintable(QStringLiteral("message: ") + box->text()));
+            later([box] { box->accept(); });
+            return;
+        }
+        QWidget *chooser = shownWindow("ChooserWindow");
+        if (!chooser)
+            return;
+        poll->stop();
+        auto *list = chooser->findChild<QComboBox *>(QStringLiteral("crosswordList"));
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->itemText(i);
+        say(qPrintable(QStringLiteral("chooser: %1: %2").arg(chooser->windowTitle(), names.join(u'|'))));
+        QApplication::quit();
+    });
+    poll->start(20);
+}
+
 void drive()
 {
     const QString order = qEnvironmentVariable("GRIDPLAY_DRIVE");
     const QString what = order.section(QLatin1Char(':'), 0, 0);
     const QString argument = order.section(QLatin1Char(':'), 1);
+    if (what == QLatin1String("show")) {
+        show();
+        return;
+    }
     auto *step = new Step(Step::Chooser);
     auto *poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, qApp, [=] {

@@ -3,6 +3,7 @@
 #include "chooserwindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -63,7 +64,7 @@ private slots:
         CrosswordFolder folder;
         QWidget *chooser = openOn(folder, {QStringLiteral("лето"), QStringLiteral("зима"), QStringLiteral("лето")});
         QVERIFY(chooser);
-        QCOMPARE(chooser->windowTitle(), QStringLiteral("кроссворд"));
+        QCOMPARE(chooser->windowTitle(), QStringLiteral("кроссворд — %1").arg(QDir::current().dirName()));
         QCOMPARE(combo(chooser)->count(), 3);
         QCOMPARE(combo(chooser)->itemText(1), QStringLiteral("зима"));
         QCOMPARE(combo(chooser)->currentText(), QString());

@@ -337,11 +337,13 @@ private slots:
         QAccessible::installUpdateHandler(recordFocus);
         pressKeys(QStringLiteral("→"));
         QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(grid());
-        const int cell1 = gridwidgets::childIndex(letterAt(1));
+        const int cell1 = gridwidgets::accessibleIndexOf(*grid(), letterAt(1));
         QCOMPARE(focusEvents_.value(focusEvents_.size() - 1), std::pair(int(QAccessible::Focus), cell1));
         QCOMPARE(cells->focusChild(), cells->child(cell1));
         QVERIFY(cells->child(cell1)->state().focused);
-        QCOMPARE(cells->child(cell1)->text(QAccessible::Name), QStringLiteral("Клетка: строка 1, столбец 2, пусто"));
+        QCOMPARE(cells->child(cell1)->text(QAccessible::Name), QStringLiteral("пусто, буква 2 из 3"));
+        // The word was said on its first cell.
+        QCOMPARE(cells->child(cell1)->text(QAccessible::Description), QString());
         // Back from another control, the reader ends on the cell again.
         QTest::keyClick(grid(), Qt::Key_Tab, Qt::ControlModifier);
         QVERIFY(!cells->child(cell1)->state().focused);
@@ -350,6 +352,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), grid());
         QCoreApplication::processEvents();
         QCOMPARE(focusEvents_.value(focusEvents_.size() - 1), std::pair(int(QAccessible::Focus), cell1));
+        QCOMPARE(cells->child(cell1)->text(QAccessible::Description), QStringLiteral("1 по горизонтали, 3 буквы"));
         QAccessible::installUpdateHandler(nullptr);
         platform->setActive(false);
     }
@@ -367,10 +370,34 @@ private slots:
         pressKeys(QStringLiteral("ж"));
         QAccessible::installUpdateHandler(nullptr);
         platform->setActive(false);
-        const int cell0 = gridwidgets::childIndex(letterAt(0));
-        QVERIFY(nameEvents_.contains(cell0));
-        QCOMPARE(QAccessible::queryAccessibleInterface(grid())->child(cell0)->text(QAccessible::Name),
-                 QStringLiteral("Клетка: строка 1, столбец 1, номер 1, буква «ж»"));
+        QCOMPARE(nameEvents_, QList<int>{0});
+        QCOMPARE(QAccessible::queryAccessibleInterface(grid())->child(0)->text(QAccessible::Name),
+                 QStringLiteral("ж, буква 1 из 3"));
+    }
+
+    // Opening tells a reader nothing of the cells, which it reads once shown;
+    // a check tells it of the cells it marked.
+    void onlyChangedCellsAreTold()
+    {
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        recording = this;
+        nameEvents_.clear();
+        QAccessible::installUpdateHandler(recordNames);
+        open(catAndCurrent());
+        QCoreApplication::processEvents();
+        const QList<int> opened = nameEvents_;
+        pressKeys(QStringLiteral("кот"));
+        nameEvents_.clear();
+        QTest::keyClick(grid(), Qt::Key_Return, Qt::ControlModifier);
+        QAccessible::installUpdateHandler(nullptr);
+        platform->setActive(false);
+        QCOMPARE(opened, QList<int>{});
+        // «л», «о» and «к» below are wrong: cells 5, 22 and 42 of the table's 3, 4 and 5.
+        QCOMPARE(nameEvents_, (QList<int>{3, 4, 5}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(grid())->child(4)->text(QAccessible::Name),
+                 QStringLiteral("ошибка, пусто, буква 2 из 3"));
     }
 
     // A cell no picker button makes is shown filled, and the pane says so once.
@@ -429,7 +456,7 @@ void KeyboardTest::recordFocus(QAccessibleEvent *event)
 
 void KeyboardTest::recordNames(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::NameChanged && event->object() == gridOf(recording->form_))
+    if (event->type() == QAccessible::NameChanged && recording->form_ && event->object() == gridOf(recording->form_))
         recording->nameEvents_.append(event->child());
 }
 

@@ -328,7 +328,8 @@ private slots:
         showChooser();
         choose(0);
         QCOMPARE(menuEntries(), (QStringList{QStringLiteral("Проверить слово"), QStringLiteral("Открыть букву"),
-                                             QStringLiteral("Другой кроссворд…"), QStringLiteral("Крупно и контрастно"),
+                                             QStringLiteral("Закончить"), QStringLiteral("Другой кроссворд…"),
+                                             QStringLiteral("Крупно и контрастно"),
                                              QStringLiteral("Клавиши")}));
         const QColor white(255, 255, 255);
         const QColor yellow(255, 255, 0);

@@ -233,7 +233,8 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::newRow("with an error") << crosswordOf({QStringLiteral("к")}, {{1, 1, QStringLiteral("1")}}, longClueText())
                                        << failureMessage(1);
-        QTest::newRow("without errors") << crosswordOf({}, {}, longClueText()) << praiseMessage();
+        // A digit is given, so that the check finds nothing to fault.
+        QTest::newRow("without errors") << crosswordOf({QStringLiteral("1")}, {}, longClueText()) << praiseMessage();
     }
     void checkDuringTheFillShowsItsResult()
     {

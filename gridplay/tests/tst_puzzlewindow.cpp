@@ -225,23 +225,37 @@ private slots:
         QTEST(frame()->isVisible(), "opens");
     }
 
-    void eachBoxIsAnAccessibleChild()
+    // Only the letter cells, as a table of the grid's rows and columns; the
+    // cursor's cell says its word as well.
+    void theGridIsATableOfItsLetterCells()
     {
         open(SHAPES);
         QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(grid());
         QVERIFY(cells);
-        QCOMPARE(cells->childCount(), 2 * crossword::CELL_COUNT);
-        QAccessibleInterface *letter0 = cells->child(gridwidgets::childIndex(letterAt(0)));
-        QCOMPARE(letter0->role(), QAccessible::StaticText);
-        QCOMPARE(letter0->text(QAccessible::Name), QStringLiteral("Клетка: строка 1, столбец 1, номер 1, пусто"));
+        QCOMPARE(cells->role(), QAccessible::Table);
+        QCOMPARE(cells->childCount(), 6);
+        QAccessibleTableInterface *table = cells->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), crossword::GRID_ROWS);
+        QCOMPARE(table->columnCount(), crossword::GRID_COLUMNS);
+        QAccessibleInterface *letter0 = cells->child(0);
+        QCOMPARE(letter0->role(), QAccessible::Cell);
+        QCOMPARE(letter0->text(QAccessible::Name), QStringLiteral("пусто, буква 1 из 2"));
+        QCOMPARE(letter0->text(QAccessible::Description), QStringLiteral("1 по горизонтали, 2 буквы"));
         QCOMPARE(letter0->rect(), QRect(form_->mapToGlobal(letterRect(0).topLeft()), letterRect(0).size()));
-        QCOMPARE(cells->indexOfChild(letter0), gridwidgets::childIndex(letterAt(0)));
-        QAccessibleInterface *number19 = cells->child(gridwidgets::childIndex(numberAt(19)));
-        QCOMPARE(number19->text(QAccessible::Name), QStringLiteral("Номер 05: строка 1, столбец 20"));
-        QVERIFY(!number19->state().invisible);
-        QVERIFY(cells->child(gridwidgets::childIndex(letterAt(40)))->state().invisible);
+        QCOMPARE(cells->indexOfChild(letter0), 0);
+        QCOMPARE(table->cellAt(0, 0), letter0);
+        QAccessibleInterface *letter19 = table->cellAt(0, 19);
+        QVERIFY(letter19);
+        QCOMPARE(letter19->text(QAccessible::Name), QStringLiteral("пусто"));
+        QCOMPARE(letter19->text(QAccessible::Description), QString());
+        QCOMPARE(letter19->tableCellInterface()->rowIndex(), 0);
+        QCOMPARE(letter19->tableCellInterface()->columnIndex(), 19);
+        QCOMPARE(cells->indexOfChild(letter19), 3);
+        QVERIFY(!table->cellAt(2, 0));
+        QCOMPARE(table->cellAt(22, 19), cells->child(5));
         const QPoint inNumber = form_->mapToGlobal(numberRect(0).center());
-        QCOMPARE(cells->childAt(inNumber.x(), inNumber.y()), cells->child(gridwidgets::childIndex(numberAt(0))));
+        QCOMPARE(cells->childAt(inNumber.x(), inNumber.y()), letter0);
     }
 
     void loadLeavesTheWindowSolving()
@@ -330,7 +344,7 @@ private slots:
         QCOMPARE(letterText(45), QStringLiteral("а"));
         QCOMPARE(letterText(0), QString());
         QVERIFY(!frame()->isVisible());
-        QVERIFY(accessibleNameOf(form_, letterAt(45)).contains(QStringLiteral("«а»")));
+        QCOMPARE(accessibleNameOf(form_, letterAt(45)), QStringLiteral("а, буква 6 из 20"));
     }
 
     void pickerButtonsActOnTheCell_data()
@@ -527,6 +541,9 @@ private slots:
         const QString contact = QStringLiteral(GRIDPLAY_ABOUT_CONTACT);
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("aboutLabel"))->text(),
                  QStringLiteral(GRIDPLAY_ABOUT_TEAM) + (contact.isEmpty() ? QString() : QStringLiteral("\r\n") + contact));
+        // Its text has the focus, where a screen reader reads it.
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(QApplication::focusWidget(), about->findChild<QLabel *>(QStringLiteral("aboutLabel")));
     }
 
     void aboutTextShowsAContactOnlyWhenThereIsOne_data()

@@ -151,7 +151,7 @@ inline QColor letterBackColour(QWidget *window, int i)
 inline QString accessibleNameOf(QWidget *window, gridwidgets::BoxAt at)
 {
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(gridOf(window));
-    QAccessibleInterface *box = grid ? grid->child(gridwidgets::childIndex(at)) : nullptr;
+    QAccessibleInterface *box = grid ? grid->child(gridwidgets::accessibleIndexOf(*gridOf(window), at)) : nullptr;
     return box ? box->text(QAccessible::Name) : QStringLiteral("<no accessible box>");
 }
 

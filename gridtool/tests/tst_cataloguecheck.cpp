@@ -22,6 +22,7 @@ QString tag(const Problem &problem)
         {Kind::CrosswordUnreadable, QStringLiteral("unreadable")},
         {Kind::PossibleTypo, QStringLiteral("typo")},
         {Kind::TeacherWordsUnreadable, QStringLiteral("unreadable words")},
+        {Kind::SwitchLookalike, QStringLiteral("lookalike")},
     };
     using Found = crossword::CrosswordProblem::Kind;
     static const QHash<Found, QString> found{
@@ -82,6 +83,14 @@ private slots:
         QTest::newRow("words.txt unreadable")
             << Files{{n("list.txt"), cp1251(n("хороший\r\n"))}, {n("Crs/хороший"), sound}, {n("words.txt/x"), QByteArray()}}
             << QStringList{n("unreadable words")} << 1 << 1;
+        QTest::newRow("switches spelled almost right")
+            << Files{{n("list.txt"), cp1251(n("хороший\r\n"))}, {n("Crs/хороший"), sound}, {n("No-Hints"), {}},
+                     {n("no-hints.txt"), {}}, {n("results/Ask-Name"), {}}}
+            << QStringList{n("lookalike"), n("lookalike"), n("lookalike")} << 1 << 1;
+        QTest::newRow("the switches themselves are no problem")
+            << Files{{n("list.txt"), cp1251(n("хороший\r\n"))}, {n("Crs/хороший"), sound}, {n("no-hints"), {}},
+                     {n("results/ask-name"), {}}}
+            << QStringList() << 1 << 1;
         QTest::newRow("a UTF-8 list of sound crosswords")
             << Files{{n("list.txt"), n("хороший\nлес\n").toUtf8()}, {n("Crs/хороший"), sound}, {n("Crs/лес"), sound}}
             << QStringList() << 2 << 2;
@@ -104,6 +113,21 @@ private slots:
         QCOMPARE(report.listed, listed);
         QCOMPARE(report.read, read);
         QVERIFY(report.summary().contains(QStringLiteral("проблем: %1.").arg(expected.size())));
+    }
+
+    // Hints stay on, and the teacher is told why.
+    void aSwitchLinkLeadingNowhereIsAProblem()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(n("list.txt")), cp1251(n("хороший\r\n")));
+        writeBytes(dir.filePath(n("Crs/хороший")), crossword::crosswordBytes(soundCrossword()));
+        QVERIFY(QFile::link(n("/nowhere/no-hints"), dir.filePath(n("no-hints"))));
+        const CatalogueReport report = checkCatalogue(dir.path());
+        QCOMPARE(report.problems.size(), 1);
+        QCOMPARE(report.problems.first().line(),
+                 n("«%1/no-hints» — символьная ссылка, которая никуда не ведёт, и не действует: выключает подсказки "
+                   "только «no-hints» рядом с list.txt.")
+                     .arg(dir.path()));
     }
 
     // A clue that gives its answer away is a warning, not a problem; a joined

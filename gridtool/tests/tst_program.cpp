@@ -101,9 +101,13 @@ private slots:
         QVERIFY(dir_.isValid());
         writeCrosswordFile(path(n("crossword")), soundCrossword());
         writeCrosswordFile(path(n("faulty")), crosswordOf({n("Кот")}, {}, ONE_CLUE));
+        writeCrosswordFile(path(n("без букв")), crosswordOf({}, {}, ONE_CLUE));
         writeBytes(path(n("класс/list.txt")), cp1251(n("лес\r\n")));
         writeCrosswordFile(path(n("класс/Crs/лес")), soundCrossword());
         writeBytes(path(n("плохой/list.txt")), cp1251(n("лес\r\nнет\r\n")));
+        writeBytes(path(n("настройки/list.txt")), cp1251(n("лес\r\n")));
+        writeBytes(path(n("похожий/list.txt")), cp1251(n("лес\r\n")));
+        writeBytes(path(n("похожий/No-Hints")), {});
         writeCrosswordFile(path(n("плохой/Crs/лес")), soundCrossword());
         writeBytes(path(n("класс/results/ivanov@pc-1.csv")),
                    n("время,кроссворд,попытка,ошибок,решён,ученик,компьютер\n"
@@ -426,6 +430,9 @@ private slots:
             << QStringList{n("add"), n("faulty"), n("осень"), n("класс")} << false << 1
             << n("слово по горизонтали «Кот» начинается здесь, но в клетке нет номера")
             << QString();
+        QTest::newRow("add refuses a crossword without a letter")
+            << QStringList{n("add"), n("без букв"), n("пустой"), n("класс")} << false << 1 << QString()
+            << n("Кроссворд не опубликован: в сетке нет ни одной буквы, ученику нечего разгадывать");
         QTest::newRow("add refuses a listed name")
             << QStringList{n("add"), n("crossword"), n("лес"), n("класс")} << false << 1 << QString() << n("--replace");
         QTest::newRow("pdf") << QStringList{n("pdf"), n("crossword"), n("sheet.pdf")} << false << 0 << n("sheet.pdf")
@@ -475,6 +482,24 @@ private slots:
         QTest::newRow("words add into a catalogue's words.txt")
             << QStringList{n("words"), n("add"), n("Онегин"), n("Болдино"), n("класс")} << false << 0
             << n("В «класс/words.txt» добавлено слов: 2 (Онегин, Болдино).") << QString();
+        QTest::newRow("settings shows the switches")
+            << QStringList{n("settings"), n("класс")} << false << 0 << n("results=on\nask-name=off\nhints=on\n") << QString();
+        QTest::newRow("settings turns hints off")
+            << QStringList{n("settings"), n("настройки"), n("hints=off")} << false << 0
+            << n("results=off\nask-name=off\nhints=off\n") << QString();
+        QTest::newRow("settings names a lookalike")
+            << QStringList{n("settings"), n("похожий")} << false << 1 << n("No-Hints» похож на переключатель") << QString();
+        QTest::newRow("settings asks the name only with results")
+            << QStringList{n("settings"), n("настройки"), n("ask-name=on")} << false << 1 << QString()
+            << n("имя спрашивается, только когда результаты записываются");
+        QTest::newRow("settings with a value that is no switch")
+            << QStringList{n("settings"), n("класс"), n("hints=yes")} << false << 2 << QString()
+            << n("нужно ИМЯ=on или ИМЯ=off");
+        QTest::newRow("settings with a name that is no switch")
+            << QStringList{n("settings"), n("класс"), n("colour=on")} << false << 2 << QString()
+            << n("настройки есть только results, ask-name и hints");
+        QTest::newRow("settings of a folder that is no catalogue")
+            << QStringList{n("settings"), n("нет-такой")} << false << 1 << QString() << n("такой папки нет");
         QTest::newRow("words add of a letter a Windows-1251 words.txt lacks")
             << QStringList{n("words"), n("add"), n("Łódź"), n("кодировка")} << false << 0
             << n("«кодировка/words.txt» был в кодировке Windows-1251, в которой нет букв новых слов; теперь он в UTF-8.\n"
@@ -580,6 +605,9 @@ private slots:
             << n("строка 4");
         QTest::newRow("no results folder")
             << QStringList{n("report"), n("плохой")} << false << 1 << QString() << n("Нет папки «плохой/results»");
+        QTest::newRow("a folder that is no catalogue")
+            << QStringList{n("report"), n("нигде")} << false << 1 << QString()
+            << n("Папка «нигде»: такой папки нет.");
         QTest::newRow("a date not understood")
             << QStringList{n("report"), n("--since"), n("вчера"), n("класс")} << false << 2 << QString() << n("не понята");
         QTest::newRow("--excel without --csv")

@@ -1,4 +1,5 @@
 #include "publish.h"
+#include "teacherwords.h"
 #include "filesizelimit.h"
 #include "fixture.h"
 #include "utf8text.h"
@@ -91,7 +92,7 @@ private slots:
     // The bytes are copied as they are, not written anew from what was read.
     void copiesAHandMadeFileByteForByte()
     {
-        const QByteArray handMade = QByteArray("\"\",\"\"\n").repeated(460) + "x\n";
+        const QByteArray handMade = "\"x\",\"1\"\n" + QByteArray("\"\",\"\"\n").repeated(459) + "x\n";
         writeBytes(path(n("hand")), handMade);
         const PublishOutcome outcome = publish("осень", false, "hand");
         QCOMPARE(outcome.refusal, QString());
@@ -106,6 +107,8 @@ private slots:
         QTest::addColumn<QString>("reasonPart"); // empty: published
         QTest::newRow("written as a save writes it") << soundCrossword() << QString();
         QTest::newRow("a letter outside Windows-1251") << crosswordOf({n("ą")}, {}, ONE_CLUE) << n("Crs/осень»");
+        QTest::newRow("no letter at all") << crosswordOf({}, {}, ONE_CLUE)
+                                          << n("Кроссворд не опубликован: в сетке нет ни одной буквы, ученику нечего разгадывать");
     }
     void aCrosswordGivenIsPublishedAsSaved()
     {
@@ -120,6 +123,42 @@ private slots:
             QVERIFY2(outcome.refusal.contains(reasonPart), qPrintable(outcome.refusal));
             QCOMPARE(snapshot(dir_.path()), before);
         }
+    }
+
+    // Words accepted beside the crossword's file go into the catalogue's words.txt,
+    // those among its answers only, each once.
+    void acceptedWordsGoWithTheCrossword_data()
+    {
+        QTest::addColumn<QString>("beside");    // words.txt beside the file; "-" none
+        QTest::addColumn<QString>("catalogue"); // the catalogue's words.txt before; "-" none
+        QTest::addColumn<QStringList>("after"); // its words after; empty: no file
+        QTest::newRow("an accepted answer goes, another word stays")
+            << "Лукоморье\nБолдино\n" << "-" << QStringList{n("лукоморье")};
+        QTest::newRow("added after the catalogue's own")
+            << "лукоморье\n" << "Онегин\n" << QStringList{n("Онегин"), n("лукоморье")};
+        QTest::newRow("a word the catalogue has is not repeated")
+            << "Лукоморье\n" << "лукоморье\n" << QStringList{n("лукоморье")};
+        QTest::newRow("nothing accepted: no words.txt made") << "-" << "-" << QStringList{};
+        QTest::newRow("no accepted word among the answers") << "Болдино\n" << "-" << QStringList{};
+    }
+    void acceptedWordsGoWithTheCrossword()
+    {
+        QFETCH(QString, beside);
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, after);
+        writeBytes(path(n("сказка")), crossword::crosswordBytes(crosswordOf({n("лукоморье"), n(""), n("кот")},
+                                                                            {{1, 1, n("1")}, {3, 1, n("2")}}, ONE_CLUE)));
+        if (beside != QLatin1String("-"))
+            writeBytes(path(n("words.txt")), beside.toUtf8());
+        if (catalogue != QLatin1String("-"))
+            writeBytes(path(n("класс/words.txt")), catalogue.toUtf8());
+        const PublishOutcome outcome =
+            publishCrossword({path(n("сказка")), n("сказка"), path(n("класс")), false, std::nullopt, dir_.path()});
+        QCOMPARE(outcome.refusal, QString());
+        const auto words = crossword::readTeacherWords(path(n("класс/words.txt")));
+        QVERIFY(words);
+        QCOMPARE(words.value(), after);
+        QCOMPARE(QFileInfo::exists(path(n("класс/words.txt"))), !after.isEmpty());
     }
 
     void publishesDespiteWarningsAndNamesThem()

@@ -20,6 +20,8 @@ const GridPage = (() => {
   const board = document.getElementById("board");
   const grid = document.getElementById("grid");
   const wordClue = document.getElementById("word-clue");
+  const wordSaid = document.getElementById("word-said");
+  const said = document.getElementById("said");
   const pane = document.getElementById("cluePane");
   const clues = document.getElementById("clues");
   const message = document.getElementById("message");
@@ -39,6 +41,7 @@ const GridPage = (() => {
   let pickerCell = -1;
   let pitch = 0; // the cells' pitch in pixels, as laid out last
   let keysOnGrid = false; // the focus in the grid or its picker
+  let saidAt = ""; // the cursor's cell and way when its word was last looked at for a screen reader
   const box = R.letterBox(isLetter);
   const rows = new Map(); // row -> its element
   const cells = new Map(); // cell -> its elements and what was drawn in them
@@ -160,15 +163,27 @@ const GridPage = (() => {
     const solved = state.phase === "solved";
     const word = new Set(keysOnGrid ? R.cursorWord(puzzle, cursor) || [] : []);
     for (const [i, item] of cells) {
-      const { cell, letter, number, drawn } = item;
+      const { cell, letter, drawn } = item;
       const entry = state.entries[i];
       if (drawn.entry !== entry) {
         letter.textContent = entry;
-        cell.setAttribute("aria-label", R.cellAccessibleName(i, number, entry));
         drawn.entry = entry;
       }
+      const label = R.spokenCell(puzzle, state, cursor, i);
+      if (drawn.label !== label) cell.setAttribute("aria-label", (drawn.label = label));
       const yellow = state.yellow[i] || state.checked[i];
-      if (drawn.yellow !== yellow) cell.classList.toggle("yellow", (drawn.yellow = yellow));
+      if (drawn.yellow !== yellow) {
+        cell.classList.toggle("yellow", (drawn.yellow = yellow));
+        if (yellow) cell.setAttribute("aria-invalid", "true");
+        else cell.removeAttribute("aria-invalid");
+      }
+      // The cursor's cell says its word when the cursor came onto it from another.
+      const described = i === cursor.cell && wordSaid.textContent !== "";
+      if (drawn.described !== described) {
+        if (described) cell.setAttribute("aria-describedby", "word-said");
+        else cell.removeAttribute("aria-describedby");
+        drawn.described = described;
+      }
       if (drawn.word !== word.has(i)) cell.classList.toggle("word", (drawn.word = word.has(i)));
       // The cursor is the grid's one stop for Tab; once solved no cell takes the
       // focus, not even from a click, so none shows a cursor's frame.
@@ -186,7 +201,16 @@ const GridPage = (() => {
     }
   }
 
+  // Asked each time the cursor moves to another cell or way, as gridplay asks.
+  function followCursor() {
+    const at = cursor.cell + R.cursorAxis(puzzle, cursor);
+    if (at === saidAt) return;
+    saidAt = at;
+    wordSaid.textContent = R.followWord(puzzle, cursor);
+  }
+
   function render() {
+    followCursor();
     renderCells();
     grid.classList.toggle("locked", state.phase === "solved");
     finish.disabled = state.phase !== "solving";
@@ -337,9 +361,11 @@ const GridPage = (() => {
   // --- the hints, F1's list of keys, and the cell's menu
   function hint(use) {
     pickerCell = -1;
-    if (use(puzzle, state, cursor)) changed();
+    const done = use(puzzle, state, cursor);
+    if (done) changed();
     else render();
     if (keysOnGrid) focusCursor();
+    if (done && use === R.checkWord) said.textContent = R.spokenWordCheck(puzzle, state, cursor);
   }
 
   function showKeys() {
@@ -386,7 +412,10 @@ const GridPage = (() => {
   }
 
   function onWindowKey(event) {
-    if (event.key === "F1") {
+    if (event.key === "Enter" && event.ctrlKey) {
+      event.preventDefault();
+      if (!finish.disabled) finish.click();
+    } else if (event.key === "F1") {
       event.preventDefault();
       showKeys();
     } else if (hintsOn && (event.key === "F3" || event.key === "F4")) {
@@ -452,6 +481,16 @@ const GridPage = (() => {
   grid.addEventListener("keydown", onGridKey);
   picker.addEventListener("keydown", onPickerKey);
   document.addEventListener("focusin", showFocus);
+  // A screen reader may put the focus on a cell without a click: the cursor
+  // goes there, so that the next letter lands where the pupil is.
+  grid.addEventListener("focusin", (event) => {
+    const cell = event.target.closest("[data-cell]");
+    if (cell === null || state.phase === "solved") return;
+    const i = Number(cell.dataset.cell);
+    if (i === cursor.cell) return;
+    cursor.cell = i;
+    render();
+  });
   // Only once the focus has gone on: from cell to cell it stays in the grid.
   document.addEventListener("focusout", () => setTimeout(showFocus));
   // A press anywhere but on a cell or the picker closes the picker.
@@ -468,10 +507,13 @@ const GridPage = (() => {
     R.cycleClueFont(state);
     changed();
   });
+  // The button goes out with the check: the focus goes on to "назад" after
+  // errors, to the praise in the pane once solved, never to the page's body.
   finish.addEventListener("click", () => {
     pickerCell = -1;
     R.checkAnswers(puzzle, state, cursor);
     changed();
+    (state.phase === "marked" ? back : pane).focus();
   });
   // Back to the grid, where the pupil goes on.
   back.addEventListener("click", () => {

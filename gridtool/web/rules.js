@@ -23,15 +23,36 @@ const GridRules = (() => {
   const rowOf = (i) => Math.floor(i / COLUMNS);
   const columnOf = (i) => i % COLUMNS;
 
-  function cellPlace(i) {
-    return "строка " + (rowOf(i) + 1) + ", столбец " + (columnOf(i) + 1);
+  // --- what a screen reader says, as gridplay says it: a word once, as the
+  // cursor comes onto it, then each cell by its letter and its place in the word.
+  // "1 буква", "3 буквы", "7 букв", "21 буква".
+  function letterCount(n) {
+    const last = n % 10;
+    const teens = n % 100 >= 11 && n % 100 <= 14;
+    return n + " " + (teens || last === 0 || last >= 5 ? "букв" : last === 1 ? "буква" : "буквы");
   }
 
-  function cellAccessibleName(i, number, entry) {
-    let name = "Клетка: " + cellPlace(i);
-    if (number !== "") name += ", номер " + number;
-    name += entry === "" ? ", пусто" : ", буква «" + entry + "»";
-    return name;
+  // «3 по горизонтали, 7 букв: Большой зверь.»; the number and the clue left out
+  // where there is none, the clue's line breaks as blanks.
+  function wordSentence(number, axis, length, clue) {
+    let sentence = number === "" ? "" : number + " ";
+    sentence += (axis === "across" ? "по горизонтали" : "по вертикали") + ", " + letterCount(length);
+    const said = clue.replace(/\s+/g, " ").trim();
+    return said === "" ? sentence : sentence + ": " + said;
+  }
+
+  // «м, буква 2 из 7», «пусто» for an empty entry, «ошибка, » first when wrong;
+  // place 0 for a cell in no word, which says its letter alone.
+  function cellSentence(entry, place, length, wrong) {
+    let sentence = (wrong ? "ошибка, " : "") + (entry === "" ? "пусто" : entry);
+    if (place > 0) sentence += ", буква " + place + " из " + length;
+    return sentence;
+  }
+
+  // After a word's check, by the places of its wrong letters.
+  function wordCheckSentence(places) {
+    if (places.length === 0) return "Проверено: неверных букв нет";
+    return (places.length === 1 ? "Проверено: неверная буква " : "Проверено: неверные буквы ") + places.join(", ");
   }
 
   function pickerButtonAccessibleName(k, letters = PICKER_ALPHABET) {
@@ -302,8 +323,61 @@ const GridRules = (() => {
     for (const [i, number, code, fixed] of data.cells)
       cells.set(i, { number, code, fixed: code === null ? fixed : null, shift: cellShift(data.id, i) });
     const clues = new Map();
-    for (const [start, axis, number, clue] of data.words || []) clues.set(start + axis, number + ". " + clue);
-    return { id: data.id, clues: data.clues, letters: data.letters || PICKER_ALPHABET, cells, wordClues: clues };
+    const clueTexts = new Map();
+    for (const [start, axis, number, clue] of data.words || []) {
+      clues.set(start + axis, number + ". " + clue);
+      clueTexts.set(start + axis, clue);
+    }
+    return {
+      id: data.id, clues: data.clues, letters: data.letters || PICKER_ALPHABET, cells, wordClues: clues,
+      wordClueTexts: clueTexts,
+    };
+  }
+
+  // The word cell i is spoken in: the only one through it, else the one the
+  // cursor types along; {cells, axis}, or null for a cell in no word.
+  function spokenWordOf(puzzle, cursor, i) {
+    const isLetter = (at) => isLetterCell(puzzle, at);
+    const axis = typingAxis(isLetter, i, cursorAxis(puzzle, cursor));
+    const cells = wordAt(isLetter, i, axis);
+    return cells === null ? null : { cells, axis };
+  }
+
+  // What letter cell i says: wrong while it shows yellow.
+  function spokenCell(puzzle, state, cursor, i) {
+    const word = spokenWordOf(puzzle, cursor, i);
+    const wrong = state.yellow[i] || state.checked[i];
+    if (word === null) return cellSentence(state.entries[i], 0, 0, wrong);
+    return cellSentence(state.entries[i], word.cells.indexOf(i) + 1, word.cells.length, wrong);
+  }
+
+  function spokenWord(puzzle, word) {
+    const start = word.cells[0];
+    return wordSentence(puzzle.cells.get(start).number.trim(), word.axis, word.cells.length,
+      puzzle.wordClueTexts.get(start + word.axis) || "");
+  }
+
+  // The sentence of the cursor's word when it is another than the one it was on
+  // when last asked (kept in the cursor as `said`); "" otherwise.
+  function followWord(puzzle, cursor) {
+    const word = cursor.cell < 0 ? null : spokenWordOf(puzzle, cursor, cursor.cell);
+    const key = word === null ? null : word.cells[0] + word.axis;
+    if (key === null || key === cursor.said) {
+      cursor.said = key;
+      return "";
+    }
+    cursor.said = key;
+    return spokenWord(puzzle, word);
+  }
+
+  // After «Проверить слово»: the wrong letters of the cursor's word.
+  function spokenWordCheck(puzzle, state, cursor) {
+    const cells = cursorWord(puzzle, cursor) || [cursor.cell];
+    const places = [];
+    cells.forEach((i, k) => {
+      if (state.checked[i]) places.push(k + 1);
+    });
+    return wordCheckSentence(places);
   }
 
   // The clue of the word the cursor types along, or "".
@@ -345,7 +419,10 @@ const GridRules = (() => {
   // Tab or step, as {cell, axis}; on the first letter cell, and none (cell -1)
   // once solved, when nothing can be typed and nothing moves it.
   function newCursor(puzzle, state) {
-    return { cell: state.phase === "solved" ? -1 : firstLetterCell((i) => isLetterCell(puzzle, i)), axis: "across" };
+    return {
+      cell: state.phase === "solved" ? -1 : firstLetterCell((i) => isLetterCell(puzzle, i)), axis: "across",
+      said: null, // the word a screen reader was last told of (followWord)
+    };
   }
 
   function cursorAxis(puzzle, cursor) {
@@ -446,6 +523,7 @@ const GridRules = (() => {
       + "Буква — в клетку, и дальше по слову\n"
       + "Backspace, Delete — стереть букву\n"
       + "Пробел, Enter — выбор буквы; Escape — уйти из сетки\n"
+      + "Ctrl+Enter — закончить\n"
       + (hints ? "F3 — проверить слово\nF4 — открыть букву\n"
         + "Долгое нажатие или правая кнопка на клетке — меню подсказок\n"
         : "Подсказки в этом кроссворде выключены учителем.\n")
@@ -486,9 +564,10 @@ const GridRules = (() => {
   }
 
   // "закончить": every cell to fill yellow when wrong, white when right; the
-  // praise takes the cursor away.
+  // praise takes the cursor away. A crossword without a letter cell has nothing
+  // to check, and is never praised.
   function checkAnswers(puzzle, state, cursor) {
-    if (state.phase !== "solving") return;
+    if (state.phase !== "solving" || puzzle.cells.size === 0) return;
     let errors = 0;
     state.checked.fill(false);
     for (const i of puzzle.cells.keys()) {
@@ -546,7 +625,8 @@ const GridRules = (() => {
   return {
     CELL_COUNT, COLUMNS, ROWS, GEOMETRY, PICKER_ALPHABET, PICKER_BUTTON_COUNT, EMPTY_BUTTON, CLOSE_BUTTON,
     CLUES_FONT_SIZE, RESULT_FONT_SIZE, GIVEN_CELLS_NOTE,
-    rowOf, columnOf, cellPlace, cellAccessibleName, pickerButtonAccessibleName, pickerButtonCaption,
+    rowOf, columnOf, letterCount, wordSentence, cellSentence, wordCheckSentence, spokenWordOf, spokenCell,
+    spokenWord, followWord, spokenWordCheck, pickerButtonAccessibleName, pickerButtonCaption,
     typedLetter, isPickerButtonShown, pickerButtonForKey, signedNumberText, logLine, editingHint, failureMessage, praiseMessage,
     LATIN_KEYS, RUSSIAN_KEYS, letterOnSameKey, otherLayoutNote,
     nextClueFontSize, fnv1a, cellShift, entryCode, moveCursor, letterBox, gridFrame, narrowPitch, narrowMargin,

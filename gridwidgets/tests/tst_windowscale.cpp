@@ -10,6 +10,22 @@
 using gridwidgets::fittingScale;
 using gridwidgets::scaledRect;
 
+namespace {
+
+// A part that remembers the scale it was last told; it starts out at 1.
+class ToldScale : public gridwidgets::Scalable {
+public:
+    void setScale(qreal geometry, qreal fonts) override
+    {
+        this->geometry = geometry;
+        this->fonts = fonts;
+    }
+    qreal geometry = 1;
+    qreal fonts = 1;
+};
+
+} // namespace
+
 class WindowScaleTest : public QObject {
     Q_OBJECT
 
@@ -69,6 +85,52 @@ private slots:
             QCOMPARE(scaledRect({left + 29, 0, 29, 31}, scale).left(), first.right() + 1);
             QVERIFY(scaledRect({left + 30, 0, 29, 31}, scale).left() >= first.right() + 1);
         }
+    }
+
+    // Fitted once or again, large or as designed, with the control and the part
+    // set before the fits or after them: each ends at the last fit's scale.
+    void placesAndFontsAtTheLastScale_data()
+    {
+        QTest::addColumn<QList<bool>>("fits"); // large or not, in turn
+        QTest::addColumn<bool>("setAfter");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("as designed") << QList<bool>{false} << false << 1.0;
+        QTest::newRow("as designed twice") << QList<bool>{false, false} << false << 1.0;
+        QTest::newRow("large") << QList<bool>{true} << false << 2.0;
+        QTest::newRow("large twice") << QList<bool>{true, true} << false << 2.0;
+        QTest::newRow("large, then as designed") << QList<bool>{true, false} << false << 1.0;
+        QTest::newRow("as designed, then large") << QList<bool>{false, true} << false << 2.0;
+        QTest::newRow("set after a large fit") << QList<bool>{true} << true << 2.0;
+        QTest::newRow("set after large and back") << QList<bool>{true, false} << true << 1.0;
+    }
+    void placesAndFontsAtTheLastScale()
+    {
+        QFETCH(QList<bool>, fits);
+        QFETCH(bool, setAfter);
+        QFETCH(qreal, scale);
+        // Small enough for the test's screen to take twice over.
+        QWidget window;
+        gridwidgets::WindowScale windowScale(&window, {100, 100}, gridwidgets::WindowScale::Frame::Resizable);
+        QWidget control(&window);
+        ToldScale part;
+        QFont font = window.font();
+        font.setPointSizeF(10);
+        const auto set = [&] {
+            windowScale.place(&control, {10, 20, 30, 40});
+            windowScale.setFont(&control, font);
+            windowScale.add(&part);
+        };
+        if (!setAfter)
+            set();
+        for (bool large : fits)
+            windowScale.fitScreen(large);
+        if (setAfter)
+            set();
+        QCOMPARE(window.size(), QSize(100, 100) * scale);
+        QCOMPARE(control.geometry(), scaledRect({10, 20, 30, 40}, scale));
+        QCOMPARE(control.font().pointSizeF(), 10 * scale);
+        QCOMPARE(part.geometry, scale);
+        QCOMPARE(part.fonts, scale);
     }
 
     // The screen of this test (framed-screen.json) is lower than the window and

@@ -42,10 +42,15 @@ redo. F1 and the right mouse button list every key. Closing the window, opening 
 file, starting anew (Ctrl+N) or logging out with unsaved changes offers to save them.
 
 Ctrl+P shows the worksheet or its answer key in a print preview, to print on any
-printer or into a PDF file; Ctrl+Shift+P publishes the saved crossword into a class
-catalogue as *gridtool add* does, remembering the catalogue; "Результаты класса"
-in the right button's menu shows that catalogue's results as *gridtool report*
-does, to save for Excel or print. "Записать как" (Ctrl+Shift+S) with a name ending
+printer or into a PDF file; Ctrl+Shift+P publishes the crossword into a class
+catalogue as *gridtool add* does, remembering the catalogue: a catalogue typed
+by a name that is not there yet (beside the last one) or a path is created
+after one question, with *list.txt* and *Crs*; the words accepted into
+words.txt go into the catalogue's words.txt; a crossword without a letter is
+refused. "Результаты класса" in the right button's menu shows that catalogue's
+results as *gridtool report* does, to save for Excel or print; "Настройки
+класса" turns its results, the pupils' names and the hints on and off, as
+*gridtool settings* does. "Записать как" (Ctrl+Shift+S) with a name ending
 in .ipuz, .html or .pdf writes that kind of file and leaves the open file open.
 
 Started from the desktop menu, it runs in the home folder.]=])
@@ -68,10 +73,14 @@ Ctrl+Shift+Z отменяют и повторяют. F1 и правая кноп
 кроссворде (Ctrl+N) и выходе из сеанса он предлагает их записать.
 
 Ctrl+P показывает лист для учеников или ответы в окне печати: на любой принтер
-или в файл PDF; Ctrl+Shift+P публикует записанный кроссворд в каталог класса, как
-*gridtool add*, и запоминает каталог; «Результаты класса» в меню правой кнопки
+или в файл PDF; Ctrl+Shift+P публикует кроссворд в каталог класса, как
+*gridtool add*, и запоминает каталог: каталог, названный именем, которого ещё нет
+(рядом с прежним), или путём, создаётся после одного вопроса, с *list.txt* и
+*Crs*; слова, добавленные в words.txt, попадают в words.txt каталога; кроссворд
+без единой буквы не публикуется. «Результаты класса» в меню правой кнопки
 показывают результаты этого каталога, как *gridtool report*, — сохранить для Excel
-или напечатать. «Записать как» (Ctrl+Shift+S) с именем на .ipuz, .html или .pdf
+или напечатать; «Настройки класса» включают и выключают запись результатов,
+вопрос об имени и подсказки, как *gridtool settings*. «Записать как» (Ctrl+Shift+S) с именем на .ipuz, .html или .pdf
 записывает файл этого вида, а открытым остаётся прежний.
 
 Из меню рабочего стола он запускается в домашней папке.]=])
@@ -89,10 +98,17 @@ set(gridmake_ru_EXIT "0, когда окно закрыто.")
 # --- gridplay
 set(gridplay_en_SUMMARY "the student's crossword solver")
 set(gridplay_ru_SUMMARY "разгадывание кроссвордов для ученика")
-set(gridplay_SYNOPSIS "*gridplay*")
+set(gridplay_SYNOPSIS "*gridplay* [_FOLDER_]")
+set(gridplay_ru_SYNOPSIS "*gridplay* [_ПАПКА_]")
 set(gridplay_en_DESCRIPTION [=[
-*gridplay* reads the catalogue of the current folder: the names in *list.txt*,
-the crosswords in the folder *Crs*. A small chooser lists the names; the chosen
+*gridplay* reads a catalogue: the names in *list.txt*, the crosswords in the
+folder *Crs*. It opens _FOLDER_ when given; else the current folder when it holds
+*list.txt*; else the catalogue this user last chose with "Другой каталог" (Ctrl+O
+in the chooser, also in its context menu, a folder dialog that accepts only a
+folder holding *list.txt*); else the school's, *catalogue=*_PATH_ in
+*crossword-kit/gridplay.conf* under a folder of *XDG_CONFIG_DIRS*
+(_/etc/xdg/crossword-kit/gridplay.conf_ by default); else the installed sample
+catalogue. A small chooser lists the names, its title naming the catalogue; the chosen
 crossword opens with only its letter cells, empty, and their numbers. A click on
 a cell opens the letter picker. The keyboard does the same: the arrow keys move
 to the next letter cell, Tab and Shift+Tab to the next and the previous word, a
@@ -112,12 +128,18 @@ double-click on the clue pane steps its font size; one on "попыток - ош
 opens the about box. Every change is saved at once, and opening the crossword
 again offers to continue where the pupil stopped. The interface is in Russian.
 
-Started from the desktop menu, it runs in the installed sample catalogue
-_/usr/share/crossword-kit/examples_, which is read-only; a school makes a menu
-entry of its own for its catalogue.]=])
+Started from the desktop menu, it runs in the home folder and so opens the
+user's last catalogue, the school's or the sample _/usr/share/crossword-kit/examples_,
+which is read-only. A crossword without a single letter is not opened.]=])
 set(gridplay_ru_DESCRIPTION [=[
-*gridplay* читает каталог текущей папки: имена в файле *list.txt*, кроссворды в
-папке *Crs*. Небольшое окно выбора показывает имена; выбранный кроссворд
+*gridplay* читает каталог: имена в файле *list.txt*, кроссворды в папке *Crs*.
+Он открывает _ПАПКУ_, если она указана; иначе текущую папку, если в ней есть
+*list.txt*; иначе каталог, который пользователь выбрал последним через «Другой
+каталог» (Ctrl+O в окне выбора, есть и в его контекстном меню; окно выбора папки
+принимает только папку с *list.txt*); иначе каталог школы, *catalogue=*_ПУТЬ_ в
+*crossword-kit/gridplay.conf* в папке из *XDG_CONFIG_DIRS*
+(_/etc/xdg/crossword-kit/gridplay.conf_ по умолчанию); иначе установленный каталог
+примеров. Небольшое окно выбора показывает имена, в заголовке — имя каталога; выбранный кроссворд
 открывается только с клетками букв, пустыми, и их номерами. Щелчок по клетке
 открывает выбор буквы. То же делает клавиатура: стрелки переводят к следующей
 клетке с буквой, Tab и Shift+Tab — к следующему и предыдущему слову, буква
@@ -137,9 +159,10 @@ F1 показывает клавиши. «закончить» проверяе�
 открывает окно «дополнительно». Каждое изменение сразу сохраняется, и при новом
 открытии кроссворда можно продолжить с того места, где ученик остановился.
 
-Из меню рабочего стола он запускается в установленном каталоге примеров
-_/usr/share/crossword-kit/examples_, доступном только для чтения; для каталога
-школы делается свой пункт меню.]=])
+Из меню рабочего стола он запускается в домашней папке и поэтому открывает
+последний каталог пользователя, каталог школы или каталог примеров
+_/usr/share/crossword-kit/examples_, доступный только для чтения. Кроссворд без
+единой буквы не открывается.]=])
 set(gridplay_en_FILES [=[
 *list.txt*
 	The crossword names, one field each (a line, or comma-separated fields), in
@@ -156,7 +179,13 @@ set(gridplay_en_FILES [=[
 
 *~/.local/share/gridplay/progress/*
 	The pupils' letters, attempts and log, one file per catalogue folder,
-	crossword and (with *ask-name*) name; *XDG_DATA_HOME* moves it.]=])
+	crossword and (with *ask-name*) name; *XDG_DATA_HOME* moves it.
+
+*/etc/xdg/crossword-kit/gridplay.conf*
+	The school's catalogue for every login: a line *catalogue=*_PATH_.
+
+*~/.config/crossword-kit/gridplay.conf*
+	The catalogue this user last chose with "Другой каталог".]=])
 set(gridplay_ru_FILES [=[
 *list.txt*
 	Имена кроссвордов, по одному полю (строка или поля через запятую), в
@@ -173,9 +202,15 @@ set(gridplay_ru_FILES [=[
 
 *~/.local/share/gridplay/progress/*
 	Буквы, попытки и журнал учеников, по файлу на папку каталога, кроссворд и
-	(с *ask-name*) имя; *XDG_DATA_HOME* переносит её.]=])
-set(gridplay_en_EXIT "0 when the windows close; 1 when *list.txt* cannot be read.")
-set(gridplay_ru_EXIT "0, когда окна закрыты; 1, если не удалось прочитать *list.txt*.")
+	(с *ask-name*) имя; *XDG_DATA_HOME* переносит её.
+
+*/etc/xdg/crossword-kit/gridplay.conf*
+	Каталог школы для всех входов: строка *catalogue=*_ПУТЬ_.
+
+*~/.config/crossword-kit/gridplay.conf*
+	Каталог, который пользователь выбрал последним через «Другой каталог».]=])
+set(gridplay_en_EXIT "0 when the windows close; 1 when _FOLDER_ is no catalogue or *list.txt* cannot be read.")
+set(gridplay_ru_EXIT "0, когда окна закрыты; 1, если _ПАПКА_ — не каталог или не удалось прочитать *list.txt*.")
 
 # --- gridtool
 set(gridtool_en_SUMMARY "publishes, checks, lays out, prints and exchanges crosswords")
@@ -201,8 +236,18 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	word starts, letters in no word, words without a number, an empty clue text,
 	answers that neither the Russian dictionary nor words.txt knows: possible
 	typos; «е» for «ё» and capitals are none). *--spelling* lists the clue
-	texts' unknown words too, as hints. Without the dictionary it says once
-	that the spelling was not checked.
+	texts' unknown words too, as hints. Names that look like a class setting
+	but are none (_no-hints.txt_, _No-Hints_, _ask-name_ beside list.txt, a link
+	leading nowhere) are problems too, since they leave the setting off. Without
+	the dictionary it says once that the spelling was not checked.
+
+*gridtool settings* _FOLDER_ [*results=on*|*off*] [*ask-name=on*|*off*] [*hints=on*|*off*]
+	Shows the class settings of the catalogue _FOLDER_ and changes those given,
+	as the editor's "Настройки класса" does: *results* records the pupils'
+	checks (the folder *results*), *ask-name* asks each pupil's name where a
+	class shares one login (*results/ask-name*, only with *results*), *hints*
+	allows F3 and F4 (*off* is the file *no-hints* beside list.txt). Turning
+	*results* off keeps what was recorded in the folder *results-*_YYYY-MM-DD_.
 
 *gridtool show* [*--json*] _FILE_
 	Prints a crossword: its grid, the numbered cells and the clue text;
@@ -215,8 +260,9 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 	title, the rows and columns of the grid in use, scaled to the page, and the
 	clue text, in two columns when one would not fit. *--answers* fills in the
 	letters for the teacher, *--words* lists the answers alphabetically. Up to
-	30 words with clues of the usual length fit one page; a longer clue text
-	goes on over the next.
+	30 words with clues of up to 60 letters of ordinary text (50 of wide letters
+	such as "ш" and "ж") fit one page, the clues smaller then but never below
+	9 pt; a longer clue text goes on over the next.
 
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _LIST_ _FILE_
 	Lays out a word list (one line a word: the answer, " — ", " – ", " - ", a
@@ -231,7 +277,10 @@ other crossword programs. Its messages are in Russian; *gridtool --help* lists e
 
 *gridtool words add* _WORD_... [_FOLDER_]
 	Adds names and terms to _FOLDER_/words.txt (the current folder unless the
-	last argument is a folder), so that the spelling check takes them as known.
+	last argument is a folder or holds a "/"; a folder that is not there is an
+	error), so that the spelling check takes them as known. Blanks part words.
+	A words.txt in Windows-1251 that lacks a letter of the new words is
+	rewritten in UTF-8, and the command says so.
 
 *gridtool html* [*--title* _TITLE_] [*--no-hints*] _FILE_ _OUT.html_
 	Writes one web page to solve the crossword in any browser, a phone's too:
@@ -313,7 +362,17 @@ set(gridtool_ru_DESCRIPTION [=[
 	предупреждает о вопросах, которые выдают ответ (в вопросе сам ответ или его
 	форма). С *--spelling* ещё и слова
 	текста вопросов, которых нет в словаре, как подсказки. Без словаря один
-	раз говорит, что правописание не проверено.
+	раз говорит, что правописание не проверено. Имена, похожие на настройки
+	класса, но не действующие (_no-hints.txt_, _No-Hints_, _ask-name_ рядом с
+	list.txt, ссылка в никуда), — тоже проблемы: настройка с ними не включена.
+
+*gridtool settings* _ПАПКА_ [*results=on*|*off*] [*ask-name=on*|*off*] [*hints=on*|*off*]
+	Показывает настройки класса в каталоге _ПАПКА_ и меняет указанные, как
+	«Настройки класса» редактора: *results* — записывать проверки учеников
+	(папка *results*), *ask-name* — спрашивать имя ученика, когда класс работает
+	под одним входом (*results/ask-name*, только вместе с *results*), *hints* —
+	подсказки F3 и F4 (*off* — файл *no-hints* рядом с list.txt). Выключенная
+	запись *results* сохраняет записанное в папке *results-*_ГГГГ-ММ-ДД_.
 
 *gridtool show* [*--json*] _ФАЙЛ_
 	Показывает кроссворд: сетку, клетки с номерами и текст вопросов; с *--json*
@@ -325,8 +384,9 @@ set(gridtool_ru_DESCRIPTION [=[
 	заголовок, занятые строки и столбцы сетки в масштабе листа и текст
 	вопросов, в две колонки, когда в одну не помещается. С *--answers* — с
 	буквами, ключ для учителя, с *--words* — со списком ответов по алфавиту.
-	До 30 слов с вопросами обычной длины помещаются на один лист; более
-	длинный текст вопросов продолжается на следующем.
+	До 30 слов с вопросами до 60 букв обычного текста (из широких букв, как "ш"
+	и "ж", — до 50) помещаются на один лист, вопросы тогда мельче, но не мельче
+	9 пт; более длинный текст вопросов продолжается на следующем.
 
 *gridtool make* [*--seed* _N_] [*--seconds* _S_] _СПИСОК_ _ФАЙЛ_
 	Раскладывает список слов (по строке на слово: ответ, « — », « – », « - »,
@@ -341,7 +401,10 @@ set(gridtool_ru_DESCRIPTION [=[
 
 *gridtool words add* _СЛОВО_... [_ПАПКА_]
 	Дописывает имена и термины в _ПАПКА_/words.txt (по умолчанию текущей папки,
-	если последний аргумент — не папка), чтобы проверка орфографии их знала.
+	если последний аргумент — не папка и в нём нет "/"; папки, которой нет, —
+	ошибка), чтобы проверка орфографии их знала. Пробелы разделяют слова.
+	Файл words.txt в Windows-1251, в которой нет букв новых слов, переписывается
+	в UTF-8, и команда об этом говорит.
 
 *gridtool html* [*--title* _ЗАГОЛОВОК_] [*--no-hints*] _ФАЙЛ_ _ВЫХОД.html_
 	Записывает веб-страницу, чтобы разгадывать кроссворд в любом браузере, в том

@@ -53,9 +53,18 @@ public:
     QString askOpenPath(QWidget *) override { giveUp(QStringLiteral("no file to open")); }
     QString askSavePath(QWidget *) override { giveUp(QStringLiteral("no file to save")); }
     QString askCatalogueFolder(QWidget *, const QString &) override { giveUp(QStringLiteral("no catalogue")); }
-    QString askPublishName(QWidget *, const QString &) override { giveUp(QStringLiteral("no name")); }
+    std::optional<gridmake::PublishTarget> askPublishTarget(QWidget *, const gridmake::PublishTarget &) override
+    {
+        giveUp(QStringLiteral("no catalogue"));
+    }
+    bool askCreateCatalogue(QWidget *, const QString &folder) override { giveUp(folder); }
     bool askReplacePublished(QWidget *, const QString &question) override { giveUp(question); }
     QString askSpreadsheetPath(QWidget *, const QString &) override { giveUp(QStringLiteral("no spreadsheet")); }
+    gridmake::ClassSettingsAnswer askClassSettings(QWidget *, const QString &folder,
+                                                   const classresults::ClassSettings &) override
+    {
+        giveUp(folder);
+    }
 };
 
 QWidget *shownWindow(const QString &name)

@@ -2,8 +2,8 @@
 # Builds the Debian package into a throw-away folder and checks what dpkg would
 # install: the programs, menu entries, icons, metainfo and the whole sample
 # catalogue under /usr, dependencies found from the programs, the Russian
-# dictionary recommended, and gridplay's entry
-# pointing at the catalogue where the package puts it.
+# dictionary recommended, and gridplay's entry leaving the catalogue to gridplay
+# (no Path= forcing the sample).
 # Then lintian's errors and warnings, save those the package overrides with a reason.
 #   debian-package.sh BUILD_DIR SOURCE_DIR PROJECT_VERSION
 set -euo pipefail
@@ -61,7 +61,7 @@ grep -qE "(^|, )hunspell-ru( |,|$)" <<<"$recommends" || fail "Recommends lacks h
 
 entry=$(dpkg-deb --fsys-tarfile "$deb" |
   tar -xO ./usr/share/applications/org.example.crosswordkit.gridplay.desktop)
-grep -qxF "Path=$catalogue" <<<"$entry" || fail "gridplay's entry does not start in $catalogue"
+! grep -q "^Path=" <<<"$entry" || fail "gridplay's entry forces a folder: $(grep "^Path=" <<<"$entry")"
 
 changes=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/crossword-kit/changelog.gz | gzip -dc | head -n 1)
 [[ $changes == "crossword-kit ($version) "* ]] || fail "the changelog's latest entry is not $version: $changes"

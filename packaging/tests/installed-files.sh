@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build under a throw-away DESTDIR and a prefix of its own, then checks
 # what a desktop reads: each menu entry and metainfo passes its validator, and every
-# name they give (program, icon, desktop id, catalogue folder) is really installed,
+# name they give (program, icon, desktop id, the sample catalogue) is really installed,
 # and every screenshot the metainfo shows is one of the repository's docs/*.png.
-#   installed-files.sh BUILD_DIR SOURCE_DIR PROJECT_VERSION
+#   installed-files.sh BUILD_DIR SOURCE_DIR PROJECT_VERSION SAMPLE_FROM_PROGRAMS
 set -euo pipefail
 build=$1
 source=$2
 version=$3
+sample_from_programs=$4 # the sample catalogue's path from the programs' folder
 
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup" >&2; exit 1; }
@@ -52,12 +53,14 @@ for program in gridmake gridplay; do
   done
 done
 
-# gridplay starts in the installed sample catalogue; gridmake, with no Path=, in $HOME.
-catalogue=$(entry_value "$share/applications/org.example.crosswordkit.gridplay.desktop" Path)
-[[ $catalogue == "$prefix/share/crossword-kit/examples" ]] || fail "gridplay: Path=$catalogue"
-[[ -f $stage$catalogue/list.txt && -d $stage$catalogue/Crs ]] || fail "gridplay: no catalogue in $catalogue"
-[[ -z $(entry_value "$share/applications/org.example.crosswordkit.gridmake.desktop" Path) ]] ||
-  fail "gridmake: its entry must start it in the home folder, not in a Path="
+# Neither entry has a Path=: the desktop starts both in $HOME. gridplay, finding no
+# list.txt there, falls back to the sample catalogue it finds from its own folder.
+for program in gridmake gridplay; do
+  [[ -z $(entry_value "$share/applications/org.example.crosswordkit.$program.desktop" Path) ]] ||
+    fail "$program: its entry must start it in the home folder, not in a Path="
+done
+sample=$root/bin/$sample_from_programs
+[[ -f $sample/list.txt && -d $sample/Crs ]] || fail "gridplay: no sample catalogue in $sample"
 
 # gridmake loads its printing and Excel workbooks from a module on first use, so that
 # its start binds neither Qt PrintSupport nor libxlsxwriter.

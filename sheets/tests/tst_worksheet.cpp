@@ -6,6 +6,7 @@
 #include "crossword/crosswordfile.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -212,6 +213,40 @@ private slots:
         const QRectF inside(MARGIN, MARGIN, A4_WIDTH - 2 * MARGIN, A4_HEIGHT - 2 * MARGIN);
         for (const Word &word : *read)
             QVERIFY2(inside.contains(word.box), qPrintable(word.text));
+    }
+
+    // The thirty words again, every clue as long as the row says: still one page,
+    // the clues in smaller type and closer columns, never below 9 pt.
+    void thirtyWordsWithLongerCluesFitOnePage_data()
+    {
+        QTest::addColumn<int>("letters");
+        QTest::newRow("55 letters") << 55;
+        QTest::newRow("60 letters") << 60;
+    }
+    void thirtyWordsWithLongerCluesFitOnePage()
+    {
+        QFETCH(int, letters);
+        Crossword crossword = laidOut(30);
+        const QString text = n("Это слово обозначает то, что знает каждый ученик в классе и дома у себя");
+        static const QRegularExpression number(n("^\\d+\\. "));
+        QStringList lines = crossword.clueText.split(n("\r\n"));
+        for (QString &line : lines) {
+            if (const QRegularExpressionMatch match = number.match(line); match.hasMatch())
+                line = match.captured() + text.left(letters);
+        }
+        crossword.clueText = lines.join(n("\r\n"));
+        const auto read = pdfWords(sheet(crossword, false));
+        if (!read)
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QCOMPARE(pageCount(*read), 1);
+        int clueWords = 0;
+        for (const Word &word : *read) {
+            if (word.text != n("обозначает"))
+                continue;
+            ++clueWords;
+            QVERIFY2(word.box.height() > 9 * 1.05, qPrintable(QString::number(word.box.height()))); // a box is 1.1 of the size
+        }
+        QCOMPARE(clueWords, 30);
     }
 
     // Where the clues go on in a second column: a heading over its first clue, not

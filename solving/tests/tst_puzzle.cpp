@@ -188,7 +188,6 @@ private slots:
             << "кот.дом" << "" << 6 << "yyy.yyy";
         QTest::newRow("all right") << "кот.дом" << "кот.дом" << 0 << "";
         QTest::newRow("one wrong, hidden cell untouched") << "кот.дом" << "кит.дом" << 1 << ".y";
-        QTest::newRow("no letter cells: solved at once") << "...." << "" << 0 << "";
         QTest::newRow("ё is answered by е") << "ёж.Ёж" << "еж.еж" << 0 << "";
         QTest::newRow("a capital is answered by its lower case") << "Кот" << "кот" << 0 << "";
         QTest::newRow("a wrong letter for ё is wrong") << "ёж" << "аж" << 1 << "y";

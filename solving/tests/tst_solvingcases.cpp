@@ -2,6 +2,7 @@
 // the puzzle model; the web page's browser test runs the same table.
 
 #include "puzzle.h"
+#include "puzzleaccessibility.h"
 #include "puzzlekeys.h"
 #include "puzzlepicker.h"
 #include "puzzleprogress.h"
@@ -264,8 +265,13 @@ QJsonArray yellowOf(const Puzzle &puzzle)
 }
 
 // What the table says of the puzzle, read back from it.
-QJsonValue seen(const Puzzle &puzzle, const QString &field, const crossword::Crossword &crossword, qsizetype rows)
+QJsonValue seen(const Puzzle &puzzle, const QString &field, const crossword::Crossword &crossword, qsizetype rows,
+               const QString &wordSaid)
 {
+    if (field == QLatin1String("says"))
+        return puzzle.cursorCell() < 0 ? QJsonValue::Null : QJsonValue(spokenCell(puzzle, puzzle.cursorCell()));
+    if (field == QLatin1String("word"))
+        return wordSaid;
     if (field == QLatin1String("entries"))
         return entriesOf(puzzle, rows);
     if (field == QLatin1String("cursor")) {
@@ -324,18 +330,29 @@ private slots:
         const crossword::Crossword solved = crosswordFrom(crossword);
         const qsizetype rows = crossword[QLatin1String("rows")].toArray().size();
         auto puzzle = std::make_unique<Puzzle>();
+        // Asked each time the cursor moves, as the window asks; a window opened
+        // again asks afresh.
+        WordAnnouncer announcer;
+        QString wordSaid;
+        const auto listen = [&] {
+            connect(puzzle.get(), &Puzzle::cursorChanged, this, [&] { wordSaid = announcer.follow(*puzzle); });
+        };
+        listen();
         puzzle->load(solved);
         for (qsizetype n = 0; n < steps.size(); ++n) {
             const QJsonObject step = steps[n].toObject();
             if (step.contains(QLatin1String("reopen"))) {
                 puzzle = reopened(*puzzle, solved);
                 QVERIFY2(puzzle, qPrintable(QStringLiteral("step %1: the kept progress was not read back").arg(n + 1)));
+                announcer = WordAnnouncer();
+                wordSaid = announcer.follow(*puzzle);
+                listen();
             } else {
                 apply(*puzzle, step);
             }
             const QJsonObject expected = step[QLatin1String("expect")].toObject();
             for (auto field = expected.begin(); field != expected.end(); ++field) {
-                const QJsonValue actual = seen(*puzzle, field.key(), solved, rows);
+                const QJsonValue actual = seen(*puzzle, field.key(), solved, rows, wordSaid);
                 QVERIFY2(actual == field.value(),
                          qPrintable(QStringLiteral("step %1 %2: %3 is %4, the table says %5")
                                         .arg(n + 1)

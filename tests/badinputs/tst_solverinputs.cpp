@@ -266,7 +266,9 @@ private slots:
         // In the pane each line's CR LF is one line break.
         const QByteArray line = cp1251("1. Кто спит на печи весь день? ").leftJustified(78, '.') + "\r\n";
         const qsizetype lines = (50 << 20) / line.size();
-        QTest::newRow("50 MB clue text") << emptyRecords(460) + line.repeated(lines) << lines * (line.size() - 1);
+        // One letter, so that there is something to solve.
+        const QByteArray records = cp1251("\"к\",\"1\"\r\n") + emptyRecords(459);
+        QTest::newRow("50 MB clue text") << records + line.repeated(lines) << lines * (line.size() - 1);
     }
     void largeCrosswordOpens()
     {

@@ -151,6 +151,43 @@ private slots:
         captionsWhole(puzzle);
     }
 
+    // Whatever the scale, the grey line between two neighbouring cells stays: a
+    // pupil counts a word's letters by it. Every column and every row meets its next.
+    void neighbouringCellsApart()
+    {
+        QStringList rows{QString(20, u'а')};
+        for (int row = 1; row < 23; ++row)
+            rows << QStringLiteral("а") + QString(19, u'.');
+        gridplay::PuzzleWindow *puzzle = openPuzzleWindow(*folder_, crosswordOf(rows, {{1, 1, QStringLiteral("1")}}, ONE_CLUE));
+        QVERIFY(puzzle);
+        QVERIFY(QTest::qWaitForWindowExposed(puzzle));
+        const auto *grid = gridOf(puzzle);
+        const QImage shown = puzzle->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        // From the middle of one cell to the middle of the next, near its far edge, clear
+        // of the number and of the cursor's frame, over nothing but the cells' white.
+        const auto lineBetween = [&](int from, int to, bool across) {
+            const QRect a = grid->boxRect(letterAt(from));
+            const QRect b = grid->boxRect(letterAt(to));
+            const QPoint start = across ? QPoint(a.center().x(), a.bottom() - 3) : QPoint(a.right() - 3, a.center().y());
+            const QPoint end = across ? QPoint(b.center().x(), a.bottom() - 3) : QPoint(a.right() - 3, b.center().y());
+            const QColor back = shown.pixelColor(a.center() * ratio);
+            for (int step = 0; across ? start.x() + step <= end.x() : start.y() + step <= end.y(); ++step) {
+                for (int device = 0; device < qCeil(ratio); ++device) {
+                    const QPoint at = (start + (across ? QPoint(step, 0) : QPoint(0, step))) * ratio
+                                      + (across ? QPoint(device, 0) : QPoint(0, device));
+                    if (shown.pixelColor(at) != back)
+                        return true;
+                }
+            }
+            return false;
+        };
+        for (int column = 0; column + 1 < 20; ++column)
+            QVERIFY2(lineBetween(column, column + 1, true), qPrintable(QStringLiteral("no line after column %1").arg(column + 1)));
+        for (int row = 0; row + 1 < 23; ++row)
+            QVERIFY2(lineBetween(row * 20, (row + 1) * 20, false), qPrintable(QStringLiteral("no line after row %1").arg(row + 1)));
+    }
+
     void aboutBox()
     {
         gridplay::showAbout();

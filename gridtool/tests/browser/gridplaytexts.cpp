@@ -13,6 +13,7 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <tuple>
 
 using namespace gridplay;
 
@@ -33,12 +34,30 @@ int main()
         captions.append(pickerButtonCaption(k, crossword::Alphabet::Russian));
         pickerNames.append(pickerButtonAccessibleName(k, crossword::Alphabet::Russian));
     }
-    QJsonArray cellNames;
-    for (const auto &[cell, number, entry] :
-         {std::tuple{0, "", ""}, std::tuple{42, "12", "а"}, std::tuple{459, "7", ""}, std::tuple{21, "", "я"}}) {
-        cellNames.append(QJsonArray{cell, QString::fromUtf8(number), QString::fromUtf8(entry),
-                                    cellAccessibleName(static_cast<crossword::CellIndex>(cell),
-                                                       QString::fromUtf8(number), QString::fromUtf8(entry))});
+    // What a screen reader says: plural forms, a missing number or clue, a clue of
+    // two lines, a wrong cell, a cell in no word.
+    QJsonArray cellSentences;
+    for (const auto &[entry, place, length, wrong] :
+         {std::tuple{"", 1, 5, false}, std::tuple{"м", 2, 7, false}, std::tuple{"я", 11, 21, true},
+          std::tuple{"", 3, 3, true}, std::tuple{"ж", 0, 0, false}}) {
+        cellSentences.append(QJsonArray{QString::fromUtf8(entry), place, length, wrong,
+                                        cellSentence(QString::fromUtf8(entry), place, length, wrong)});
+    }
+    QJsonArray wordSentences;
+    for (const auto &[number, across, length, clue] :
+         {std::tuple{"3", true, 7, "Большой зверь."}, std::tuple{"12", false, 2, "Нота."},
+          std::tuple{"", true, 21, ""}, std::tuple{"1", false, 14, "Две\r\n строки "}, std::tuple{"5", true, 1, ""}}) {
+        const auto direction = across ? crossword::Direction::Across : crossword::Direction::Down;
+        wordSentences.append(QJsonArray{QString::fromUtf8(number), across ? "across" : "down", length,
+                                        QString::fromUtf8(clue),
+                                        wordSentence(QString::fromUtf8(number), direction, length, QString::fromUtf8(clue))});
+    }
+    QJsonArray wordChecks;
+    for (const QList<int> &places : {QList<int>{}, QList<int>{2}, QList<int>{1, 3, 5}}) {
+        QJsonArray numbers;
+        for (int place : places)
+            numbers.append(place);
+        wordChecks.append(QJsonArray{numbers, wordCheckSentence(places)});
     }
     const QJsonObject texts{
         {QStringLiteral("failure"), failure},
@@ -49,7 +68,9 @@ int main()
         {QStringLiteral("font"), font},
         {QStringLiteral("captions"), captions},
         {QStringLiteral("pickerNames"), pickerNames},
-        {QStringLiteral("cellNames"), cellNames},
+        {QStringLiteral("cellSentences"), cellSentences},
+        {QStringLiteral("wordSentences"), wordSentences},
+        {QStringLiteral("wordChecks"), wordChecks},
         {QStringLiteral("cluesFont"), CLUES_PRESENTATION.fontSize},
         {QStringLiteral("resultFont"), RESULT_PRESENTATION.fontSize},
         {QStringLiteral("latinKeys"), LATIN_KEYS.toString()},

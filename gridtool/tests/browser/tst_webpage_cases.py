@@ -111,6 +111,14 @@ class SolvingCasesTest(PageTest):
             return [[i // COLUMNS, i % COLUMNS] for i in sorted(shown["yellow"])]
         if field == "hints":
             return shown["hints"]
+        if field in ("says", "word"):
+            said = self.js("""const cell = document.querySelector('[data-cell][tabindex="0"]');
+                if (cell === null) return null;
+                const word = cell.getAttribute('aria-describedby');
+                return [cell.getAttribute('aria-label'), word ? document.getElementById(word).textContent : ''];""")
+            if said is None:
+                return None if field == "says" else ""
+            return said[0 if field == "says" else 1]
         if field == "note":
             return shown["layoutNote"]
         self.fail("a field the table does not know: " + field)

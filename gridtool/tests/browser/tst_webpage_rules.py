@@ -25,8 +25,12 @@ class RulesTest(PageTest):
         for k, caption in enumerate(texts["captions"], start=1):
             self.assertEqual(self.rule("pickerButtonCaption", k), caption)
             self.assertEqual(self.rule("pickerButtonAccessibleName", k), texts["pickerNames"][k - 1])
-        for cell, number, entry, name in texts["cellNames"]:
-            self.assertEqual(self.rule("cellAccessibleName", cell, number, entry), name)
+        for entry, place, length, wrong, sentence in texts["cellSentences"]:
+            self.assertEqual(self.rule("cellSentence", entry, place, length, wrong), sentence)
+        for number, axis, length, clue, sentence in texts["wordSentences"]:
+            self.assertEqual(self.rule("wordSentence", number, axis, length, clue), sentence)
+        for places, sentence in texts["wordChecks"]:
+            self.assertEqual(self.rule("wordCheckSentence", places), sentence)
 
     def test_keys_of_the_other_layout_are_gridplays(self):
         self.assertEqual(self.js("return GridRules.LATIN_KEYS"), PAGES.gridplay["latinKeys"])

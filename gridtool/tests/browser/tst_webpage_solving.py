@@ -51,7 +51,7 @@ class SolvingTest(PageTest):
         self.assertAlmostEqual(boxes[0]["width"] / boxes[0]["height"], 430 / 460, 2)
         grid = self.driver.find_element(By.CSS_SELECTOR, "[role=grid]")
         self.assertEqual(grid.get_attribute("aria-rowcount"), "23")
-        self.assertEqual(first.accessible_name, "Клетка: строка 1, столбец 1, номер 1, пусто")
+        self.assertEqual(first.accessible_name, "пусто, буква 1 из 5")
         pane = self.driver.find_element(By.ID, "cluePane").rect
         self.assertGreaterEqual(pane["x"], grid.rect["x"] + grid.rect["width"], "the clues stand beside the grid")
         # The solver's cell size, with the letters' box and a cell round it shown.
@@ -158,7 +158,7 @@ class SolvingTest(PageTest):
         self.keys(Keys.BACKSPACE)
         self.assertEqual([self.entry(3), self.focused_cell()], ["", 2])
         self.keys(Keys.ARROW_RIGHT, "к")
-        self.assertEqual(self.cell(3).accessible_name, "Клетка: строка 1, столбец 4, номер 2, буква «к»")
+        self.assertEqual(self.cell(3).accessible_name, "к, буква 4 из 4")
         # Arrows skip the gaps; typing goes down in a cell of a word down only.
         self.keys(Keys.ARROW_DOWN)
         self.assertEqual(self.focused_cell(), 23)
