@@ -314,18 +314,30 @@ class PageTest(unittest.TestCase):
 
     # --- helpers
     def open(self, path, fresh=True):
-        # Into the origin through a page that binds its storage only once loaded (see
-        # start_browser), so that the page opened next, in the same frame host, has
-        # the storage bound as it parses.
+        # Into the origin through a blank page, once the browser has taken it as the
+        # tab's: the page opened next keeps its frame host (see start_browser), which
+        # has the origin's storage key, so its storage is bound as it parses.
         if fresh or not self.driver.current_url.startswith("file://"):
             self.driver.get(url(PAGES.blank))
+            self.wait_until_committed(url(PAGES.blank))
             if fresh:
                 self.js("window.localStorage.clear()")
-            self.wait_until_stored()
+                self.wait_until_stored()
         self.driver.get(url(path))
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
+
+    def wait_until_committed(self, address):
+        """Until the browser has taken the page at address as the tab's, when its frame
+        host takes the page's storage key: the tab's history is the browser's own, and
+        the page may be loaded before."""
+        for _ in range(400):
+            history = self.driver.execute_cdp_cmd("Page.getNavigationHistory", {})
+            if history["entries"][history["currentIndex"]]["url"] == address:
+                return
+            time.sleep(0.05)
+        self.fail("the browser never took %s as the tab's page" % address)
 
     def wait_until_stored(self):
         """Until the browser holds what the page has stored, where the next page loaded
