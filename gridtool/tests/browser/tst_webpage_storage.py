@@ -17,7 +17,7 @@ class StorageTest(PageTest):
         first = self.driver.current_window_handle
         self.wait_until_stored()
         self.driver.switch_to.new_window("tab")
-        self.driver.get(url(PAGES.fixture))
+        self.open(PAGES.fixture, fresh=False)
         self.driver.switch_to.window(first)
         self.driver.close()
         self.driver.switch_to.window(self.driver.window_handles[0])

@@ -140,6 +140,10 @@ class Pages:
 
     def __init__(self):
         self.dir = tempfile.mkdtemp(prefix="gridtool-web-")
+        # A page of the origin that reads no storage while parsed: the way into the origin.
+        self.blank = os.path.join(self.dir, "blank.html")
+        with open(self.blank, "w", encoding="utf-8") as file:
+            file.write("<!DOCTYPE html><title>blank</title>\n")
         self.site = os.path.join(self.dir, "site")
         made = run("site", EXAMPLES, self.site)
         assert made.returncode == 0 and made.stderr == "", made.stderr
@@ -265,6 +269,12 @@ def start_browser(width, height, phone=False):
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--disable-dev-shm-usage",
+                 # A new frame host for every page loaded takes the page's storage key
+                 # only once the browser has handled the commit; a page that reads its
+                 # storage while it is parsed may ask before, when the browser refuses
+                 # to bind the storage without a word: that page reads nothing kept and
+                 # keeps nothing it stores. One host for the tab's pages keeps the key.
+                 "--disable-features=RenderDocument",
                  "--user-data-dir=" + profile, "--window-size=%d,%d" % (width, height)):
         options.add_argument(flag)
     if os.geteuid() == 0:
@@ -304,28 +314,53 @@ class PageTest(unittest.TestCase):
 
     # --- helpers
     def open(self, path, fresh=True):
-        if fresh:
-            # Cleared by the browser itself, with no page open: a page's own clear()
-            # reaches the stored copy later, maybe after the next load has read it.
-            self.driver.get("about:blank")
-            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
-                                        {"origin": "file://", "storageTypes": "local_storage"})
+        # Into the origin through a blank page, once the browser has taken it as the
+        # tab's: the page opened next keeps its frame host (see start_browser), which
+        # has the origin's storage key, so its storage is bound as it parses.
+        if fresh or not self.driver.current_url.startswith("file://"):
+            self.driver.get(url(PAGES.blank))
+            self.wait_until_committed(url(PAGES.blank))
+            if fresh:
+                self.js("window.localStorage.clear()")
+                self.wait_until_stored()
         self.driver.get(url(path))
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
 
-    def wait_until_stored(self):
-        """Until the browser itself holds what the page stored: a page's writes reach
-        the browser's copy later, and the next page loaded may read that copy first."""
-        page = sorted(map(list, self.js("return Object.entries(window.localStorage)")))
-        storage = {"storageId": {"securityOrigin": "file://", "isLocalStorage": True}}
-        for _ in range(200):
-            held = self.driver.execute_cdp_cmd("DOMStorage.getDOMStorageItems", storage)["entries"]
-            if sorted(map(list, held)) == page:
+    def wait_until_committed(self, address):
+        """Until the browser has taken the page at address as the tab's, when its frame
+        host takes the page's storage key: the tab's history is the browser's own, and
+        the page may be loaded before."""
+        for _ in range(400):
+            history = self.driver.execute_cdp_cmd("Page.getNavigationHistory", {})
+            if history["entries"][history["currentIndex"]]["url"] == address:
                 return
             time.sleep(0.05)
-        self.fail("the browser never held the page's stored entries")
+        self.fail("the browser never took %s as the tab's page" % address)
+
+    def wait_until_stored(self):
+        """Until the browser holds what the page has stored, where the next page loaded
+        reads it from. The page's own view and the DevTools protocol's DOMStorage are
+        both its renderer's copy; a write the browser has taken comes back to the
+        origin's other documents as a storage event, after the page's earlier writes.
+        So a mark stored last, then removed, seen by a frame of the page's own."""
+        taken = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const frame = document.createElement("iframe");
+            frame.hidden = true;
+            document.body.append(frame);
+            const finish = (taken) => { frame.remove(); done(taken); };
+            frame.contentWindow.localStorage.length;  // the frame among the storage's documents
+            frame.contentWindow.addEventListener("storage", (event) => {
+              if (event.key !== "stored-mark") return;
+              if (event.newValue === null) finish(true);
+              else window.localStorage.removeItem("stored-mark");
+            });
+            window.localStorage.setItem("stored-mark", "1");
+            setTimeout(() => finish(false), 20000);
+        """)
+        self.assertTrue(taken, "the browser never took the page's stored entries")
 
     def reload(self):
         self.wait_until_stored()
