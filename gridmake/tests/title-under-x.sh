@@ -28,7 +28,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"   # where the editor would save, should anything save
 
-titles=$(xvfb-run -a -s "-screen 0 1600x1200x24" bash "${BASH_SOURCE[0]}" --on-display "$program")
+ready=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tests/support" && pwd)/when-display-ready.sh
+titles=$(xvfb-run -a -s "-screen 0 1600x1200x24" sh "$ready" bash "${BASH_SOURCE[0]}" --on-display "$program")
 # xprop writes an empty text as nothing after the "= ".
 expected=$(printf '%s\n' '_NET_WM_NAME(UTF8_STRING) = ' 'WM_NAME(STRING) = ')
 if [[ $titles != "$expected" ]]; then

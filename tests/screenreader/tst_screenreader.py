@@ -23,7 +23,8 @@ def in_own_session():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8",
                NO_AT_BRIDGE="0")
     env.pop("QT_QPA_PLATFORM", None)
-    command = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "dbus-run-session", "--",
+    ready = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "when-display-ready.sh")
+    command = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "sh", ready, "dbus-run-session", "--",
                sys.executable, os.path.abspath(__file__), INSIDE] + sys.argv[1:]
     return subprocess.run(command, env=env, stdin=subprocess.DEVNULL).returncode
 
